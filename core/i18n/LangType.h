@@ -1,0 +1,7 @@
+#pragma once
+
+namespace I18n {
+
+enum class LangType { en = 0, hindi = 1 };
+
+} // namespace I18n
