@@ -1,0 +1,131 @@
+#include "app/AppOptions.h"
+
+#include "core/Config.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+struct Setting {
+    QString AppOptions::*field;
+    const char* option;
+    const char* key;
+    const char* help;
+};
+
+// One table for the options that exist both on the command line and in the settings file.
+const Setting settings[] = {
+    { &AppOptions::server, "server", "server/server",
+        "Base address of one server that serves everything (REST under /api)." },
+    { &AppOptions::baseUrl, "base-url", "server/baseUrl", "REST base address." },
+    { &AppOptions::webHost, "web-host", "server/webHost", "Host of the web pages." },
+    { &AppOptions::avatarHost, "avatar-host", "server/avatarHost", "Avatar picture server." },
+    { &AppOptions::geoHost, "geo-host", "server/geoHost", "Geolocation service." },
+    { &AppOptions::geoKey, "geo-key", "server/geoKey", "Geolocation service access key." },
+    { &AppOptions::channel, "channel", "host/channel", "Distribution channel to report." },
+    { &AppOptions::device, "device", "host/device", "Device description to report." },
+    { &AppOptions::photoUrl, "photo-url", "host/photoUrl",
+        "Picture address the desktop photo stand-in answers with." },
+    { &AppOptions::supportUrl, "support-url", "host/supportUrl",
+        "Address the desktop support-chat stand-in opens." },
+};
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QString& error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Indian rummy: Points, Pool and Deals."));
+    parser.addHelpOption();
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"), QStringLiteral("Data folder."), QStringLiteral("dir"));
+    const QCommandLineOption settingsFile(QStringLiteral("settings"),
+        QStringLiteral("Settings file (default: rummy.ini in the data folder)."),
+        QStringLiteral("file"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+        QStringLiteral("Save a PNG of the window and quit."), QStringLiteral("file"));
+    const QCommandLineOption after(QStringLiteral("after"),
+        QStringLiteral("Seconds of frame time before the screenshot (default 1)."),
+        QStringLiteral("seconds"));
+    parser.addOptions({ dataDir, settingsFile, screenshot, after });
+    for (const auto& setting : settings)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(setting.option),
+            QString::fromLatin1(setting.help), QStringLiteral("value")));
+
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        error = parser.helpText();
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
+        return std::nullopt;
+    }
+
+    AppOptions options;
+    options.dataDir = parser.value(dataDir);
+    if (options.dataDir.isEmpty())
+        options.dataDir = qEnvironmentVariable("RUMMY_DATA_DIR");
+    if (options.dataDir.isEmpty())
+        options.dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/rummy");
+    options.dataDir = QDir(options.dataDir).absolutePath();
+    options.settingsFile = parser.value(settingsFile);
+    options.screenshot = parser.value(screenshot);
+    if (parser.isSet(after)) {
+        bool ok = false;
+        options.screenshotAfter = parser.value(after).toDouble(&ok);
+        if (!ok || options.screenshotAfter < 0) {
+            error = QStringLiteral("--after takes a number of seconds");
+            return std::nullopt;
+        }
+    }
+    for (const auto& setting : settings)
+        options.*setting.field = parser.value(QString::fromLatin1(setting.option));
+    return options;
+}
+
+void AppOptions::readSettingsFile()
+{
+    const QString file = settingsFile.isEmpty() ? dataDir + QStringLiteral("/rummy.ini") : settingsFile;
+    if (!QFileInfo::exists(file))
+        return;
+    const QSettings ini(file, QSettings::IniFormat);
+    for (const auto& setting : settings) {
+        QString& value = this->*setting.field;
+        if (value.isEmpty())
+            value = ini.value(QString::fromLatin1(setting.key)).toString();
+    }
+}
+
+void AppOptions::applyToConfig() const
+{
+    if (!server.isEmpty()) {
+        QString root = server;
+        while (root.endsWith(u'/'))
+            root.chop(1);
+        Config::baseUrl = utf8(root + QStringLiteral("/api"));
+        Config::setWebHost(utf8(root));
+        Config::avatarHost = utf8(root);
+        Config::ipServiceHost = utf8(root);
+    }
+    if (!baseUrl.isEmpty())
+        Config::baseUrl = utf8(baseUrl);
+    if (!webHost.isEmpty())
+        Config::setWebHost(utf8(webHost));
+    if (!avatarHost.isEmpty())
+        Config::avatarHost = utf8(avatarHost);
+    if (!geoHost.isEmpty())
+        Config::ipServiceHost = utf8(geoHost);
+    if (!geoKey.isEmpty())
+        Config::ipServiceKey = utf8(geoKey);
+}

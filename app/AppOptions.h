@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line and the settings file ask of one run of the app.
+struct AppOptions {
+    QString dataDir;
+    QString settingsFile;
+    // Deployment addresses; empty means "keep the built-in sandbox default".
+    QString server;
+    QString baseUrl;
+    QString webHost;
+    QString avatarHost;
+    QString geoHost;
+    QString geoKey;
+    // Desktop stand-ins for what an Android host reports.
+    QString channel;
+    QString device;
+    QString photoUrl;
+    QString supportUrl;
+    // Render the window into this PNG after `screenshotAfter` seconds of frame time, then quit.
+    QString screenshot;
+    double screenshotAfter = 1.0;
+
+    // Parses the command line; on a usage error returns nothing and fills `error`.
+    static std::optional<AppOptions> parse(const QStringList& arguments, QString& error);
+
+    // Fills the fields the command line left empty from the settings file (the one named by
+    // --settings, else rummy.ini in the data folder, when present).
+    void readSettingsFile();
+
+    // Writes the deployment addresses into Config.
+    void applyToConfig() const;
+};

@@ -1,0 +1,61 @@
+// The rummy app: options, the data folder, the debug log, the registry and the engine, then the
+// start-up scene.
+#include "app/AppOptions.h"
+#include "app/Scenes.h"
+#include "app/Screenshot.h"
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "net/NetLog.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // With no display the app still renders offscreen (screenshots, headless runs).
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("rummy"));
+
+    QString error;
+    auto options = AppOptions::parse(QGuiApplication::arguments(), error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return error.startsWith(QStringLiteral("Usage")) ? 0 : 2;
+    }
+    options->readSettingsFile();
+    options->applyToConfig();
+
+    QDir().mkpath(options->dataDir);
+    engine::Log::instance().setFile(QDir(options->dataDir).filePath(QStringLiteral("rummy.log")));
+    engine::Log::installMessageHandler();
+    net::setLogSink([](const QString& line) { engine::log(line); });
+
+    ConstantsSetup setup;
+    setup.dataDir = options->dataDir;
+    setup.host.channel = options->channel;
+    setup.host.deviceDescription = options->device;
+    setup.host.photoUrl = options->photoUrl;
+    setup.host.supportUrl = options->supportUrl;
+    Constants::init(std::move(setup));
+
+    engine::EngineOptions engineOptions;
+    engineOptions.showWindow = options->screenshot.isEmpty();
+    engine::Engine engine(engineOptions);
+    registerScenes(engine);
+    ResLoder::loadScene(QStringLiteral("Loading"), 0);
+
+    std::unique_ptr<Screenshot> screenshot;
+    if (!options->screenshot.isEmpty())
+        screenshot = std::make_unique<Screenshot>(engine, options->screenshot, options->screenshotAfter);
+    engine.start();
+    const int code = QGuiApplication::exec();
+    Constants::shutdown();
+    return code;
+}

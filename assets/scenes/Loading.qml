@@ -1,0 +1,121 @@
+import QtQuick
+import "../ui"
+
+// Start-up scene: artwork, the support button and the loading overlay. The start-up driver
+// (C++) runs behind it and moves on to the sign-in or the lobby.
+Item {
+    id: scene
+    objectName: "Loading"
+    width: 1280
+    height: 720
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#0b3d2e" }
+            GradientStop { position: 0.55; color: "#0f5a3f" }
+            GradientStop { position: 1.0; color: "#062419" }
+        }
+    }
+
+    // Felt table edge: a soft ellipse of light behind the cards.
+    Rectangle {
+        width: 980
+        height: 520
+        radius: 260
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 40
+        color: "#1a7a55"
+        opacity: 0.35
+        border.color: "#c9a23a"
+        border.width: 3
+    }
+
+    // A fanned hand: a pure sequence of hearts with a joker.
+    Item {
+        objectName: "fan"
+        width: 1
+        height: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 470
+        Repeater {
+            model: ["2-10", "2-11", "2-12", "2-13", "2-1", "joker-15"]
+            Image {
+                required property string modelData
+                required property int index
+                source: "image://cards/" + modelData
+                sourceSize: Qt.size(124, 172)
+                width: 124
+                height: 172
+                x: -width / 2
+                y: -height
+                transformOrigin: Item.Bottom
+                rotation: (index - 2.5) * 9
+                transform: Translate { x: (index - 2.5) * 26 }
+            }
+        }
+    }
+
+    Column {
+        objectName: "logo"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 70
+        spacing: 6
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "RUMMY"
+            font.pixelSize: 104
+            font.bold: true
+            font.letterSpacing: 14
+            color: "#f5c542"
+            style: Text.Raised
+            styleColor: "#7a5a10"
+        }
+        Text {
+            objectName: "tagline"
+            property string textId: "text_tagline"
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: 26
+            font.letterSpacing: 3
+            color: "#e8f3ec"
+        }
+    }
+
+    Text {
+        objectName: "status"
+        property string textId: "text_loading"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 640
+        font.pixelSize: 24
+        color: "#cfe7da"
+    }
+
+    Rectangle {
+        objectName: "service"
+        x: parent.width - width - 28
+        y: 24
+        width: 168
+        height: 56
+        radius: 28
+        color: "#16664a"
+        border.color: "#f5c542"
+        border.width: 2
+        Row {
+            anchors.centerIn: parent
+            spacing: 10
+            Text { text: "\u260E"; font.pixelSize: 26; color: "#f5c542" }
+            Text {
+                objectName: "label"
+                property string textId: "text_service"
+                font.pixelSize: 22
+                color: "#ffffff"
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    LoadingOverlay {
+        objectName: "loading"
+    }
+}

@@ -1,0 +1,152 @@
+#include "core/GameStart.h"
+
+#include "api/GameApi.h"
+#include "api/UserApi.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "core/i18n/LocalText.h"
+#include "core/util/SoundMgr.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "net/HttpUtils.h"
+#include "ui/OptionBase.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const QString historyKey = QStringLiteral("login_history_info");
+
+std::string cleaned(const std::string& text)
+{
+    QString out = QString::fromStdString(text).toLower();
+    out.remove(u' ');
+    return out.toStdString();
+}
+
+void showMessage(OptionBase option) { Constants::EventBus().Post(QStringLiteral("message_open"), option); }
+
+} // namespace
+
+GameStart::GameStart(const engine::SceneContext& context)
+    : SceneController(context)
+    , _loading(context.root.child(QStringLiteral("loading")), Constants::EventBus(),
+          Loading::Sources { .httpRequests = [] { return HttpUtils::requestCount(); } })
+{
+    ResLoder::changeLand();
+    engine().setKeepScreenOn(true);
+    HttpUtils::setRequestCount(0);
+    root().child(QStringLiteral("service")).onClick([] { Constants::native().showConversations(); });
+}
+
+void GameStart::start() { flows.spawn(QStringLiteral("gameStart"), gameStart()); }
+
+void GameStart::update(double dt) { _loading.update(dt); }
+
+engine::Task<> GameStart::gameStart()
+{
+    Constants::i18n().Init(QString::fromStdString(Config::lang));
+    // The start-up scene's own texts are set once its language is known.
+    LocalText::apply(root(), Constants::i18n());
+    Config::userPhoneInfo = Constants::native().checkIsRunningInEmulator().toStdString();
+    Constants::settings().loadSettings();
+    Constants::soundMgr().init();
+    const QString channel = Constants::native().getPackageChanel();
+    if (!channel.isEmpty())
+        Config::packageChannel = channel.toStdString();
+    co_await getGameConfig();
+}
+
+engine::Task<> GameStart::getGameConfig()
+{
+    const auto reply = co_await GameApi::getGameConfig();
+    if (!reply.succ || !reply.data) {
+        OptionBase option;
+        option.message = Constants::i18n().text(QStringLiteral("text_warm_network"));
+        option.force = true;
+        option.confirmCallBack = [] { ResLoder::loadScene(QStringLiteral("Loading"), 0); };
+        showMessage(std::move(option));
+        co_return;
+    }
+    Config::gameConfig = *reply.data;
+    co_await getUserAddress();
+    co_await autoLogin();
+}
+
+engine::Task<std::optional<UserAdd>> GameStart::getUserAddress()
+{
+    if (requestIpTimes > 4)
+        co_return std::nullopt;
+    ++requestIpTimes;
+    UserAdd address;
+    Address received;
+    try {
+        const std::string text = co_await UserApi::getIp();
+        engine::log(QString::fromStdString(text));
+        received = json_model::decode<Address>(text);
+    } catch (const engine::FlowCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        engine::log(QStringLiteral("geolocation failed: ") + QString::fromUtf8(error.what()));
+        co_return address;
+    }
+    if (received.status != "success") {
+        co_await getUserAddress();
+        co_return std::nullopt;
+    }
+    address.region = cleaned(received.regionName);
+    address.country = cleaned(received.country);
+    address.city = cleaned(received.city);
+    Config::city = address.city;
+    Config::country = address.country;
+    Config::region = received.regionName;
+    co_return address;
+}
+
+engine::Task<> GameStart::autoLogin()
+{
+    if (Constants::isForbenArea()) {
+        OptionBase option;
+        option.message = QString::fromLatin1(restrictedRegionMessage);
+        showMessage(std::move(option));
+        co_return;
+    }
+    const std::string token = Constants::getAccessToken();
+    if (token.empty()) {
+        ResLoder::loadScene(QStringLiteral("login"), 0);
+        co_return;
+    }
+    Constants::updateAccessToken(token);
+    const auto reply = co_await UserApi::refreshToken();
+    if (reply.succ && reply.data) {
+        const std::string newToken = reply.data->token;
+        updateLoginHistoryInfo(token, newToken);
+        Constants::updateAccessToken(newToken);
+        ResLoder::loadScene(QStringLiteral("hall"), 0);
+        Constants::native().googleEvent(QStringLiteral("login"), QStringLiteral("{ type = modify }"));
+        Constants::native().facebookEvent(QStringLiteral("login"));
+        co_return;
+    }
+    ResLoder::loadScene(QStringLiteral("login"), 0);
+}
+
+void GameStart::updateLoginHistoryInfo(const std::string& oldToken, const std::string& newToken)
+{
+    auto& store = Constants::store();
+    const QString stored = store.get(historyKey);
+    if (stored.isEmpty())
+        return;
+    // Edited as JSON rather than re-encoded from records, so the stored form is kept as it is.
+    auto history = nlohmann::ordered_json::parse(stored.toStdString(), nullptr, false);
+    if (!history.is_array())
+        return;
+    for (auto& entry : history) {
+        if (entry.is_object() && entry.value("token", nlohmann::ordered_json()) == oldToken) {
+            entry["token"] = newToken;
+            store.set(historyKey, QString::fromStdString(history.dump()));
+            return;
+        }
+    }
+}
