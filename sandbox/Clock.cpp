@@ -1,0 +1,14 @@
+#include "sandbox/Clock.h"
+
+#include <QDateTime>
+
+std::int64_t Clock::now() const
+{
+    return QDateTime::currentSecsSinceEpoch() + _offset;
+}
+
+std::int64_t Clock::indiaDay(std::int64_t unixSeconds)
+{
+    const std::int64_t local = unixSeconds + IndiaOffset;
+    return local >= 0 ? local / 86400 : (local - 86399) / 86400;
+}

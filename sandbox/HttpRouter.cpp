@@ -1,0 +1,96 @@
+#include "sandbox/HttpRouter.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QHttpServerResponder>
+
+HttpRouter::HttpRouter(QObject* parent)
+    : QObject(parent)
+{
+    _server.setMissingHandler(
+        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            dispatch(request, std::move(responder));
+        });
+}
+
+quint16 HttpRouter::listen(quint16 port)
+{
+    _port = _server.listen(QHostAddress::LocalHost, port);
+    return _port;
+}
+
+QString HttpRouter::origin() const
+{
+    return QStringLiteral("http://127.0.0.1:") + QString::number(_port);
+}
+
+void HttpRouter::route(Methods methods, const QString& path, Handler handler)
+{
+    _exact.insert(path, Route { methods, std::move(handler) });
+}
+
+void HttpRouter::routePrefix(Methods methods, const QString& prefix, Handler handler)
+{
+    _prefixes.emplace_back(prefix, Route { methods, std::move(handler) });
+    // Longest first, so that the most specific prefix wins.
+    std::stable_sort(_prefixes.begin(), _prefixes.end(),
+        [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+}
+
+void HttpRouter::acceptWebSocket(const QString& path)
+{
+    // QHttpServer takes an upgrade only on a path that one of its own rules matches; the rule
+    // must write nothing for the upgrade request itself.
+    _server.route(
+        path, [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            if (headerValue(request, "upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+                return;
+            dispatch(request, std::move(responder));
+        });
+}
+
+QByteArray HttpRouter::headerValue(const QHttpServerRequest& request, const QByteArray& name)
+{
+    for (const auto& [key, value] : request.headers())
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+QHttpServerResponse HttpRouter::text(const QByteArray& mime, const QByteArray& body, int status)
+{
+    QHttpServerResponse response(mime, body, static_cast<QHttpServerResponse::StatusCode>(status));
+    response.addHeader("Cache-Control", "no-store");
+    return response;
+}
+
+void HttpRouter::dispatch(const QHttpServerRequest& request, QHttpServerResponder&& responder)
+{
+    const QString path = request.url().path();
+    const Route* found = nullptr;
+    if (auto it = _exact.constFind(path); it != _exact.cend()) {
+        found = &*it;
+    } else {
+        for (const auto& [prefix, route] : _prefixes) {
+            if (path.startsWith(prefix)) {
+                found = &route;
+                break;
+            }
+        }
+    }
+    if (!found) {
+        text("text/plain; charset=utf-8", "Not found\n", 404).write(std::move(responder));
+        return;
+    }
+    if (!(found->methods & request.method())) {
+        text("text/plain; charset=utf-8", "Method not allowed\n", 405).write(std::move(responder));
+        return;
+    }
+    try {
+        found->handler(request).write(std::move(responder));
+    } catch (const std::exception& e) {
+        // A fault in one page must not take the server down.
+        qWarning().noquote() << "sandbox:" << path << "failed:" << e.what();
+        text("text/plain; charset=utf-8", "Server error\n", 500).write(std::move(responder));
+    }
+}

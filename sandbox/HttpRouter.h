@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QObject>
+#include <functional>
+#include <vector>
+
+// The one HTTP front of the sandbox, bound to 127.0.0.1 only. Handlers are found by exact path,
+// else by the longest registered prefix; everything else is a 404. A WebSocket endpoint (the
+// game hub) is declared with acceptWebSocket: upgrades on its path then arrive through
+// server().newWebSocketConnection while ordinary requests on it are routed as usual.
+class HttpRouter : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<QHttpServerResponse(const QHttpServerRequest&)>;
+    using Methods = QHttpServerRequest::Methods;
+
+    explicit HttpRouter(QObject* parent = nullptr);
+
+    // Binds 127.0.0.1:`port` (0 picks a free port); returns the bound port, 0 on failure.
+    quint16 listen(quint16 port);
+    quint16 port() const { return _port; }
+    // "http://127.0.0.1:PORT" once listening.
+    QString origin() const;
+
+    void route(Methods methods, const QString& path, Handler handler);
+    // `prefix` ends with "/"; the handler sees the whole path.
+    void routePrefix(Methods methods, const QString& prefix, Handler handler);
+    void acceptWebSocket(const QString& path);
+
+    QHttpServer& server() { return _server; }
+
+    static QByteArray headerValue(const QHttpServerRequest& request, const QByteArray& name);
+    static QHttpServerResponse text(
+        const QByteArray& mime, const QByteArray& body, int status = 200);
+
+private:
+    struct Route {
+        Methods methods;
+        Handler handler;
+    };
+
+    void dispatch(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+
+    QHttpServer _server;
+    QHash<QString, Route> _exact;
+    std::vector<std::pair<QString, Route>> _prefixes;
+    quint16 _port = 0;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+class Clock;
+class Database;
+
+// The money ledger: every balance change of a player is one entry (ITransactionModel), written
+// in the same database transaction as the change. Deposit and withdrawal entries carry their
+// payment order. Amounts of entries are paise; order amounts are rupees.
+class Ledger {
+public:
+    // Entry kinds ("reason"): games 1xx, deposits and bonuses 2xx, withdrawals 3xx.
+    enum Reason {
+        PointsGame = 101,
+        PoolGame = 102,
+        DealsGame = 103,
+        Deposit = 201,
+        DailyBonus = 203,
+        InboxReward = 204,
+        Withdrawal = 302,
+    };
+    enum OrderType { DepositOrder = 1, WithdrawalOrder = 2 };
+    enum OrderStatus { Pending = 0, Successful = 1, Failed = 2, Refunded = 3 };
+
+    struct Order {
+        int type = DepositOrder;
+        int status = Pending;
+        std::string statusMsg;
+        std::int64_t amount = 0; // rupees
+        double taxAmount = 0;
+        double commission = 0;
+        std::string mobileNo;
+        std::string payAccount;
+        std::string payMode;
+    };
+    struct Entry {
+        int uid = 0;
+        int reason = 0;
+        std::int64_t deposit = 0;
+        std::int64_t winnings = 0;
+        std::int64_t bonus = 0;
+        std::optional<std::string> sourceId;
+        std::optional<Order> order;
+    };
+    struct Stored {
+        std::string id;
+        Entry entry;
+        std::int64_t createdAt = 0;
+    };
+
+    Ledger(Database& db, Clock& clock);
+
+    // Writes the entry; with `apply` its amounts are also added to the player's balances (a
+    // balance that would go below zero makes the whole write fail). Returns the entry's id.
+    std::string record(const Entry& entry, bool apply);
+    void applyBalances(int uid, std::int64_t deposit, std::int64_t winnings, std::int64_t bonus);
+
+    std::optional<Stored> find(const std::string& id);
+    // Rewrites the amounts and order status of an entry (settling a pending order).
+    void settle(const std::string& id, std::int64_t deposit, std::int64_t bonus, int status,
+        const std::string& statusMsg);
+
+    // The entry as ITransactionModel; `origin` builds the payment link of a pending deposit.
+    nlohmann::json toJson(const Stored& stored, const QString& origin) const;
+    nlohmann::json toJson(const std::string& id, const QString& origin);
+    // Newest first; filter 0 all, 1 games won, 2 games lost, 3 deposits and bonuses,
+    // 4 withdrawals.
+    nlohmann::json list(int uid, int filter, const QString& origin);
+
+    static std::string paymentPath(const std::string& id) { return "/pay/" + id; }
+
+private:
+    std::string newId(int reason) const;
+
+    Database& _db;
+    Clock& _clock;
+};

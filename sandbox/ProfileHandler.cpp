@@ -1,0 +1,63 @@
+#include "sandbox/ProfileHandler.h"
+
+#include "sandbox/Accounts.h"
+#include "sandbox/ApiError.h"
+#include "sandbox/FacePictures.h"
+#include "sandbox/RestApi.h"
+
+#include <QString>
+
+namespace {
+
+constexpr int kMaxName = 20;
+
+} // namespace
+
+ProfileHandler::ProfileHandler(Accounts& accounts, FacePictures& faces)
+    : _accounts(accounts)
+    , _faces(faces)
+{
+}
+
+void ProfileHandler::install(RestApi& api)
+{
+    using Access = RestApi::Access;
+    const nlohmann::json none = nlohmann::json::object();
+
+    api.get("user/profile/get", Access::Player,
+        [this](ApiRequest& r) { return _accounts.profile(r.uid(), r.origin()); });
+
+    api.post("user/profile/rbi/update", Access::Player, [this, none](ApiRequest& r) {
+        _accounts.clearNeedRbi(r.uid());
+        return none;
+    });
+
+    api.post("user/profile/name/update", Access::Player, [this, none](ApiRequest& r) {
+        const std::string name = r.bodyText("name", std::nullopt, 256);
+        if (name.empty())
+            throw ApiError(ApiError::Kind::BadRequest, "Please enter a name");
+        if (QString::fromStdString(name).size() > kMaxName)
+            throw ApiError(ApiError::Kind::BadRequest, "The name can have at most 20 characters");
+        _accounts.set(r.uid(), Accounts::Field::Name, name);
+        r.setMessage("Name updated");
+        return none;
+    });
+
+    api.post("user/profile/img/upload", Access::Player, [this](ApiRequest& r) -> nlohmann::json {
+        const std::string img = r.bodyText("img", std::nullopt, FacePictures::MaxUploadBytes * 2);
+        const std::string stored = _faces.accept(r.uid(), img);
+        _accounts.set(r.uid(), Accounts::Field::Img, stored);
+        r.setMessage("Picture updated");
+        return { { "img", Accounts::absoluteUrl(stored, r.origin()) } };
+    });
+
+    api.post("user/phone-info", Access::Player, [this, none](ApiRequest& r) {
+        _accounts.set(r.uid(), Accounts::Field::PhoneInfo, r.bodyText("phoneInfo", "", 4096));
+        return none;
+    });
+
+    api.post("user/campaign_tag", Access::Player, [this, none](ApiRequest& r) {
+        _accounts.set(r.uid(), Accounts::Field::CampaignTag, r.bodyText("campaignTag", "", 1024));
+        return none;
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sandbox/SandboxSettings.h"
+
+#include <QObject>
+#include <memory>
+
+class Accounts;
+class Clock;
+class Database;
+class GameConfigStore;
+class HttpRouter;
+class Ledger;
+class Tokens;
+
+// The whole local backend in one object: database, services, REST operations and pages on one
+// HTTP router. The game hub (added later on the same router) reaches the services through the
+// accessors.
+class Sandbox : public QObject {
+    Q_OBJECT
+public:
+    // Opens (and on first use seeds) the database; throws std::runtime_error on failure.
+    explicit Sandbox(const SandboxSettings& settings, QObject* parent = nullptr);
+    ~Sandbox() override;
+
+    // Starts listening on 127.0.0.1; returns the port, throws when it cannot bind.
+    quint16 start();
+    // "http://127.0.0.1:PORT"
+    QString origin() const;
+
+    const SandboxSettings& settings() const { return _settings; }
+    Clock& clock();
+    HttpRouter& router();
+    Database& database();
+    const GameConfigStore& gameConfig();
+    Accounts& accounts();
+    Tokens& tokens();
+    Ledger& ledger();
+
+private:
+    struct Parts;
+    SandboxSettings _settings;
+    std::unique_ptr<Parts> _parts;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What one sandbox run is configured with: command line options, optionally preceded by an ini
+// file (`--settings FILE`, same keys without the dashes). The command line wins over the file.
+struct SandboxSettings {
+    quint16 port = 8765; // 0 picks a free port
+    QString db = QStringLiteral("sandbox.db");
+    bool reset = false; // start from an empty database
+    QString pin = QStringLiteral("123456"); // the code every "sent" PIN carries
+    QString country = QStringLiteral("India");
+    QString region = QStringLiteral("Maharashtra");
+    QString city = QStringLiteral("Mumbai");
+    int kycDelay = 5; // seconds from "under review" (101) to "verified" (200)
+    int withdrawDelay = 10; // seconds from a pending withdrawal to a completed one
+    int withdrawLimit = 3; // withdrawals allowed per India day
+    double withdrawTaxRate = 0.3; // share of a withdrawal withheld as tax
+    double withdrawCommissionRate = 0.02; // share of a withdrawal charged as commission
+    quint32 seed = 1; // seed of the made-up online counts
+
+    // Parses `args` (args[0] is the program name). On failure returns none and sets `error`
+    // (for --help / --version the text to print, with `exitNow` set).
+    static std::optional<SandboxSettings> parse(
+        const QStringList& args, QString* error, bool* exitNow = nullptr);
+};
