@@ -1,27 +1,15 @@
 #include "app/Scenes.h"
 
-#include "core/Constants.h"
 #include "core/GameStart.h"
-#include "core/i18n/LocalText.h"
-#include "engine/Engine.h"
+#include "core/SceneSetup.h"
 
 namespace {
 
-// A scene whose screen is not built yet: its static texts only.
+// A scene whose screen is not built yet: its texts and message UI only.
 class StaticScene : public engine::SceneController {
 public:
     using SceneController::SceneController;
 };
-
-// Every scene's static texts are set before its controller is built, as their elements start.
-template <typename Controller>
-void registerScreen(engine::Engine& engine, const QString& name)
-{
-    engine.registerScene(name, [](const engine::SceneContext& context) {
-        LocalText::apply(context.root, Constants::i18n());
-        return std::make_unique<Controller>(context);
-    });
-}
 
 } // namespace
 

@@ -47,15 +47,18 @@ int main(int argc, char** argv)
 
     engine::EngineOptions engineOptions;
     engineOptions.showWindow = options->screenshot.isEmpty();
-    engine::Engine engine(engineOptions);
-    registerScenes(engine);
+    auto engine = std::make_unique<engine::Engine>(engineOptions);
+    registerScenes(*engine);
     ResLoder::loadScene(QStringLiteral("Loading"), 0);
 
     std::unique_ptr<Screenshot> screenshot;
     if (!options->screenshot.isEmpty())
-        screenshot = std::make_unique<Screenshot>(engine, options->screenshot, options->screenshotAfter);
-    engine.start();
+        screenshot = std::make_unique<Screenshot>(*engine, options->screenshot, options->screenshotAfter);
+    engine->start();
     const int code = QGuiApplication::exec();
+    // The scenes' views use the registry's services: they go first.
+    screenshot.reset();
+    engine.reset();
     Constants::shutdown();
     return code;
 }

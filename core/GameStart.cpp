@@ -61,8 +61,17 @@ engine::Task<> GameStart::gameStart()
 
 engine::Task<> GameStart::getGameConfig()
 {
-    const auto reply = co_await GameApi::getGameConfig();
-    if (!reply.succ || !reply.data) {
+    // Without a configuration nothing can go on: a request that fails outright (no network)
+    // gets the same message as a refused one, so the player can try again.
+    std::optional<CommonResult_gameConfig> reply;
+    try {
+        reply = co_await GameApi::getGameConfig();
+    } catch (const engine::FlowCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        engine::log(QStringLiteral("game configuration failed: ") + QString::fromUtf8(error.what()));
+    }
+    if (!reply || !reply->succ || !reply->data) {
         OptionBase option;
         option.message = Constants::i18n().text(QStringLiteral("text_warm_network"));
         option.force = true;
@@ -70,7 +79,7 @@ engine::Task<> GameStart::getGameConfig()
         showMessage(std::move(option));
         co_return;
     }
-    Config::gameConfig = *reply.data;
+    Config::gameConfig = *reply->data;
     co_await getUserAddress();
     co_await autoLogin();
 }

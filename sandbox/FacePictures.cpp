@@ -35,9 +35,12 @@ FacePictures::FacePictures(Database& db, Clock& clock)
     : _db(db)
     , _clock(clock)
 {
-    _stock.insert(QStringLiteral("/face/face_default.png"), draw(0));
-    for (int i = 1; i <= StockCount; ++i)
-        _stock.insert(QString::fromStdString(stockPath(i)), draw(i));
+    // The client names the stock faces under "/face/default/" too.
+    for (const QString& folder : { QStringLiteral("/face/"), QStringLiteral("/face/default/") }) {
+        _stock.insert(folder + QStringLiteral("face_default.png"), draw(0));
+        for (int i = 1; i <= StockCount; ++i)
+            _stock.insert(folder + QStringLiteral("face_%1.png").arg(i), draw(i));
+    }
 }
 
 std::string FacePictures::stockPath(int index)

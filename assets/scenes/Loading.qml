@@ -118,4 +118,6 @@ Item {
     LoadingOverlay {
         objectName: "loading"
     }
+
+    MessageLayer {}
 }

@@ -1,22 +1,714 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import "../ui"
 
-// Placeholder until this screen is built: shows the scene's name.
+// Sign-in scene: artwork on the left, the three account panels on the right under "panelRoot",
+// the language page over them, the support and language buttons on top and the message layer
+// above everything. The controller (LoginScene) opens and closes the panels and sets every text
+// that changes; static texts carry a textId.
 Item {
+    id: scene
     objectName: "login"
     width: 1280
     height: 720
 
+    // --- shared pieces --------------------------------------------------------------------
+
+    // A large picture button with a centred label.
+    component PictureButton: Image {
+        property alias labelId: caption.textId
+        property color labelColor: "#5a3a00"
+        sourceSize: Qt.size(width, height)
+        opacity: enabled ? 1 : 0.45
+        Text {
+            id: caption
+            property string textId
+            anchors.centerIn: parent
+            width: parent.width - 24
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            font.pixelSize: 30
+            font.bold: true
+            color: parent.labelColor
+        }
+    }
+
+    // A text link (forgot password, register, back to sign-in).
+    component LinkButton: Item {
+        property alias labelId: linkText.textId
+        width: linkText.implicitWidth + 24
+        height: 48
+        Text {
+            id: linkText
+            property string textId
+            anchors.centerIn: parent
+            font.pixelSize: 22
+            font.underline: true
+            color: "#f5d27a"
+        }
+    }
+
+    // A rounded input well around a text field, with a localized hint shown while it is empty.
+    component InputWell: Rectangle {
+        property alias hintId: hintText.textId
+        property bool showHint: true
+        height: 68
+        radius: 16
+        color: "#0a2a1e"
+        border.color: "#3f9a72"
+        border.width: 2
+        Text {
+            id: hintText
+            property string textId
+            visible: parent.showHint
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 40
+            elide: Text.ElideRight
+            font.pixelSize: 24
+            color: "#7fae97"
+        }
+    }
+
+    component FieldStyle: TextField {
+        anchors.fill: parent
+        leftPadding: 20
+        rightPadding: 20
+        font.pixelSize: 28
+        color: "#ffffff"
+        selectionColor: "#c9a23a"
+        selectedTextColor: "#0a2a1e"
+        background: null
+    }
+
+    // The card on the right that every account panel draws itself on.
+    component PanelCard: Item {
+        x: 676
+        y: 96
+        width: 540
+        height: 588
+        Rectangle {
+            x: 0
+            y: 10
+            width: parent.width
+            height: parent.height
+            radius: 32
+            color: "#80000000"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 32
+            border.color: "#f5c542"
+            border.width: 3
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#1f7a55" }
+                GradientStop { position: 1.0; color: "#0b3626" }
+            }
+        }
+        Rectangle {
+            x: 28
+            y: 92
+            width: parent.width - 56
+            height: 2
+            color: "#40f5c542"
+        }
+    }
+
+    component PanelTitle: Text {
+        y: 26
+        width: 540
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 38
+        font.bold: true
+        color: "#f5c542"
+        style: Text.Raised
+        styleColor: "#5a3a00"
+    }
+
+    // "+91" beside every mobile number field.
+    component CountryCode: Rectangle {
+        width: 96
+        height: 68
+        radius: 16
+        color: "#14513a"
+        border.color: "#3f9a72"
+        border.width: 2
+        Text {
+            property string textId: "text_login_country"
+            anchors.centerIn: parent
+            font.pixelSize: 28
+            font.bold: true
+            color: "#f5c542"
+        }
+    }
+
+    // --- background -----------------------------------------------------------------------
+
+    Image {
+        anchors.fill: parent
+        source: "image://common/table_felt"
+        sourceSize: Qt.size(1280, 720)
+    }
     Rectangle {
         anchors.fill: parent
-        color: "#0f5a3f"
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: "#00062419" }
+            GradientStop { position: 0.55; color: "#40062419" }
+            GradientStop { position: 1.0; color: "#b0062419" }
+        }
+    }
+
+    // Faint suit marks across the felt.
+    Repeater {
+        model: [
+            { s: "\u2660", x: 70, y: 40, size: 150, r: -14 },
+            { s: "\u2665", x: 470, y: 20, size: 120, r: 12 },
+            { s: "\u2666", x: 560, y: 560, size: 140, r: -8 },
+            { s: "\u2663", x: 30, y: 560, size: 130, r: 18 }
+        ]
+        Text {
+            required property var modelData
+            x: modelData.x
+            y: modelData.y
+            rotation: modelData.r
+            text: modelData.s
+            font.pixelSize: modelData.size
+            color: "#ffffff"
+            opacity: 0.05
+        }
+    }
+
+    // Logo and tagline.
+    Column {
+        x: 40
+        y: 64
+        width: 580
+        spacing: 4
+        Text {
+            property string textId: "text_login_logo"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 96
+            font.bold: true
+            font.letterSpacing: 12
+            color: "#f5c542"
+            style: Text.Raised
+            styleColor: "#7a5a10"
+        }
+        Text {
+            property string textId: "text_tagline"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 28
+            font.letterSpacing: 2
+            color: "#e8f3ec"
+        }
+        Text {
+            property string textId: "text_login_subtitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: 22
+            color: "#a9d3bf"
+        }
+    }
+
+    // A winning hand fanned under the logo: a pure sequence, a set and a joker.
+    Item {
+        x: 330
+        y: 610
+        Repeater {
+            model: ["2-9", "2-10", "2-11", "2-12", "1-1", "3-1", "0-1", "joker-15"]
+            Image {
+                required property string modelData
+                required property int index
+                source: "image://cards/" + modelData
+                sourceSize: Qt.size(120, 168)
+                width: 120
+                height: 168
+                x: -width / 2
+                y: -height
+                transformOrigin: Item.Bottom
+                rotation: (index - 3.5) * 8
+                transform: Translate { x: (index - 3.5) * 30 }
+            }
+        }
     }
 
     Text {
-        objectName: "title"
-        anchors.centerIn: parent
-        text: "login"
-        font.pixelSize: 64
-        color: "#f5c542"
+        property string textId: "text_login_age"
+        x: 40
+        y: 650
+        width: 580
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 18
+        color: "#cfe7da"
+        opacity: 0.8
     }
+
+    // --- pages ------------------------------------------------------------------------------
+
+    Item {
+        objectName: "panelRoot"
+        anchors.fill: parent
+
+        // Behind the pages; every page covers the whole root, so the blocker only ever shows.
+        Rectangle {
+            objectName: "block"
+            anchors.fill: parent
+            color: "transparent"
+            visible: false
+        }
+
+        // Sign-in with mobile number and password.
+        Item {
+            objectName: "panle_login"
+            anchors.fill: parent
+            visible: false
+
+            PanelCard {
+                PanelTitle { property string textId: "text_login_title" }
+
+                CountryCode { x: 40; y: 132 }
+                InputWell {
+                    x: 148
+                    y: 132
+                    width: 352
+                    hintId: "text_login_phone"
+                    showHint: loginPhone.length === 0
+                    FieldStyle {
+                        id: loginPhone
+                        objectName: "Input_phoneNumber"
+                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        maximumLength: 10
+                    }
+                }
+
+                InputWell {
+                    x: 40
+                    y: 224
+                    width: 460
+                    hintId: "text_login_password"
+                    showHint: loginPassword.length === 0
+                    FieldStyle {
+                        id: loginPassword
+                        objectName: "Input_password"
+                        echoMode: TextInput.Password
+                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                          | Qt.ImhNoAutoUppercase
+                        maximumLength: 64
+                    }
+                }
+
+                LinkButton {
+                    objectName: "Button_forget"
+                    x: 500 - width
+                    y: 300
+                    labelId: "text_login_forget"
+                }
+
+                PictureButton {
+                    objectName: "login_Button"
+                    x: 70
+                    y: 370
+                    width: 400
+                    height: 88
+                    source: "image://common/btn_yellow"
+                    labelId: "text_login_button"
+                }
+
+                LinkButton {
+                    objectName: "Button_join"
+                    x: (540 - width) / 2
+                    y: 490
+                    labelId: "text_login_join"
+                }
+            }
+        }
+
+        // Registration: mobile number, one-time PIN and a new password.
+        Item {
+            objectName: "panle_join"
+            anchors.fill: parent
+            visible: false
+
+            PanelCard {
+                PanelTitle { property string textId: "text_join_title" }
+
+                CountryCode { x: 40; y: 124 }
+                InputWell {
+                    x: 148
+                    y: 124
+                    width: 352
+                    hintId: "text_join_phone"
+                    showHint: joinPhone.length === 0
+                    FieldStyle {
+                        id: joinPhone
+                        objectName: "Input_phoneNumber"
+                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        maximumLength: 10
+                    }
+                }
+
+                InputWell {
+                    x: 40
+                    y: 210
+                    width: 270
+                    hintId: "text_join_otp"
+                    showHint: joinOtp.length === 0
+                    FieldStyle {
+                        id: joinOtp
+                        objectName: "Input_otp"
+                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        maximumLength: 8
+                    }
+                }
+                PictureButton {
+                    objectName: "Button_send"
+                    x: 326
+                    y: 210
+                    width: 174
+                    height: 68
+                    source: "image://common/btn_green"
+                    labelColor: "#ffffff"
+                    Text {
+                        objectName: "Text"
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        font.pixelSize: 24
+                        font.bold: true
+                        color: "#ffffff"
+                    }
+                }
+
+                InputWell {
+                    x: 40
+                    y: 296
+                    width: 460
+                    hintId: "text_join_password"
+                    showHint: joinPassword.length === 0
+                    FieldStyle {
+                        id: joinPassword
+                        objectName: "Input_password"
+                        echoMode: TextInput.Password
+                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                          | Qt.ImhNoAutoUppercase
+                        maximumLength: 64
+                    }
+                }
+
+                PictureButton {
+                    objectName: "Button_register"
+                    x: 70
+                    y: 392
+                    width: 400
+                    height: 88
+                    source: "image://common/btn_yellow"
+                    labelId: "text_join_button"
+                }
+
+                LinkButton {
+                    objectName: "Button_login"
+                    x: (540 - width) / 2
+                    y: 500
+                    labelId: "text_join_login"
+                }
+            }
+        }
+
+        // Password reset: mobile number, one-time PIN and the new password.
+        Item {
+            objectName: "panle_reset"
+            anchors.fill: parent
+            visible: false
+
+            PanelCard {
+                PanelTitle { property string textId: "text_reset_title" }
+
+                CountryCode { x: 40; y: 124 }
+                InputWell {
+                    x: 148
+                    y: 124
+                    width: 352
+                    hintId: "text_reset_phone"
+                    showHint: resetPhone.length === 0
+                    FieldStyle {
+                        id: resetPhone
+                        objectName: "Input_phoneNumber"
+                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        maximumLength: 10
+                    }
+                }
+
+                InputWell {
+                    x: 40
+                    y: 210
+                    width: 270
+                    hintId: "text_reset_otp"
+                    showHint: resetOtp.length === 0
+                    FieldStyle {
+                        id: resetOtp
+                        objectName: "Input_otp"
+                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        maximumLength: 8
+                    }
+                }
+                PictureButton {
+                    objectName: "Button_send"
+                    x: 326
+                    y: 210
+                    width: 174
+                    height: 68
+                    source: "image://common/btn_green"
+                    Text {
+                        objectName: "Text"
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        font.pixelSize: 24
+                        font.bold: true
+                        color: "#ffffff"
+                    }
+                }
+
+                InputWell {
+                    x: 40
+                    y: 296
+                    width: 460
+                    hintId: "text_reset_password"
+                    showHint: resetPassword.length === 0
+                    FieldStyle {
+                        id: resetPassword
+                        objectName: "Input_password"
+                        echoMode: TextInput.Password
+                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                          | Qt.ImhNoAutoUppercase
+                        maximumLength: 64
+                    }
+                }
+
+                PictureButton {
+                    objectName: "Button_confirm"
+                    x: 70
+                    y: 392
+                    width: 400
+                    height: 88
+                    source: "image://common/btn_yellow"
+                    labelId: "text_reset_button"
+                }
+
+                LinkButton {
+                    objectName: "Button_login"
+                    x: (540 - width) / 2
+                    y: 500
+                    labelId: "text_reset_login"
+                }
+            }
+        }
+
+        // Language choice: two toggles, skip and confirm.
+        Item {
+            objectName: "language"
+            anchors.fill: parent
+            visible: false
+
+            Rectangle {
+                anchors.fill: parent
+                color: "#a6000000"
+            }
+
+            Item {
+                objectName: "bg"
+                anchors.centerIn: parent
+                width: 600
+                height: 440
+
+                Rectangle {
+                    x: 0
+                    y: 10
+                    width: parent.width
+                    height: parent.height
+                    radius: 32
+                    color: "#80000000"
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 32
+                    border.color: "#f5c542"
+                    border.width: 3
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: "#1f7a55" }
+                        GradientStop { position: 1.0; color: "#0b3626" }
+                    }
+                }
+                PanelTitle {
+                    width: 600
+                    property string textId: "text_language"
+                }
+
+                Repeater {
+                    model: [
+                        { name: "en", key: "text_English", glyph: "A", row: 0 },
+                        { name: "hindi", key: "text_Hindi", glyph: "\u0905", row: 1 }
+                    ]
+                    Item {
+                        required property var modelData
+                        objectName: modelData.name
+                        x: 80
+                        y: 112 + modelData.row * 104
+                        width: 440
+                        height: 88
+
+                        Rectangle {
+                            objectName: "tottle"
+                            anchors.fill: parent
+                            radius: 20
+                            color: "#0a2a1e"
+                            border.color: "#3f9a72"
+                            border.width: 2
+
+                            Rectangle {
+                                x: 20
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 52
+                                height: 52
+                                radius: 26
+                                color: "transparent"
+                                border.color: "#f5c542"
+                                border.width: 3
+                                Rectangle {
+                                    objectName: "check"
+                                    anchors.centerIn: parent
+                                    width: 30
+                                    height: 30
+                                    radius: 15
+                                    color: "#f5c542"
+                                    visible: false
+                                }
+                            }
+                            Text {
+                                x: 96
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.glyph
+                                font.pixelSize: 34
+                                font.bold: true
+                                color: "#a9d3bf"
+                            }
+                            Text {
+                                property string textId: modelData.key
+                                x: 150
+                                anchors.verticalCenter: parent.verticalCenter
+                                font.pixelSize: 30
+                                font.bold: true
+                                color: "#ffffff"
+                            }
+                        }
+                    }
+                }
+
+                PictureButton {
+                    objectName: "default"
+                    x: 60
+                    y: 332
+                    width: 220
+                    height: 76
+                    source: "image://common/btn_grey"
+                    labelColor: "#ffffff"
+                    labelId: "text_default"
+                }
+                PictureButton {
+                    objectName: "select"
+                    x: 320
+                    y: 332
+                    width: 220
+                    height: 76
+                    source: "image://common/btn_yellow"
+                    labelId: "text_select"
+                }
+            }
+        }
+    }
+
+    // --- top bar and version: above the pages so they stay usable on every panel ---------------
+
+    Row {
+        x: 1280 - width - 24
+        y: 20
+        spacing: 16
+
+        Rectangle {
+            objectName: "Button_language"
+            width: languageRow.implicitWidth + 40
+            height: 56
+            radius: 28
+            color: "#16664a"
+            border.color: "#f5c542"
+            border.width: 2
+            Row {
+                id: languageRow
+                anchors.centerIn: parent
+                spacing: 10
+                Text {
+                    text: "\u0905/A"
+                    font.pixelSize: 24
+                    font.bold: true
+                    color: "#f5c542"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    property string textId: "text_login_language"
+                    font.pixelSize: 22
+                    color: "#ffffff"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "server"
+            width: serverRow.implicitWidth + 40
+            height: 56
+            radius: 28
+            color: "#16664a"
+            border.color: "#f5c542"
+            border.width: 2
+            Row {
+                id: serverRow
+                anchors.centerIn: parent
+                spacing: 10
+                Text {
+                    text: "\u260E"
+                    font.pixelSize: 26
+                    color: "#f5c542"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    property string textId: "text_login_server"
+                    font.pixelSize: 22
+                    color: "#ffffff"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "version"
+        x: 1280 - width - 24
+        y: 690
+        font.pixelSize: 16
+        color: "#cfe7da"
+        opacity: 0.7
+    }
+
+    MessageLayer {}
 }

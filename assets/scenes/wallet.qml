@@ -19,4 +19,6 @@ Item {
         font.pixelSize: 64
         color: "#f5c542"
     }
+
+    MessageLayer {}
 }

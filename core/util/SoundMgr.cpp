@@ -21,8 +21,9 @@ void SoundMgr::init()
 
 void SoundMgr::playSoundEffectEvent(const QString& name)
 {
-    if (_settings.sound == 0)
+    if (_settings.sound == 0 || !_player.has(name))
         return;
+    ++_played;
     _player.play(name);
 }
 

@@ -26,9 +26,12 @@ public:
     void playVibrationEvent(int duration);
 
     const engine::SoundPlayer& player() const { return _player; }
+    // How many effects were handed to the player since start (for the debug view and tests).
+    int played() const { return _played; }
 
 private:
     Settings& _settings;
     Native& _native;
     engine::SoundPlayer _player;
+    int _played = 0;
 };

@@ -1,0 +1,12 @@
+#include "core/SceneSetup.h"
+
+#include "core/Constants.h"
+#include "core/i18n/LocalText.h"
+#include "ui/MessageUI.h"
+
+void prepareScene(const engine::SceneContext& context)
+{
+    LocalText::apply(context.root, Constants::i18n());
+    if (engine::Node layer = context.root.find(QStringLiteral("MessageUI")))
+        layer.attach(std::make_unique<MessageUI>(layer, Constants::EventBus()));
+}

@@ -1,0 +1,133 @@
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/util/ImageUtils.h"
+#include "core/util/SoundMgr.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "tests/net/RecordingServer.h"
+#include "tests/support/TempDir.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UtilitiesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Constants::init({ .dataDir = dir.path(), .host = {} });
+        engine::EngineOptions options;
+        options.showWindow = false;
+        engine = std::make_unique<engine::Engine>(options);
+        ImageUtils::Instance().clearRemote();
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        Constants::shutdown();
+    }
+
+    engine::Node makeImage(const QString& name)
+    {
+        QQmlComponent component(&engine->qml());
+        component.setData("import QtQuick\nImage { width: 64; height: 64 }", QUrl());
+        return engine::Node::create(component, engine->canvas(), name);
+    }
+
+    static QByteArray png()
+    {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    void waitFor(const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    TempDir dir;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_F(UtilitiesTest, SoundEffectsFollowTheSoundSetting)
+{
+    auto& sounds = Constants::soundMgr();
+    sounds.init();
+    for (const char* name : SoundMgr::clipNames)
+        EXPECT_TRUE(sounds.player().has(QString::fromLatin1(name))) << name;
+
+    Constants::settings().updateSound(0);
+    sounds.playSoundEffectEvent(QStringLiteral("sounds_ca"));
+    EXPECT_EQ(sounds.played(), 0);
+
+    Constants::settings().updateSound(1);
+    sounds.playSoundEffectEvent(QStringLiteral("sounds_ca"));
+    sounds.playSoundEffectEvent(QStringLiteral("no_such_clip"));
+    EXPECT_EQ(sounds.played(), 1);
+}
+
+TEST_F(UtilitiesTest, APictureShownTwiceIsDownloadedOnce)
+{
+    RecordingServer server;
+    server.setResponder([](const RecordedRequest&) { return CannedReply { 200, png(), false }; });
+    const QString url = QString::fromLatin1(server.origin()) + QStringLiteral("/face/upload/7");
+    auto& images = ImageUtils::Instance();
+    const int before = images.downloadsStarted();
+
+    engine::Node first = makeImage(QStringLiteral("first"));
+    images.SetAsyncImage(url, first);
+    waitFor([&] { return images.isCached(url); });
+    ASSERT_TRUE(images.isCached(url));
+    EXPECT_TRUE(first.pictureUrl().toString().startsWith(u"image://remote/"));
+
+    engine::Node second = makeImage(QStringLiteral("second"));
+    images.SetAsyncImage(url, second);
+    EXPECT_EQ(second.pictureUrl(), first.pictureUrl());
+    EXPECT_EQ(images.downloadsStarted() - before, 1);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(UtilitiesTest, AFailedDownloadLeavesThePictureAndCachesNothing)
+{
+    RecordingServer server;
+    server.setResponder([](const RecordedRequest&) { return CannedReply { 404, "missing", false }; });
+    const QString url = QString::fromLatin1(server.origin()) + QStringLiteral("/face/upload/8");
+    engine::Node image = makeImage(QStringLiteral("image"));
+    image.setPicture(QStringLiteral("common"), QStringLiteral("coin"));
+    const QUrl before = image.pictureUrl();
+
+    engine::Log::instance().clear();
+    ImageUtils::Instance().SetAsyncImage(url, image);
+    waitFor([] { return engine::Log::instance().contains(QStringLiteral("picture download failed")); });
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(image.pictureUrl(), before);
+    EXPECT_FALSE(ImageUtils::Instance().isCached(url));
+}
+
+TEST_F(UtilitiesTest, DefaultFacesAreDrawnLocallyWithoutADownload)
+{
+    auto& images = ImageUtils::Instance();
+    const int before = images.downloadsStarted();
+    engine::Node image = makeImage(QStringLiteral("image"));
+
+    images.SetAsyncImage(ImageUtils::DefaultImagesURL() + QStringLiteral("/face_13.png"), image);
+
+    EXPECT_EQ(image.pictureUrl(), QUrl(QStringLiteral("image://faces/f_3")));
+    EXPECT_EQ(images.downloadsStarted(), before);
+}
+
+} // namespace

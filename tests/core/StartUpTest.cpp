@@ -1,0 +1,244 @@
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/GameStart.h"
+#include "core/SceneSetup.h"
+#include "engine/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "tests/net/RecordingServer.h"
+#include "tests/support/TempDir.h"
+#include "ui/OptionBase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+const QString kHistory = QStringLiteral("login_history_info");
+
+struct Geo {
+    const char* status;
+    const char* country;
+    const char* region;
+    const char* city;
+};
+
+struct StartCase {
+    const char* name;
+    const char* storedToken; // "" for a first install
+    std::vector<Geo> geo; // replies in order; the last one repeats
+    bool refreshAccepted;
+    const char* scene; // where the start-up ends
+    bool restricted; // ends on the restricted-region message instead
+    int lookups;
+};
+
+QByteArray envelope(bool succ, const QByteArray& data, const QByteArray& msg = "")
+{
+    return "{\"succ\":" + QByteArray(succ ? "true" : "false") + ",\"code\":0,\"status\":0,\"data\":"
+        + data + ",\"msg\":\"" + msg + "\"}";
+}
+
+class StartUpFixture {
+protected:
+    void start(std::vector<Geo> geo, bool configAccepted = true, bool refreshAccepted = true)
+    {
+        _geo.assign(geo.begin(), geo.end());
+        _configAccepted = configAccepted;
+        _refreshAccepted = refreshAccepted;
+        server.setResponder([this](const RecordedRequest& request) { return respond(request); });
+        Config::baseUrl = server.origin().toStdString() + "/api";
+        Config::ipServiceHost = server.origin().toStdString();
+
+        Constants::init({ .dataDir = dir.path(), .host = {} });
+        Constants::EventBus().Register(QStringLiteral("message_open"),
+            EventListener(this, "capture", [this](const std::any& payload) {
+                messages.push_back(std::any_cast<OptionBase>(payload));
+            }));
+        GameStart::requestIpTimes = 0;
+        engine::EngineOptions options;
+        options.showWindow = false;
+        engine = std::make_unique<engine::Engine>(options);
+        registerScreen<GameStart>(*engine, QStringLiteral("Loading"));
+    }
+
+    void run() { engine->loadScene(QStringLiteral("Loading")); }
+
+    void stop()
+    {
+        engine.reset();
+        Constants::shutdown();
+        Config::accessToken.clear();
+        Config::country.clear();
+        Config::region.clear();
+        Config::city.clear();
+        Config::gameConfig = {};
+    }
+
+    // Frames until the start-up has left the Loading scene or shown a message.
+    void settle()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        int frames = 0;
+        while (clock.elapsed() < 5000) {
+            engine->step(1.0 / 60);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const bool left = engine->sceneName() != u"Loading" && !engine->isLoadPending();
+            if ((left || !messages.empty()) && ++frames > 5)
+                return;
+        }
+        FAIL() << "the start-up did not finish";
+    }
+
+    int requestsTo(const char* path) const
+    {
+        int count = 0;
+        for (const auto& request : server.requests())
+            count += request.target.startsWith(path);
+        return count;
+    }
+
+    std::optional<CannedReply> respond(const RecordedRequest& request)
+    {
+        if (request.target.startsWith("/api/game/config/get") && _configDropped)
+            return CannedReply::dropped();
+        if (request.target.startsWith("/api/game/config/get"))
+            return CannedReply::json(
+                _configAccepted ? envelope(true, "{\"min_recharge_amount\":100}") : envelope(false, "null", "down"));
+        if (request.target.startsWith("/json/")) {
+            const Geo geo = _geo.front();
+            if (_geo.size() > 1)
+                _geo.pop_front();
+            return CannedReply::json(QStringLiteral(R"({"status":"%1","country":"%2","regionName":"%3","city":"%4"})")
+                                         .arg(QString::fromUtf8(geo.status), QString::fromUtf8(geo.country),
+                                             QString::fromUtf8(geo.region), QString::fromUtf8(geo.city))
+                                         .toUtf8());
+        }
+        if (request.target.startsWith("/api/user/token/refresh"))
+            return CannedReply::json(_refreshAccepted ? envelope(true, R"({"uid":7,"token":"new"})")
+                                                      : envelope(false, "null", "expired"));
+        return CannedReply::json(envelope(false, "null", "unknown"), 404);
+    }
+
+    TempDir dir;
+    RecordingServer server;
+    std::unique_ptr<engine::Engine> engine;
+    std::vector<OptionBase> messages;
+    bool _configDropped = false;
+
+private:
+    std::deque<Geo> _geo;
+    bool _configAccepted = true;
+    bool _refreshAccepted = true;
+};
+
+class StartUpDecisionTest : public StartUpFixture, public ::testing::TestWithParam<StartCase> {
+protected:
+    void TearDown() override { stop(); }
+};
+
+TEST_P(StartUpDecisionTest, EndsWhereTheRulesSay)
+{
+    const StartCase& c = GetParam();
+    start(c.geo, true, c.refreshAccepted);
+    if (*c.storedToken) {
+        Constants::store().set(QStringLiteral("access_token"), QString::fromUtf8(c.storedToken));
+        Constants::store().set(kHistory, QStringLiteral(R"([{"type":"phone","token":"old","imgUrl":""}])"));
+    }
+    run();
+    settle();
+
+    EXPECT_EQ(requestsTo("/json/"), c.lookups);
+    if (c.restricted) {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].message, QString::fromLatin1(GameStart::restrictedRegionMessage));
+        EXPECT_EQ(engine->sceneName(), QStringLiteral("Loading"));
+        EXPECT_EQ(requestsTo("/api/user/token/refresh"), 0);
+        return;
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(engine->sceneName(), QString::fromLatin1(c.scene));
+    if (c.refreshAccepted && *c.storedToken) {
+        EXPECT_EQ(Constants::store().get(QStringLiteral("access_token")), QStringLiteral("new"));
+        EXPECT_EQ(Constants::store().get(kHistory),
+            QStringLiteral(R"([{"type":"phone","token":"new","imgUrl":""}])"));
+    } else if (*c.storedToken) {
+        EXPECT_EQ(Constants::store().get(QStringLiteral("access_token")), QStringLiteral("old"));
+    }
+}
+
+const Geo kMumbai { "success", "India", "Maharashtra", "Mumbai" };
+
+INSTANTIATE_TEST_SUITE_P(StartUp, StartUpDecisionTest,
+    ::testing::Values(StartCase { "FirstInstall", "", { kMumbai }, true, "login", false, 1 },
+        StartCase { "FiveFailedLookups", "", { { "fail", "", "", "" } }, true, "", true, 5 },
+        StartCase { "FailsThenSucceeds", "", { { "fail", "", "", "" }, kMumbai }, true, "login", false, 2 },
+        StartCase { "ListedRegionOddSpacing", "old", { { "success", "India", " andhra  Pradesh", "x" } },
+            true, "", true, 1 },
+        StartCase { "ListedRegionInCapitals", "old", { { "success", "India", "TELANGANA", "x" } }, true,
+            "", true, 1 },
+        StartCase { "OtherCountry", "old", { { "success", "Nepal", "Bagmati", "x" } }, true, "", true, 1 },
+        StartCase { "RefreshRefused", "old", { kMumbai }, false, "login", false, 1 },
+        StartCase { "RefreshAccepted", "old", { kMumbai }, true, "hall", false, 1 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class StartUpTest : public StartUpFixture, public ::testing::Test {
+protected:
+    void TearDown() override { stop(); }
+};
+
+TEST_F(StartUpTest, LocationKeepsTheRegionAsReceivedAndCleansTheRest)
+{
+    start({ { "success", "India", "Madhya Pradesh", "New Delhi" } });
+    run();
+    settle();
+    EXPECT_EQ(Config::region, "Madhya Pradesh");
+    EXPECT_EQ(Config::country, "india");
+    EXPECT_EQ(Config::city, "newdelhi");
+}
+
+TEST_F(StartUpTest, ConfigurationFailureShowsAForcedMessageWhoseConfirmStartsAgain)
+{
+    start({ kMumbai }, false);
+    run();
+    settle();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].force);
+    EXPECT_EQ(messages[0].message, Constants::i18n().text(QStringLiteral("text_warm_network")));
+    EXPECT_EQ(requestsTo("/json/"), 0);
+
+    ASSERT_TRUE(messages[0].confirmCallBack);
+    messages[0].confirmCallBack();
+    messages.clear();
+    settle();
+    EXPECT_EQ(requestsTo("/api/game/config/get"), 2);
+}
+
+TEST_F(StartUpTest, UnreachableConfigurationShowsTheSameForcedMessage)
+{
+    _configDropped = true;
+    start({ kMumbai });
+    run();
+    settle();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].force);
+    EXPECT_EQ(messages[0].message, Constants::i18n().text(QStringLiteral("text_warm_network")));
+}
+
+TEST_F(StartUpTest, LookupsStopAfterFivePerProcessAcrossRestarts)
+{
+    start({ { "fail", "", "", "" } });
+    run();
+    settle();
+    ASSERT_EQ(requestsTo("/json/"), 5);
+    messages.clear();
+    run(); // the player confirms a later failure: the start-up runs again
+    settle();
+    EXPECT_EQ(requestsTo("/json/"), 5);
+    EXPECT_EQ(requestsTo("/api/game/config/get"), 2);
+}
+
+} // namespace
