@@ -1,0 +1,51 @@
+#include "core/Constants.h"
+#include "engine/Engine.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every scene of the app loads offscreen from the resources and carries what every scene must:
+// its message layer (with the blocker the boxes share).
+class SceneFilesTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { Constants::init({ .dataDir = dir.path(), .host = {} }); }
+    void TearDown() override { Constants::shutdown(); }
+    TempDir dir;
+};
+
+TEST_P(SceneFilesTest, LoadsWithItsMessageLayer)
+{
+    engine::EngineOptions options;
+    options.showWindow = false;
+    engine::Engine engine(options);
+    const QString name = QString::fromLatin1(GetParam());
+    engine.loadScene(name); // elements only: the controllers are tested with their screens
+    engine.step(1.0 / 60);
+    ASSERT_EQ(engine.sceneName(), name);
+    ASSERT_TRUE(engine.sceneRoot().isValid()) << "scene did not load";
+    EXPECT_NO_THROW(engine.sceneRoot().child(QStringLiteral("MessageUI/block")));
+}
+
+INSTANTIATE_TEST_SUITE_P(App, SceneFilesTest,
+    ::testing::Values("Loading", "login", "hall", "GameScene", "wallet"),
+    [](const auto& info) { return std::string(info.param); });
+
+TEST(StartUpSceneTest, LoadingSceneHasTheDriversElements)
+{
+    TempDir dir;
+    Constants::init({ .dataDir = dir.path(), .host = {} });
+    {
+        engine::EngineOptions options;
+        options.showWindow = false;
+        engine::Engine engine(options);
+        engine.loadScene(QStringLiteral("Loading"));
+        engine.step(1.0 / 60);
+        for (const char* path : { "service", "loading/block", "loading/back", "loading/animal" })
+            EXPECT_NO_THROW(engine.sceneRoot().child(QString::fromLatin1(path))) << path;
+    }
+    Constants::shutdown();
+}
+
+} // namespace
