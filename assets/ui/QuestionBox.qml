@@ -1,0 +1,94 @@
+import QtQuick
+
+// A question box: the text "content", the answers "yes" and "no", and "close_btn" in the
+// corner. MessageUI centres a copy of it on the message layer.
+Item {
+    width: 720
+    height: 400
+
+    Rectangle {
+        x: 0
+        y: 8
+        width: parent.width
+        height: parent.height
+        radius: 28
+        color: "#70000000"
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 28
+        border.color: "#f5c542"
+        border.width: 3
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#1e7352" }
+            GradientStop { position: 1.0; color: "#0b3626" }
+        }
+    }
+
+    Text {
+        objectName: "content"
+        x: 60
+        y: 56
+        width: parent.width - 120
+        height: 200
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font.pixelSize: 28
+        lineHeight: 1.15
+        color: "#ffffff"
+    }
+
+    Image {
+        objectName: "no"
+        x: parent.width / 2 - width - 24
+        y: parent.height - height - 36
+        width: 240
+        height: 80
+        source: "image://common/btn_grey"
+        sourceSize: Qt.size(width, height)
+        Text {
+            anchors.centerIn: parent
+            text: "NO"
+            font.pixelSize: 32
+            font.bold: true
+            color: "#26292e"
+        }
+    }
+    Image {
+        objectName: "yes"
+        x: parent.width / 2 + 24
+        y: parent.height - height - 36
+        width: 240
+        height: 80
+        source: "image://common/btn_green"
+        sourceSize: Qt.size(width, height)
+        Text {
+            anchors.centerIn: parent
+            text: "YES"
+            font.pixelSize: 32
+            font.bold: true
+            color: "#ffffff"
+        }
+    }
+
+    Rectangle {
+        objectName: "close_btn"
+        x: parent.width - width / 2 - 18
+        y: -height / 2 + 18
+        width: 64
+        height: 64
+        radius: 32
+        color: "#b8323a"
+        border.color: "#f5c542"
+        border.width: 3
+        Text {
+            anchors.centerIn: parent
+            text: "\u2715"
+            font.pixelSize: 30
+            font.bold: true
+            color: "#ffffff"
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+
+// A toast: one line "text_msg" on a dark pill that fits the text. MessageUI centres a copy of
+// it on the message layer; it takes no taps.
+Item {
+    width: 1040
+    height: 76
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width, label.implicitWidth + 96)
+        height: parent.height
+        radius: height / 2
+        color: "#d9101814"
+        border.color: "#80f5c542"
+        border.width: 2
+    }
+    Text {
+        id: label
+        objectName: "text_msg"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 96)
+        elide: Text.ElideRight
+        font.pixelSize: 28
+        color: "#ffffff"
+    }
+}

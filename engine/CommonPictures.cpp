@@ -1,0 +1,113 @@
+#include "engine/CommonPictures.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace engine {
+
+namespace {
+
+void drawButton(QPainter& p, QColor top, QColor bottom, QColor edge)
+{
+    const QRectF body(2, 2, 236, 76);
+    QLinearGradient fill(0, body.top(), 0, body.bottom());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    p.setPen(QPen(edge, 3));
+    p.setBrush(fill);
+    p.drawRoundedRect(body, 38, 38);
+    // A soft highlight over the upper half.
+    QLinearGradient shine(0, body.top(), 0, body.center().y());
+    shine.setColorAt(0, QColor(255, 255, 255, 110));
+    shine.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shine);
+    p.drawRoundedRect(body.adjusted(8, 4, -8, -body.height() / 2), 28, 28);
+}
+
+void drawAvatarFrame(QPainter& p)
+{
+    QPainterPath ring;
+    ring.addEllipse(QPointF(80, 80), 78, 78);
+    ring.addEllipse(QPointF(80, 80), 68, 68);
+    QLinearGradient gold(0, 0, 160, 160);
+    gold.setColorAt(0, QColor(0xff, 0xe6, 0x8f));
+    gold.setColorAt(0.5, QColor(0xd4, 0x9b, 0x2a));
+    gold.setColorAt(1, QColor(0x8a, 0x5c, 0x12));
+    p.setPen(QPen(QColor(0x5a, 0x3a, 0x08), 1.5));
+    p.setBrush(gold);
+    p.drawPath(ring);
+}
+
+void drawCoin(QPainter& p)
+{
+    QRadialGradient gold(QPointF(38, 36), 56);
+    gold.setColorAt(0, QColor(0xff, 0xf1, 0xa8));
+    gold.setColorAt(0.6, QColor(0xf2, 0xb8, 0x2e));
+    gold.setColorAt(1, QColor(0xb0, 0x74, 0x0e));
+    p.setPen(QPen(QColor(0x8a, 0x5a, 0x0a), 3));
+    p.setBrush(gold);
+    p.drawEllipse(QPointF(48, 48), 45, 45);
+    p.setPen(QPen(QColor(0xfb, 0xe0, 0x7a), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(48, 48), 35, 35);
+    QFont font(u"DejaVu Sans"_s);
+    font.setBold(true);
+    font.setPixelSize(44);
+    p.setFont(font);
+    p.setPen(QColor(0x8a, 0x5a, 0x0a));
+    p.drawText(QRectF(0, 0, 96, 96), Qt::AlignCenter, u"\u20B9"_s);
+}
+
+void drawSpinner(QPainter& p)
+{
+    p.translate(48, 48);
+    for (int i = 0; i < 12; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 40 + i * 18));
+        p.drawRoundedRect(QRectF(-5, -44, 10, 24), 5, 5);
+        p.rotate(30);
+    }
+}
+
+void drawFelt(QPainter& p)
+{
+    QRadialGradient felt(QPointF(640, 330), 760);
+    felt.setColorAt(0, QColor(0x1d, 0x8a, 0x5e));
+    felt.setColorAt(0.65, QColor(0x11, 0x62, 0x42));
+    felt.setColorAt(1, QColor(0x07, 0x33, 0x22));
+    p.fillRect(QRectF(0, 0, 1280, 720), felt);
+    // A fine weave, so the cloth does not look like plastic.
+    p.setPen(QPen(QColor(255, 255, 255, 10), 1));
+    for (int x = 0; x < 1280; x += 6)
+        p.drawLine(x, 0, x, 720);
+    p.setPen(QPen(QColor(0, 0, 0, 14), 1));
+    for (int y = 0; y < 720; y += 6)
+        p.drawLine(0, y, 1280, y);
+}
+
+} // namespace
+
+void addCommonPictures(PainterImageProvider& provider)
+{
+    const QSize button(240, 80);
+    provider.add(u"btn_green"_s, button, [](QPainter& p) {
+        drawButton(p, QColor(0x5c, 0xd6, 0x6e), QColor(0x1f, 0x8f, 0x3a), QColor(0x14, 0x5e, 0x26));
+    });
+    provider.add(u"btn_yellow"_s, button, [](QPainter& p) {
+        drawButton(p, QColor(0xff, 0xdf, 0x6b), QColor(0xe8, 0x9e, 0x12), QColor(0x9a, 0x66, 0x08));
+    });
+    provider.add(u"btn_grey"_s, button, [](QPainter& p) {
+        drawButton(p, QColor(0xc8, 0xcc, 0xd2), QColor(0x7d, 0x83, 0x8c), QColor(0x4e, 0x53, 0x5a));
+    });
+    provider.add(u"avatar_frame"_s, QSize(160, 160), drawAvatarFrame);
+    provider.add(u"coin"_s, QSize(96, 96), drawCoin);
+    provider.add(u"spinner"_s, QSize(96, 96), drawSpinner);
+    provider.add(u"table_felt"_s, QSize(1280, 720), drawFelt);
+}
+
+} // namespace engine

@@ -1,0 +1,133 @@
+// Touch input through real mouse events: taps, cover, visibility, interactable, drags, edits.
+#include "tests/engine/EngineFixture.h"
+
+#include <stdexcept>
+
+using engine::Node;
+using engine::PointerEvent;
+namespace et = engine::testing;
+
+namespace {
+
+class InputTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        root = load(QStringLiteral("nodes"));
+        ASSERT_TRUE(root);
+    }
+    Node root;
+};
+
+TEST_F(InputTest, TapsReachVisibleInteractableElementsOnly)
+{
+    Node btn = root.child(QStringLiteral("btn"));
+    int clicks = 0;
+    btn.onClick([&clicks] { ++clicks; });
+
+    et::click(QStringLiteral("btn"));
+    EXPECT_EQ(clicks, 1);
+
+    btn.hide();
+    et::click(btn);
+    EXPECT_EQ(clicks, 1);
+    btn.show();
+
+    btn.setInteractable(false);
+    et::click(btn);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(btn.property("enabled").toBool());
+    btn.setInteractable(true);
+    et::click(btn);
+    EXPECT_EQ(clicks, 2);
+
+    // A press that slides off before the release is no tap.
+    et::pressAt(btn.canvasPosition());
+    et::releaseAt(btn.canvasPosition() + QPointF(300, 0));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InputTest, WhatLiesOnTopTakesTheTap)
+{
+    int under = 0;
+    int parent = 0;
+    int badge = 0;
+    root.child(QStringLiteral("under")).onClick([&under] { ++under; });
+    Node over = root.child(QStringLiteral("over"));
+
+    // An element without handlers lets the tap through...
+    et::click(QStringLiteral("under"));
+    EXPECT_EQ(under, 1);
+    // ...unless it blocks input.
+    over.blockInput();
+    et::click(QStringLiteral("under"));
+    EXPECT_EQ(under, 1);
+
+    // A child's own handler wins over its parent's; elsewhere the parent gets it.
+    Node btn = root.child(QStringLiteral("btn"));
+    btn.onClick([&parent] { ++parent; });
+    btn.child(QStringLiteral("badge")).onClick([&badge] { ++badge; });
+    et::click(QStringLiteral("btn/badge"));
+    EXPECT_EQ(badge, 1);
+    EXPECT_EQ(parent, 0);
+    et::clickAt(btn.canvasPosition() - QPointF(40, 0));
+    EXPECT_EQ(parent, 1);
+    EXPECT_EQ(badge, 1);
+
+    EXPECT_THROW(et::click(QStringLiteral("no/such")), std::runtime_error);
+}
+
+TEST_F(InputTest, PointerEventsCarryOwnAndCanvasPositions)
+{
+    Node btn = root.child(QStringLiteral("btn"));
+    std::vector<PointerEvent> downs;
+    std::vector<PointerEvent> drags;
+    std::vector<PointerEvent> ups;
+    btn.onPointerDown([&downs](const PointerEvent& e) { downs.push_back(e); });
+    btn.onDrag([&drags](const PointerEvent& e) { drags.push_back(e); });
+    btn.onPointerUp([&ups](const PointerEvent& e) { ups.push_back(e); });
+
+    const QPointF centre = btn.canvasPosition(); // (-480, -230)
+    et::drag(btn, centre + QPointF(200, 100), 4);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].position, QPointF(0, 0));
+    EXPECT_EQ(downs[0].canvasPosition, centre);
+    ASSERT_EQ(drags.size(), 4u);
+    EXPECT_EQ(drags[1].position, QPointF(100, 50));
+    // The drag goes on outside the element; the release comes there too.
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].position, QPointF(200, 100));
+    EXPECT_EQ(ups[0].canvasPosition, centre + QPointF(200, 100));
+}
+
+TEST_F(InputTest, HandlerErrorsAreLoggedAndGoNoFurther)
+{
+    Node btn = root.child(QStringLiteral("btn"));
+    btn.onClick([] { throw std::runtime_error("no profile"); });
+    et::click(btn);
+    EXPECT_TRUE(logged(QStringLiteral("click handler of btn failed: no profile")));
+}
+
+TEST_F(InputTest, TypingEndsTheEditAndTogglesReportChanges)
+{
+    Node input = root.child(QStringLiteral("input"));
+    int edits = 0;
+    ASSERT_TRUE(input.onEditEnd([&edits] { ++edits; }));
+    et::typeText(input, QStringLiteral("9876543210"));
+    EXPECT_EQ(input.text(), QStringLiteral("9876543210"));
+    EXPECT_EQ(edits, 1);
+
+    Node toggle = root.child(QStringLiteral("toggle"));
+    std::vector<bool> changes;
+    ASSERT_TRUE(toggle.onToggle([&changes](bool on) { changes.push_back(on); }));
+    toggle.setChecked(true);
+    EXPECT_TRUE(toggle.isChecked());
+    et::click(toggle); // the player turns it off
+    EXPECT_FALSE(toggle.isChecked());
+    EXPECT_EQ(changes, std::vector<bool>({ true, false }));
+
+    EXPECT_FALSE(root.child(QStringLiteral("btn")).onEditEnd([] {}));
+}
+
+} // namespace

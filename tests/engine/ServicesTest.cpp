@@ -1,0 +1,149 @@
+// Picture atlases, opening addresses, sound clips.
+#include "engine/CardPictures.h"
+#include "engine/OpenUrl.h"
+#include "engine/PainterImageProvider.h"
+#include "engine/SoundPlayer.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <QFile>
+#include <QImage>
+
+using namespace engine;
+
+namespace {
+
+using PicturesTest = EngineFixture;
+
+TEST_F(PicturesTest, EveryCardIsDrawnAtTheRequestedSize)
+{
+    PainterImageProvider& cards = engine->cardPictures();
+    QStringList names { QStringLiteral("joker-15"), QStringLiteral("back") };
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 1; rank <= 13; ++rank)
+            names << cardPictureName(suit, rank);
+    EXPECT_EQ(cards.names().size(), names.size());
+    for (const QString& name : names) {
+        QSize size;
+        const QImage image = cards.requestImage(name, &size, QSize(60, 84));
+        ASSERT_FALSE(image.isNull()) << qPrintable(name);
+        EXPECT_EQ(image.size(), QSize(60, 84)) << qPrintable(name);
+        EXPECT_EQ(size, QSize(60, 84));
+        // Drawn, not blank: the centre differs from the corner (transparent outside the card).
+        EXPECT_NE(image.pixel(30, 42), image.pixel(0, 0)) << qPrintable(name);
+    }
+    EXPECT_TRUE(cards.requestImage(QStringLiteral("4-1"), nullptr, QSize(60, 84)).isNull());
+    EXPECT_TRUE(cards.requestImage(QStringLiteral("0-14"), nullptr, QSize(60, 84)).isNull());
+    EXPECT_TRUE(logged(QStringLiteral("picture cards/4-1: no such picture")));
+
+    // No size asked: the default; one side asked: the aspect is kept.
+    EXPECT_EQ(cards.requestImage(QStringLiteral("back"), nullptr, QSize()).size(), QSize(200, 280));
+    EXPECT_EQ(
+        cards.requestImage(QStringLiteral("back"), nullptr, QSize(0, 140)).size(), QSize(100, 140));
+}
+
+TEST_F(PicturesTest, CommonAtlasHasItsPicturesAndTakesMore)
+{
+    PainterImageProvider& common = engine->commonPictures();
+    for (const char* name :
+        { "btn_green", "btn_yellow", "btn_grey", "avatar_frame", "coin", "spinner", "table_felt" })
+        EXPECT_FALSE(common.requestImage(QLatin1String(name), nullptr, QSize(64, 64)).isNull())
+            << name;
+    common.add(
+        QStringLiteral("dot"), QSize(8, 8), [](QPainter& p) { p.fillRect(0, 0, 8, 8, Qt::red); });
+    EXPECT_EQ(
+        QColor(common.requestImage(QStringLiteral("dot"), nullptr, QSize(16, 16)).pixel(15, 15)),
+        QColor(Qt::red));
+}
+
+struct UrlCase {
+    const char* name;
+    const char* url;
+    bool opens;
+};
+
+class OpenUrlTest : public ::testing::TestWithParam<UrlCase> {
+protected:
+    void SetUp() override
+    {
+        Log::instance().setEcho(false);
+        _previous = setUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+    }
+    void TearDown() override { setUrlOpener(_previous); }
+    QList<QUrl> opened;
+
+private:
+    UrlOpener _previous;
+};
+
+TEST_P(OpenUrlTest, OnlySafeAddressesReachTheSystem)
+{
+    const QUrl url(QString::fromUtf8(GetParam().url));
+    EXPECT_EQ(openUrl(url), GetParam().opens);
+    EXPECT_EQ(opened.size(), GetParam().opens ? 1 : 0);
+    if (!GetParam().opens) {
+        EXPECT_TRUE(Log::instance().contains(QStringLiteral("open url refused")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, OpenUrlTest,
+    ::testing::Values(UrlCase { "https", "https://pay.example.in/order/17", true },
+        UrlCase { "httpsWithoutHost", "https:///nohost", false },
+        UrlCase { "httpLoopback", "http://127.0.0.1:8080/pay", true },
+        UrlCase { "httpLoopbackRange", "http://127.0.0.2/pay", true },
+        UrlCase { "httpLocalhost", "http://localhost/privacy", true },
+        UrlCase { "httpIpv6Loopback", "http://[::1]:9000/", true },
+        UrlCase { "httpRemote", "http://pay.example.in/order", false },
+        UrlCase { "httpLookalike", "http://127.0.0.1.example.in/", false },
+        UrlCase { "file", "file:///etc/passwd", false },
+        UrlCase { "javascript", "javascript:alert(1)", false },
+        UrlCase { "intent", "intent://pay#Intent;end", false },
+        UrlCase { "upi", "upi://pay?pa=shop@bank&am=100", true }, UrlCase { "empty", "", false }),
+    [](const ::testing::TestParamInfo<UrlCase>& info) { return std::string(info.param.name); });
+
+using SoundTest = EngineFixture;
+
+TEST_F(SoundTest, MissingClipsLeaveTheirSlotEmpty)
+{
+    SoundPlayer sounds;
+    EXPECT_TRUE(sounds.load(
+        QStringLiteral("sounds_ca"), QUrl(QStringLiteral("qrc:/assets/sounds/sounds_ca.wav"))));
+    EXPECT_TRUE(sounds.has(QStringLiteral("sounds_ca")));
+    EXPECT_FALSE(sounds.load(
+        QStringLiteral("sounds_xx"), QUrl(QStringLiteral("qrc:/assets/sounds/sounds_xx.wav"))));
+    EXPECT_FALSE(sounds.has(QStringLiteral("sounds_xx")));
+    EXPECT_TRUE(logged(QStringLiteral("sound sounds_xx: no file at")));
+    // Plays (or, without an output, does nothing) and returns at once.
+    sounds.play(QStringLiteral("sounds_ca"));
+    sounds.play(QStringLiteral("sounds_xx"));
+}
+
+TEST(LogTest, LinesGoToTheFileAndTheRingAndQtMessagesJoinThem)
+{
+    Log& log = Log::instance();
+    log.setEcho(false);
+    log.clear();
+    TempDir dir;
+    ASSERT_TRUE(log.setFile(dir.file(QStringLiteral("rummy.log"))));
+    engine::log(QStringLiteral("start login"));
+    Log::installMessageHandler();
+    qWarning("socket closed");
+    qInstallMessageHandler(nullptr);
+    for (int i = 0; i < Log::kKeptLines + 5; ++i)
+        engine::log(QStringLiteral("line %1").arg(i));
+    log.setFile(QString());
+
+    QFile file(dir.file(QStringLiteral("rummy.log")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral(" start login\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("warning: socket closed")));
+    EXPECT_EQ(log.lines().size(), Log::kKeptLines);
+    EXPECT_EQ(log.lines().last(), QStringLiteral("line %1").arg(Log::kKeptLines + 4));
+    EXPECT_FALSE(log.contains(QStringLiteral("start login"))); // fell out of the ring
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    objectName: "broken"
+    thisPropertyDoesNotExist: 1
+}

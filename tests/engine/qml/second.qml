@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    objectName: "second"
+    Text { objectName: "title"; text: "second" }
+}

@@ -1,0 +1,170 @@
+// PageStack, NormalPage and SlidePage on a scene loaded offscreen, stepped in frame time.
+#include "ui/PageStack.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/testing/Testing.h"
+#include "ui/NormalPage.h"
+#include "ui/SlidePage.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+using engine::Node;
+namespace et = engine::testing;
+
+namespace {
+
+// Records the order in which pages close.
+class RecordingPage : public NormalPage {
+public:
+    RecordingPage(Node node, QStringList& closed)
+        : NormalPage(std::move(node))
+        , _closed(closed)
+    {
+    }
+    void close() override
+    {
+        _closed << node.name();
+        NormalPage::close();
+    }
+
+private:
+    QStringList& _closed;
+};
+
+class PageStackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Log::instance().setEcho(false);
+        engine::Log::instance().clear();
+        engine::EngineOptions options;
+        options.sceneBaseUrl = QUrl::fromLocalFile(QStringLiteral(UI_TEST_QML_DIR));
+        engine = std::make_unique<engine::Engine>(options);
+        engine->loadScene(QStringLiteral("pages"));
+        et::stepFrames(1);
+        root = engine->sceneRoot();
+        ASSERT_TRUE(root);
+        stack = std::make_unique<PageStack>(root);
+        a = stack->addPage(QStringLiteral("a"),
+            std::make_unique<RecordingPage>(root.child(QStringLiteral("page_a")), closed));
+        b = stack->addPage(QStringLiteral("b"),
+            std::make_unique<RecordingPage>(root.child(QStringLiteral("page_b")), closed));
+        slide = stack->addPage(QStringLiteral("slide"),
+            std::make_unique<SlidePage>(root.child(QStringLiteral("slide"))));
+    }
+    void TearDown() override
+    {
+        stack.reset();
+        engine.reset();
+    }
+
+    Node block() const { return root.child(QStringLiteral("block")); }
+
+    std::unique_ptr<engine::Engine> engine;
+    Node root;
+    std::unique_ptr<PageStack> stack;
+    QStringList closed;
+    RecordingPage* a = nullptr;
+    RecordingPage* b = nullptr;
+    SlidePage* slide = nullptr;
+};
+
+TEST_F(PageStackTest, TappingTheBlockerClosesOpenPagesInRegistrationOrder)
+{
+    stack->openPage(QStringLiteral("b"));
+    stack->openPage(QStringLiteral("a"));
+    EXPECT_TRUE(a->isOpen());
+    EXPECT_TRUE(block().isVisible());
+
+    // A tap on a page stays on the page.
+    et::click(a->node);
+    EXPECT_TRUE(a->isOpen());
+
+    et::clickAt(block().canvasPosition() + QPointF(500, -250));
+    EXPECT_EQ(closed, QStringList({ QStringLiteral("page_a"), QStringLiteral("page_b") }));
+    EXPECT_FALSE(a->isOpen());
+    EXPECT_FALSE(b->isOpen());
+    EXPECT_FALSE(a->node.isVisible());
+    EXPECT_FALSE(block().isVisible());
+}
+
+TEST_F(PageStackTest, ClosingAClosedPageHidesItAndTheBlocker)
+{
+    a->node.show();
+    block().show();
+    a->close();
+    EXPECT_FALSE(a->isOpen());
+    EXPECT_FALSE(a->node.isVisible());
+    EXPECT_FALSE(block().isVisible());
+
+    // The blocker is shared: closing one page hides it while the other stays open.
+    stack->openPage(QStringLiteral("a"));
+    stack->openPage(QStringLiteral("b"));
+    et::click(QStringLiteral("page_a/close"));
+    EXPECT_FALSE(a->isOpen());
+    EXPECT_TRUE(b->isOpen());
+    EXPECT_FALSE(block().isVisible());
+}
+
+TEST_F(PageStackTest, NamesAreRegisteredOnceAndUnknownOnesAreErrors)
+{
+    EXPECT_EQ(stack->getPage(QStringLiteral("a")), a);
+    EXPECT_EQ(stack->getPage(QStringLiteral("nothing")), nullptr);
+    EXPECT_THROW(stack->openPage(QStringLiteral("nothing")), std::logic_error);
+    EXPECT_THROW(stack->addPage(QStringLiteral("a"),
+                     std::make_unique<NormalPage>(root.child(QStringLiteral("page_b")))),
+        std::logic_error);
+    EXPECT_EQ(stack->pageList.size(), 3u);
+
+    NormalPage orphan(root.child(QStringLiteral("no_block_root/orphan")));
+    EXPECT_THROW(orphan.open(), std::runtime_error);
+    EXPECT_TRUE(engine::Log::instance().contains(QStringLiteral("its root has no element block")));
+}
+
+TEST_F(PageStackTest, SlidePageSlidesInAndOutInFrameTime)
+{
+    Node page = slide->node;
+    slide->open();
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_TRUE(block().isVisible());
+    et::stepFrames(12); // 0.2 s
+    EXPECT_DOUBLE_EQ(page.position().x(), 440); // right edge on the root's right edge
+
+    slide->close();
+    EXPECT_FALSE(block().isVisible());
+    et::stepFrames(6);
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_GT(page.position().x(), 440);
+    et::stepFrames(6);
+    EXPECT_DOUBLE_EQ(page.position().x(), 840); // just outside the right edge
+    EXPECT_FALSE(page.isVisible());
+}
+
+TEST_F(PageStackTest, ReopeningDuringTheSlideOutEndsFullyOpen)
+{
+    Node page = slide->node;
+    slide->open();
+    et::stepFrames(12);
+    slide->close();
+    et::stepFrames(6);
+    slide->open();
+    et::stepFrames(30);
+    EXPECT_TRUE(slide->isOpen());
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_DOUBLE_EQ(page.position().x(), 440);
+
+    // And closing during the slide in ends fully closed.
+    slide->close();
+    et::stepFrames(3);
+    slide->open();
+    et::stepFrames(3);
+    slide->close();
+    et::stepFrames(30);
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_DOUBLE_EQ(page.position().x(), 840);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "ui/MessageUI.h"
+
+#include "core/events/EventBus.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "ui/AMessageBox.h"
+#include "ui/AQuestionBox.h"
+#include "ui/ToastBox.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kMessageOpen = u"message_open"_s;
+const QString kQuestionOpen = u"question_open"_s;
+const QString kToastMessage = u"toast_message"_s;
+// The bus tells listeners apart by receiver and tag.
+constexpr const char* kTag = "MessageUI";
+
+std::unique_ptr<QQmlComponent> loadTemplate(
+    QQmlEngine& qml, const QUrl& folder, const QString& file)
+{
+    auto component = std::make_unique<QQmlComponent>(
+        &qml, folder.resolved(QUrl(file)), QQmlComponent::PreferSynchronous);
+    if (!component->isReady())
+        throw std::runtime_error(
+            u"message template %1 does not load: %2"_s.arg(file, component->errorString())
+                .toStdString());
+    return component;
+}
+
+} // namespace
+
+MessageUI::MessageUI(engine::Node node, EventBus& bus, const QUrl& templateFolder)
+    : node(std::move(node))
+    , _bus(bus)
+{
+    QQmlEngine* qml = this->node.item() ? qmlEngine(this->node.item()) : nullptr;
+    if (!qml && engine::Engine::current())
+        qml = &engine::Engine::current()->qml();
+    if (!qml)
+        throw std::runtime_error("MessageUI needs an element made by the QML engine");
+    _messageBox = loadTemplate(*qml, templateFolder, u"MessageBox.qml"_s);
+    _questionBox = loadTemplate(*qml, templateFolder, u"QuestionBox.qml"_s);
+    _toast = loadTemplate(*qml, templateFolder, u"box_toast.qml"_s);
+    // Taps on the dimmed scene behind an open box go nowhere.
+    this->node.find(u"block"_s).blockInput();
+
+    listen(kMessageOpen, &MessageUI::onMessageOpen);
+    listen(kQuestionOpen, &MessageUI::onQuestionOpen);
+    listen(kToastMessage, &MessageUI::onToastEvent);
+}
+
+MessageUI::~MessageUI()
+{
+    for (const QString& event : { kMessageOpen, kQuestionOpen, kToastMessage })
+        _bus.Deregister(event, EventListener(this, kTag, {}));
+}
+
+void MessageUI::listen(
+    const QString& event, MessageBoxBase* (MessageUI::*handler)(const OptionBase&))
+{
+    _bus.Register(event, EventListener(this, kTag, [this, event, handler](const std::any& args) {
+        if (const auto* option = std::any_cast<OptionBase>(&args))
+            (this->*handler)(*option);
+        else
+            engine::log(u"%1: the payload is not an OptionBase"_s.arg(event));
+    }));
+}
+
+template <typename Box>
+MessageBoxBase* MessageUI::openBox(
+    QQmlComponent& component, const QString& name, const OptionBase& option)
+{
+    engine::Node box;
+    try {
+        box = engine::Node::create(component, node, name);
+        box.setPosition(0, 0);
+        Box* shown = box.attach(std::make_unique<Box>(box));
+        shown->show(option);
+        return shown;
+    } catch (const std::exception& e) {
+        engine::log(u"%1 failed: %2"_s.arg(name, QString::fromUtf8(e.what())));
+        box.destroy();
+        return nullptr;
+    }
+}
+
+MessageBoxBase* MessageUI::onMessageOpen(const OptionBase& option)
+{
+    return openBox<AMessageBox>(*_messageBox, u"MessageBox"_s, option);
+}
+
+MessageBoxBase* MessageUI::onQuestionOpen(const OptionBase& option)
+{
+    return openBox<AQuestionBox>(*_questionBox, u"QuestionBox"_s, option);
+}
+
+MessageBoxBase* MessageUI::onToastEvent(const OptionBase& option)
+{
+    return openBox<ToastBox>(*_toast, u"box_toast"_s, option);
+}

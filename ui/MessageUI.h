@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "ui/OptionBase.h"
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+class EventBus;
+class MessageBoxBase;
+class QQmlComponent;
+
+// The message layer of a scene (assets/ui/MessageLayer.qml): shows a box for every
+// "message_open", "question_open" and "toast_message" posted on the bus while it lives. Each
+// post makes a new copy of the box's template under the layer, centred; later boxes lie above
+// earlier ones. The layer's child "block" is the blocker shared by all boxes.
+class MessageUI {
+public:
+    // Loads the templates MessageBox.qml, QuestionBox.qml and box_toast.qml from
+    // `templateFolder` (std::runtime_error when one does not load) and registers on the bus.
+    MessageUI(engine::Node node, EventBus& bus,
+        const QUrl& templateFolder = QUrl(QStringLiteral("qrc:/assets/ui/")));
+    ~MessageUI();
+    MessageUI(const MessageUI&) = delete;
+    MessageUI& operator=(const MessageUI&) = delete;
+
+    // Each returns the box shown (null when it could not be made), e.g. for a back key.
+    MessageBoxBase* onMessageOpen(const OptionBase& option);
+    MessageBoxBase* onQuestionOpen(const OptionBase& option);
+    MessageBoxBase* onToastEvent(const OptionBase& option);
+
+    engine::Node node;
+
+private:
+    template <typename Box>
+    MessageBoxBase* openBox(
+        QQmlComponent& component, const QString& name, const OptionBase& option);
+    void listen(const QString& event, MessageBoxBase* (MessageUI::*handler)(const OptionBase&));
+
+    EventBus& _bus;
+    std::unique_ptr<QQmlComponent> _messageBox;
+    std::unique_ptr<QQmlComponent> _questionBox;
+    std::unique_ptr<QQmlComponent> _toast;
+};
