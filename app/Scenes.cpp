@@ -2,6 +2,7 @@
 
 #include "core/GameStart.h"
 #include "core/SceneSetup.h"
+#include "login/LoginScene.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ public:
 void registerScenes(engine::Engine& engine)
 {
     registerScreen<GameStart>(engine, QStringLiteral("Loading"));
-    for (const auto* name : { "login", "hall", "GameScene", "wallet" })
+    registerScreen<LoginScene>(engine, QStringLiteral("login"));
+    for (const auto* name : { "hall", "GameScene", "wallet" })
         registerScreen<StaticScene>(engine, QString::fromLatin1(name));
 }

@@ -8,5 +8,7 @@ void prepareScene(const engine::SceneContext& context)
 {
     LocalText::apply(context.root, Constants::i18n());
     if (engine::Node layer = context.root.find(QStringLiteral("MessageUI")))
-        layer.attach(std::make_unique<MessageUI>(layer, Constants::EventBus()));
+        layer.attach(std::make_unique<MessageUI>(layer, Constants::EventBus(),
+            QUrl(QStringLiteral("qrc:/assets/ui/")),
+            [](engine::Node box) { LocalText::apply(box, Constants::i18n()); }));
 }

@@ -35,9 +35,11 @@ std::unique_ptr<QQmlComponent> loadTemplate(
 
 } // namespace
 
-MessageUI::MessageUI(engine::Node node, EventBus& bus, const QUrl& templateFolder)
+MessageUI::MessageUI(
+    engine::Node node, EventBus& bus, const QUrl& templateFolder, BoxDecorator decorate)
     : node(std::move(node))
     , _bus(bus)
+    , _decorate(std::move(decorate))
 {
     QQmlEngine* qml = this->node.item() ? qmlEngine(this->node.item()) : nullptr;
     if (!qml && engine::Engine::current())
@@ -80,6 +82,8 @@ MessageBoxBase* MessageUI::openBox(
     try {
         box = engine::Node::create(component, node, name);
         box.setPosition(0, 0);
+        if (_decorate)
+            _decorate(box);
         Box* shown = box.attach(std::make_unique<Box>(box));
         shown->show(option);
         return shown;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Node.h"
 #include "ui/OptionBase.h"
 
@@ -17,10 +19,14 @@ class QQmlComponent;
 // earlier ones. The layer's child "block" is the blocker shared by all boxes.
 class MessageUI {
 public:
+    // Runs on every new box before it shows (the scene gives its static texts this way).
+    using BoxDecorator = std::function<void(engine::Node box)>;
+
     // Loads the templates MessageBox.qml, QuestionBox.qml and box_toast.qml from
     // `templateFolder` (std::runtime_error when one does not load) and registers on the bus.
     MessageUI(engine::Node node, EventBus& bus,
-        const QUrl& templateFolder = QUrl(QStringLiteral("qrc:/assets/ui/")));
+        const QUrl& templateFolder = QUrl(QStringLiteral("qrc:/assets/ui/")),
+        BoxDecorator decorate = {});
     ~MessageUI();
     MessageUI(const MessageUI&) = delete;
     MessageUI& operator=(const MessageUI&) = delete;
@@ -39,6 +45,7 @@ private:
     void listen(const QString& event, MessageBoxBase* (MessageUI::*handler)(const OptionBase&));
 
     EventBus& _bus;
+    BoxDecorator _decorate;
     std::unique_ptr<QQmlComponent> _messageBox;
     std::unique_ptr<QQmlComponent> _questionBox;
     std::unique_ptr<QQmlComponent> _toast;

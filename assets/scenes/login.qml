@@ -48,6 +48,37 @@ Item {
         }
     }
 
+    // A round-ended button of the top bar: a glyph and a label.
+    component PillButton: Rectangle {
+        property alias glyph: glyphText.text
+        property alias labelId: pillLabel.textId
+        width: pillRow.implicitWidth + 40
+        height: 56
+        radius: 28
+        color: "#16664a"
+        border.color: "#f5c542"
+        border.width: 2
+        Row {
+            id: pillRow
+            anchors.centerIn: parent
+            spacing: 10
+            Text {
+                id: glyphText
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 24
+                font.bold: true
+                color: "#f5c542"
+            }
+            Text {
+                id: pillLabel
+                property string textId
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 22
+                color: "#ffffff"
+            }
+        }
+    }
+
     // A rounded input well around a text field, with a localized hint shown while it is empty.
     component InputWell: Rectangle {
         property alias hintId: hintText.textId
@@ -79,6 +110,54 @@ Item {
         selectionColor: "#c9a23a"
         selectedTextColor: "#0a2a1e"
         background: null
+    }
+
+    // "+91" and the mobile number field "Input_phoneNumber": ten digits on a phone keyboard.
+    component MobileRow: Item {
+        property alias hintId: well.hintId
+        width: 460
+        height: 68
+        Rectangle {
+            width: 96
+            height: 68
+            radius: 16
+            color: "#14513a"
+            border.color: "#3f9a72"
+            border.width: 2
+            Text {
+                property string textId: "text_login_country"
+                anchors.centerIn: parent
+                font.pixelSize: 28
+                font.bold: true
+                color: "#f5c542"
+            }
+        }
+        InputWell {
+            id: well
+            x: 108
+            width: 352
+            showHint: digits.length === 0
+            FieldStyle {
+                id: digits
+                objectName: "Input_phoneNumber"
+                inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                maximumLength: 10
+            }
+        }
+    }
+
+    // The password field "Input_password": hidden text, no suggestions.
+    component PasswordWell: InputWell {
+        width: 460
+        showHint: secret.length === 0
+        FieldStyle {
+            id: secret
+            objectName: "Input_password"
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            maximumLength: 64
+        }
     }
 
     // The card on the right that every account panel draws itself on.
@@ -125,20 +204,83 @@ Item {
         styleColor: "#5a3a00"
     }
 
-    // "+91" beside every mobile number field.
-    component CountryCode: Rectangle {
-        width: 96
-        height: 68
-        radius: 16
-        color: "#14513a"
-        border.color: "#3f9a72"
-        border.width: 2
-        Text {
-            property string textId: "text_login_country"
-            anchors.centerIn: parent
-            font.pixelSize: 28
-            font.bold: true
-            color: "#f5c542"
+    // A page over the whole panel root (taps beside its card go nowhere) holding one card.
+    component Panel: Item {
+        default property alias content: card.data
+        anchors.fill: parent
+        visible: false
+        PanelCard { id: card }
+    }
+
+    // Registration and reset: number, PIN with its send button, new password, confirm, back.
+    component OtpPanel: Panel {
+        property alias titleId: title.textId
+        property alias phoneId: mobile.hintId
+        property alias otpId: otpWell.hintId
+        property alias passwordId: password.hintId
+        property alias confirmName: confirm.objectName
+        property alias confirmId: confirm.labelId
+        property alias backId: back.labelId
+
+        PanelTitle {
+            id: title
+            property string textId
+        }
+        MobileRow {
+            id: mobile
+            x: 40
+            y: 124
+        }
+        InputWell {
+            id: otpWell
+            x: 40
+            y: 210
+            width: 270
+            showHint: otp.length === 0
+            FieldStyle {
+                id: otp
+                objectName: "Input_otp"
+                inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                maximumLength: 8
+            }
+        }
+        PictureButton {
+            objectName: "Button_send"
+            x: 326
+            y: 210
+            width: 174
+            height: 68
+            source: "image://common/btn_green"
+            Text {
+                objectName: "Text"
+                anchors.centerIn: parent
+                width: parent.width - 16
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                font.pixelSize: 24
+                font.bold: true
+                color: "#ffffff"
+            }
+        }
+        PasswordWell {
+            id: password
+            x: 40
+            y: 296
+        }
+        PictureButton {
+            id: confirm
+            x: 70
+            y: 392
+            width: 400
+            height: 88
+            source: "image://common/btn_yellow"
+        }
+        LinkButton {
+            id: back
+            objectName: "Button_login"
+            x: (540 - width) / 2
+            y: 500
         }
     }
 
@@ -189,9 +331,8 @@ Item {
             property string textId: "text_login_logo"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 96
-            font.bold: true
-            font.letterSpacing: 12
+            font.pixelSize: 100
+            font.weight: Font.Black
             color: "#f5c542"
             style: Text.Raised
             styleColor: "#7a5a10"
@@ -201,7 +342,6 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 28
-            font.letterSpacing: 2
             color: "#e8f3ec"
         }
         Text {
@@ -211,6 +351,47 @@ Item {
             wrapMode: Text.Wrap
             font.pixelSize: 22
             color: "#a9d3bf"
+        }
+    }
+
+    // Three promises of the service, as badges under the logo.
+    Row {
+        x: 40 + (580 - width) / 2
+        y: 318
+        spacing: 18
+        Repeater {
+            model: [
+                { glyph: "\u2714", key: "text_login_feature_safe" },
+                { glyph: "\u26A1", key: "text_login_feature_fast" },
+                { glyph: "\u260E", key: "text_login_feature_help" }
+            ]
+            Rectangle {
+                required property var modelData
+                width: 176
+                height: 88
+                radius: 18
+                color: "#33000000"
+                border.color: "#55f5c542"
+                border.width: 2
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 8
+                    text: modelData.glyph
+                    font.pixelSize: 28
+                    color: "#f5c542"
+                }
+                Text {
+                    property string textId: modelData.key
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 50
+                    width: parent.width - 16
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    font.pixelSize: 20
+                    font.bold: true
+                    color: "#e8f3ec"
+                }
+            }
         }
     }
 
@@ -262,257 +443,63 @@ Item {
         }
 
         // Sign-in with mobile number and password.
-        Item {
+        Panel {
             objectName: "panle_login"
-            anchors.fill: parent
-            visible: false
 
-            PanelCard {
-                PanelTitle { property string textId: "text_login_title" }
-
-                CountryCode { x: 40; y: 132 }
-                InputWell {
-                    x: 148
-                    y: 132
-                    width: 352
-                    hintId: "text_login_phone"
-                    showHint: loginPhone.length === 0
-                    FieldStyle {
-                        id: loginPhone
-                        objectName: "Input_phoneNumber"
-                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                        maximumLength: 10
-                    }
-                }
-
-                InputWell {
-                    x: 40
-                    y: 224
-                    width: 460
-                    hintId: "text_login_password"
-                    showHint: loginPassword.length === 0
-                    FieldStyle {
-                        id: loginPassword
-                        objectName: "Input_password"
-                        echoMode: TextInput.Password
-                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                          | Qt.ImhNoAutoUppercase
-                        maximumLength: 64
-                    }
-                }
-
-                LinkButton {
-                    objectName: "Button_forget"
-                    x: 500 - width
-                    y: 300
-                    labelId: "text_login_forget"
-                }
-
-                PictureButton {
-                    objectName: "login_Button"
-                    x: 70
-                    y: 370
-                    width: 400
-                    height: 88
-                    source: "image://common/btn_yellow"
-                    labelId: "text_login_button"
-                }
-
-                LinkButton {
-                    objectName: "Button_join"
-                    x: (540 - width) / 2
-                    y: 490
-                    labelId: "text_login_join"
-                }
+            PanelTitle { property string textId: "text_login_title" }
+            MobileRow {
+                x: 40
+                y: 132
+                hintId: "text_login_phone"
+            }
+            PasswordWell {
+                x: 40
+                y: 224
+                hintId: "text_login_password"
+            }
+            LinkButton {
+                objectName: "Button_forget"
+                x: 500 - width
+                y: 300
+                labelId: "text_login_forget"
+            }
+            PictureButton {
+                objectName: "login_Button"
+                x: 70
+                y: 370
+                width: 400
+                height: 88
+                source: "image://common/btn_yellow"
+                labelId: "text_login_button"
+            }
+            LinkButton {
+                objectName: "Button_join"
+                x: (540 - width) / 2
+                y: 490
+                labelId: "text_login_join"
             }
         }
 
-        // Registration: mobile number, one-time PIN and a new password.
-        Item {
+        OtpPanel {
             objectName: "panle_join"
-            anchors.fill: parent
-            visible: false
-
-            PanelCard {
-                PanelTitle { property string textId: "text_join_title" }
-
-                CountryCode { x: 40; y: 124 }
-                InputWell {
-                    x: 148
-                    y: 124
-                    width: 352
-                    hintId: "text_join_phone"
-                    showHint: joinPhone.length === 0
-                    FieldStyle {
-                        id: joinPhone
-                        objectName: "Input_phoneNumber"
-                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                        maximumLength: 10
-                    }
-                }
-
-                InputWell {
-                    x: 40
-                    y: 210
-                    width: 270
-                    hintId: "text_join_otp"
-                    showHint: joinOtp.length === 0
-                    FieldStyle {
-                        id: joinOtp
-                        objectName: "Input_otp"
-                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                        maximumLength: 8
-                    }
-                }
-                PictureButton {
-                    objectName: "Button_send"
-                    x: 326
-                    y: 210
-                    width: 174
-                    height: 68
-                    source: "image://common/btn_green"
-                    labelColor: "#ffffff"
-                    Text {
-                        objectName: "Text"
-                        anchors.centerIn: parent
-                        width: parent.width - 16
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        font.pixelSize: 24
-                        font.bold: true
-                        color: "#ffffff"
-                    }
-                }
-
-                InputWell {
-                    x: 40
-                    y: 296
-                    width: 460
-                    hintId: "text_join_password"
-                    showHint: joinPassword.length === 0
-                    FieldStyle {
-                        id: joinPassword
-                        objectName: "Input_password"
-                        echoMode: TextInput.Password
-                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                          | Qt.ImhNoAutoUppercase
-                        maximumLength: 64
-                    }
-                }
-
-                PictureButton {
-                    objectName: "Button_register"
-                    x: 70
-                    y: 392
-                    width: 400
-                    height: 88
-                    source: "image://common/btn_yellow"
-                    labelId: "text_join_button"
-                }
-
-                LinkButton {
-                    objectName: "Button_login"
-                    x: (540 - width) / 2
-                    y: 500
-                    labelId: "text_join_login"
-                }
-            }
+            titleId: "text_join_title"
+            phoneId: "text_join_phone"
+            otpId: "text_join_otp"
+            passwordId: "text_join_password"
+            confirmName: "Button_register"
+            confirmId: "text_join_button"
+            backId: "text_join_login"
         }
 
-        // Password reset: mobile number, one-time PIN and the new password.
-        Item {
+        OtpPanel {
             objectName: "panle_reset"
-            anchors.fill: parent
-            visible: false
-
-            PanelCard {
-                PanelTitle { property string textId: "text_reset_title" }
-
-                CountryCode { x: 40; y: 124 }
-                InputWell {
-                    x: 148
-                    y: 124
-                    width: 352
-                    hintId: "text_reset_phone"
-                    showHint: resetPhone.length === 0
-                    FieldStyle {
-                        id: resetPhone
-                        objectName: "Input_phoneNumber"
-                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                        maximumLength: 10
-                    }
-                }
-
-                InputWell {
-                    x: 40
-                    y: 210
-                    width: 270
-                    hintId: "text_reset_otp"
-                    showHint: resetOtp.length === 0
-                    FieldStyle {
-                        id: resetOtp
-                        objectName: "Input_otp"
-                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                        maximumLength: 8
-                    }
-                }
-                PictureButton {
-                    objectName: "Button_send"
-                    x: 326
-                    y: 210
-                    width: 174
-                    height: 68
-                    source: "image://common/btn_green"
-                    Text {
-                        objectName: "Text"
-                        anchors.centerIn: parent
-                        width: parent.width - 16
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        font.pixelSize: 24
-                        font.bold: true
-                        color: "#ffffff"
-                    }
-                }
-
-                InputWell {
-                    x: 40
-                    y: 296
-                    width: 460
-                    hintId: "text_reset_password"
-                    showHint: resetPassword.length === 0
-                    FieldStyle {
-                        id: resetPassword
-                        objectName: "Input_password"
-                        echoMode: TextInput.Password
-                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                          | Qt.ImhNoAutoUppercase
-                        maximumLength: 64
-                    }
-                }
-
-                PictureButton {
-                    objectName: "Button_confirm"
-                    x: 70
-                    y: 392
-                    width: 400
-                    height: 88
-                    source: "image://common/btn_yellow"
-                    labelId: "text_reset_button"
-                }
-
-                LinkButton {
-                    objectName: "Button_login"
-                    x: (540 - width) / 2
-                    y: 500
-                    labelId: "text_reset_login"
-                }
-            }
+            titleId: "text_reset_title"
+            phoneId: "text_reset_phone"
+            otpId: "text_reset_otp"
+            passwordId: "text_reset_password"
+            confirmName: "Button_confirm"
+            confirmId: "text_reset_button"
+            backId: "text_reset_login"
         }
 
         // Language choice: two toggles, skip and confirm.
@@ -644,60 +631,15 @@ Item {
         x: 1280 - width - 24
         y: 20
         spacing: 16
-
-        Rectangle {
+        PillButton {
             objectName: "Button_language"
-            width: languageRow.implicitWidth + 40
-            height: 56
-            radius: 28
-            color: "#16664a"
-            border.color: "#f5c542"
-            border.width: 2
-            Row {
-                id: languageRow
-                anchors.centerIn: parent
-                spacing: 10
-                Text {
-                    text: "\u0905/A"
-                    font.pixelSize: 24
-                    font.bold: true
-                    color: "#f5c542"
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Text {
-                    property string textId: "text_login_language"
-                    font.pixelSize: 22
-                    color: "#ffffff"
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-            }
+            glyph: "\u0905/A"
+            labelId: "text_login_language"
         }
-
-        Rectangle {
+        PillButton {
             objectName: "server"
-            width: serverRow.implicitWidth + 40
-            height: 56
-            radius: 28
-            color: "#16664a"
-            border.color: "#f5c542"
-            border.width: 2
-            Row {
-                id: serverRow
-                anchors.centerIn: parent
-                spacing: 10
-                Text {
-                    text: "\u260E"
-                    font.pixelSize: 26
-                    color: "#f5c542"
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Text {
-                    property string textId: "text_login_server"
-                    font.pixelSize: 22
-                    color: "#ffffff"
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-            }
+            glyph: "\u260E"
+            labelId: "text_login_server"
         }
     }
 

@@ -58,6 +58,7 @@ Item {
         opacity: enabled ? 1 : 0.5
         Text {
             anchors.centerIn: parent
+            property string textId: "text_ok"
             text: "OK"
             font.pixelSize: 32
             font.bold: true

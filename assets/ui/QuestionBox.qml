@@ -50,6 +50,7 @@ Item {
         sourceSize: Qt.size(width, height)
         Text {
             anchors.centerIn: parent
+            property string textId: "text_no"
             text: "NO"
             font.pixelSize: 32
             font.bold: true
@@ -66,6 +67,7 @@ Item {
         sourceSize: Qt.size(width, height)
         Text {
             anchors.centerIn: parent
+            property string textId: "text_yes"
             text: "YES"
             font.pixelSize: 32
             font.bold: true

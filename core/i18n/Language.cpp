@@ -53,9 +53,15 @@ void Language::open()
     NormalPage::open();
 }
 
-void Language::enClick() { mark(true); }
+void Language::enClick()
+{
+    mark(true);
+}
 
-void Language::hindiClick() { mark(false); }
+void Language::hindiClick()
+{
+    mark(false);
+}
 
 void Language::defaultClick()
 {

@@ -1,4 +1,6 @@
 #include "core/Constants.h"
+#include "core/SceneSetup.h"
+#include "ui/OptionBase.h"
 #include "engine/Engine.h"
 #include "tests/support/TempDir.h"
 
@@ -44,6 +46,38 @@ TEST(StartUpSceneTest, LoadingSceneHasTheDriversElements)
         engine.step(1.0 / 60);
         for (const char* path : { "service", "loading/block", "loading/back", "loading/animal" })
             EXPECT_NO_THROW(engine.sceneRoot().child(QString::fromLatin1(path))) << path;
+    }
+    Constants::shutdown();
+}
+
+} // namespace
+
+namespace {
+
+TEST(SceneMessagesTest, BoxesSpeakTheSceneLanguage)
+{
+    TempDir dir;
+    Constants::init({ .dataDir = dir.path(), .host = {} });
+    Constants::i18n().Init(QStringLiteral("hindi"));
+    {
+        engine::EngineOptions options;
+        options.showWindow = false;
+        engine::Engine engine(options);
+        engine.registerScene(QStringLiteral("hall"), [](const engine::SceneContext& context) {
+            prepareScene(context);
+            return std::make_unique<engine::SceneController>(context);
+        });
+        engine.loadScene(QStringLiteral("hall"));
+        engine.step(1.0 / 60);
+        OptionBase option;
+        option.message = QStringLiteral("x");
+        Constants::EventBus().Post(QStringLiteral("message_open"), option);
+        const engine::Node box = engine.sceneRoot().child(QStringLiteral("MessageUI/MessageBox"));
+        bool found = false;
+        for (const engine::Node& child : box.child(QStringLiteral("confirm")).children())
+            found = found || child.text() == Constants::i18n().text(QStringLiteral("text_ok"));
+        EXPECT_TRUE(found);
+        EXPECT_NE(Constants::i18n().text(QStringLiteral("text_ok")), QStringLiteral("OK"));
     }
     Constants::shutdown();
 }
