@@ -1,7 +1,9 @@
 #include "core/Constants.h"
+#include "core/LanguageHall.h"
 #include "core/SceneSetup.h"
 #include "ui/OptionBase.h"
 #include "engine/Engine.h"
+#include "engine/store/KeyValueStore.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,35 @@ TEST(SceneMessagesTest, BoxesSpeakTheSceneLanguage)
             found = found || child.text() == Constants::i18n().text(QStringLiteral("text_ok"));
         EXPECT_TRUE(found);
         EXPECT_NE(Constants::i18n().text(QStringLiteral("text_ok")), QStringLiteral("OK"));
+    }
+    Constants::shutdown();
+}
+
+} // namespace
+
+namespace {
+
+// The lobby's language page acts as the sign-in one but reloads the lobby.
+TEST(LanguageHallTest, SwitchingReloadsTheLobby)
+{
+    TempDir dir;
+    Constants::init({ .dataDir = dir.path(), .host = {} });
+    Constants::i18n().Init(QStringLiteral("en"));
+    {
+        engine::EngineOptions options;
+        options.showWindow = false;
+        engine::Engine engine(options);
+        engine.loadScene(QStringLiteral("login")); // its language page has the same elements
+        engine.step(1.0 / 60);
+        LanguageHall page(engine.sceneRoot().find(QStringLiteral("panelRoot/language")),
+            Constants::i18n(), Constants::store());
+        page.open();
+        page.hindiClick();
+        page.selectClick();
+        EXPECT_EQ(Constants::i18n().lang(), QStringLiteral("hindi"));
+        EXPECT_EQ(Constants::store().get(QStringLiteral("lang_setted")), QStringLiteral("HASSET"));
+        engine.step(1.0 / 60);
+        EXPECT_EQ(engine.sceneName(), QStringLiteral("hall"));
     }
     Constants::shutdown();
 }
