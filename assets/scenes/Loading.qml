@@ -21,11 +21,11 @@ Item {
 
     // Felt table edge: a soft ellipse of light behind the cards.
     Rectangle {
-        width: 980
-        height: 520
-        radius: 260
+        width: 940
+        height: 400
+        radius: 200
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 40
+        anchors.verticalCenterOffset: 110
         color: "#1a7a55"
         opacity: 0.35
         border.color: "#c9a23a"
@@ -38,7 +38,7 @@ Item {
         width: 1
         height: 1
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 470
+        y: 560
         Repeater {
             model: ["2-10", "2-11", "2-12", "2-13", "2-1", "joker-15"]
             Image {
@@ -51,8 +51,8 @@ Item {
                 x: -width / 2
                 y: -height
                 transformOrigin: Item.Bottom
-                rotation: (index - 2.5) * 9
-                transform: Translate { x: (index - 2.5) * 26 }
+                rotation: (index - 2.5) * 10
+                transform: Translate { x: (index - 2.5) * 44 }
             }
         }
     }
@@ -60,7 +60,7 @@ Item {
     Column {
         objectName: "logo"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 70
+        y: 40
         spacing: 6
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -86,7 +86,7 @@ Item {
         objectName: "status"
         property string textId: "text_loading"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 640
+        y: 660
         font.pixelSize: 24
         color: "#cfe7da"
     }
