@@ -9,6 +9,7 @@
 #include "sandbox/FacePictures.h"
 #include "sandbox/GameConfigStore.h"
 #include "sandbox/GameHandler.h"
+#include "sandbox/GameServer.h"
 #include "sandbox/GeoLocation.h"
 #include "sandbox/HttpRouter.h"
 #include "sandbox/Inbox.h"
@@ -56,6 +57,7 @@ struct Sandbox::Parts {
         , game(config, accounts, activities, kyc, online)
         , wallet(payments, ledger, config, invoices)
         , kycApi(kyc, pins, accounts)
+        , battle(router, tokens, accounts, config, s)
     {
     }
 
@@ -83,6 +85,7 @@ struct Sandbox::Parts {
     GameHandler game;
     WalletHandler wallet;
     KycHandler kycApi;
+    GameServer battle;
 };
 
 Sandbox::Sandbox(const SandboxSettings& settings, QObject* parent)
@@ -153,4 +156,9 @@ Tokens& Sandbox::tokens()
 Ledger& Sandbox::ledger()
 {
     return _parts->ledger;
+}
+
+GameServer& Sandbox::battle()
+{
+    return _parts->battle;
 }

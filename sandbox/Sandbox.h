@@ -9,13 +9,13 @@ class Accounts;
 class Clock;
 class Database;
 class GameConfigStore;
+class GameServer;
 class HttpRouter;
 class Ledger;
 class Tokens;
 
-// The whole local backend in one object: database, services, REST operations and pages on one
-// HTTP router. The game hub (added later on the same router) reaches the services through the
-// accessors.
+// The whole local backend in one object: database, services, REST operations, pages and the
+// game hub on one HTTP router.
 class Sandbox : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +36,7 @@ public:
     Accounts& accounts();
     Tokens& tokens();
     Ledger& ledger();
+    GameServer& battle();
 
 private:
     struct Parts;

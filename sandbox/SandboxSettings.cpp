@@ -27,7 +27,13 @@ const Option kOptions[] = {
     { "withdraw-tax-rate", "RATE", "Tax share of a withdrawal (0..1). Default 0.3." },
     { "withdraw-commission-rate", "RATE",
         "Commission share of a withdrawal (0..1). Default 0.02." },
-    { "seed", "N", "Seed of the made-up online counts. Default 1." },
+    { "seed", "N", "Seed of the made-up online counts and of the bots. Default 1." },
+    { "bot-wait", "SECONDS", "Wait before bots fill a new table. Default 3." },
+    { "ping-interval", "SECONDS", "Game hub keep-alive ping interval. Default 15." },
+    { "client-timeout", "SECONDS", "Game hub client silence limit. Default 30." },
+    { "handshake-timeout", "SECONDS", "Game hub handshake limit. Default 15." },
+    { "seat-hold", "SECONDS",
+        "How long a disconnected player keeps a seat at a waiting table. Default 30." },
 };
 
 // One value from the command line, else from the ini file, else none.
@@ -46,6 +52,16 @@ bool toInt(const QString& text, std::int64_t min, std::int64_t max, std::int64_t
     bool ok = false;
     const std::int64_t v = text.trimmed().toLongLong(&ok);
     if (!ok || v < min || v > max)
+        return false;
+    *out = v;
+    return true;
+}
+
+bool toSeconds(const QString& text, double min, double* out)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !(v >= min && v <= 86400.0))
         return false;
     *out = v;
     return true;
@@ -134,6 +150,17 @@ std::optional<SandboxSettings> SandboxSettings::parse(
         }
         return true;
     };
+    // `positive`: zero is refused too (a timer of no length would spin).
+    auto seconds = [&](const char* key, bool positive, double& field) -> bool {
+        const QString name = QLatin1String(key);
+        if (auto v = lookup(parser, ini.get(), name)) {
+            if (!toSeconds(*v, positive ? 0.001 : 0.0, &field)) {
+                bad(name, *v);
+                return false;
+            }
+        }
+        return true;
+    };
     auto text = [&](const char* key, QString& field) -> bool {
         const QString name = QLatin1String(key);
         if (auto v = lookup(parser, ini.get(), name)) {
@@ -153,7 +180,11 @@ std::optional<SandboxSettings> SandboxSettings::parse(
         || !integer("withdraw-limit", 0, 1000, s.withdrawLimit)
         || !rate("withdraw-tax-rate", s.withdrawTaxRate)
         || !rate("withdraw-commission-rate", s.withdrawCommissionRate)
-        || !integer("seed", 0, 0xFFFFFFFFLL, s.seed))
+        || !integer("seed", 0, 0xFFFFFFFFLL, s.seed) || !seconds("bot-wait", false, s.botWait)
+        || !seconds("ping-interval", true, s.pingInterval)
+        || !seconds("client-timeout", true, s.clientTimeout)
+        || !seconds("handshake-timeout", true, s.handshakeTimeout)
+        || !seconds("seat-hold", false, s.seatHold))
         return std::nullopt;
 
     if (parser.isSet(QStringLiteral("reset")))

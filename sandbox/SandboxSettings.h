@@ -19,7 +19,13 @@ struct SandboxSettings {
     int withdrawLimit = 3; // withdrawals allowed per India day
     double withdrawTaxRate = 0.3; // share of a withdrawal withheld as tax
     double withdrawCommissionRate = 0.02; // share of a withdrawal charged as commission
-    quint32 seed = 1; // seed of the made-up online counts
+    quint32 seed = 1; // seed of the made-up online counts and of the game hub's bots
+    // Game hub, in seconds (fractions allowed).
+    double botWait = 3.0; // from a table's creation to bots taking its free seats
+    double pingInterval = 15.0; // a ping goes to a client after this long without sending
+    double clientTimeout = 30.0; // a client silent for this long is disconnected
+    double handshakeTimeout = 15.0; // from the socket's opening to the client's handshake
+    double seatHold = 30.0; // how long a disconnected player keeps a seat at a waiting table
 
     // Parses `args` (args[0] is the program name). On failure returns none and sets `error`
     // (for --help / --version the text to print, with `exitNow` set).

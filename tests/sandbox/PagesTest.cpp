@@ -3,6 +3,7 @@
 
 #include <QEventLoop>
 #include <QImage>
+#include <QNetworkReply>
 #include <QSet>
 #include <QTimer>
 #include <QWebSocket>
@@ -135,10 +136,13 @@ TEST_F(PagesTest, LobbyAndOnlineCountsDescribeThisSandbox)
 
 TEST_F(PagesTest, RouterHandsWebSocketUpgradesToTheServer)
 {
-    _sandbox->router().acceptWebSocket(QStringLiteral("/pvp/battle"));
+    // A router of its own: the sandbox's router serves the game hub on this path.
+    HttpRouter router;
+    ASSERT_NE(router.listen(0), 0);
+    router.acceptWebSocket(QStringLiteral("/pvp/battle"));
     bool arrived = false;
-    QObject::connect(&_sandbox->router().server(), &QHttpServer::newWebSocketConnection,
-        [&] { arrived = true; });
+    QObject::connect(
+        &router.server(), &QHttpServer::newWebSocketConnection, [&] { arrived = true; });
     QWebSocket socket;
     QEventLoop loop;
     QTimer timeout;
@@ -146,16 +150,21 @@ TEST_F(PagesTest, RouterHandsWebSocketUpgradesToTheServer)
     QObject::connect(&socket, &QWebSocket::connected, &loop, &QEventLoop::quit);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     timeout.start(10000);
-    socket.open(
-        QUrl(QStringLiteral("ws://127.0.0.1:%1/pvp/battle?id=x").arg(_sandbox->router().port())));
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/pvp/battle?id=x").arg(router.port())));
     loop.exec();
     EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
     EXPECT_TRUE(arrived);
-    auto accepted = _sandbox->router().server().nextPendingWebSocketConnection();
+    auto accepted = router.server().nextPendingWebSocketConnection();
     ASSERT_TRUE(accepted);
     EXPECT_EQ(accepted->requestUrl().path(), QStringLiteral("/pvp/battle"));
     // Plain requests on the same path still reach ordinary routes.
-    EXPECT_EQ(send("GET", "/pvp/battle").status, 404);
+    QNetworkReply* reply
+        = _nam.get(QNetworkRequest(QUrl(router.origin() + QStringLiteral("/pvp/battle"))));
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timeout.start(10000);
+    loop.exec();
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+    delete reply;
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+// The arguments of one hub method call, read with their types checked: the wrong number of
+// arguments, a value of another JSON type or out of range is refused (HubRefusal) with a text
+// naming the method and the argument.
+class HubArgs {
+public:
+    // Refuses unless `arguments` holds exactly `count` values.
+    HubArgs(std::string method, const nlohmann::json& arguments, std::size_t count);
+
+    std::int32_t integer(std::size_t index, std::int32_t min, std::int32_t max) const;
+    bool boolean(std::size_t index) const;
+    std::string text(std::size_t index, std::size_t maxBytes) const;
+
+private:
+    [[noreturn]] void refuse(std::size_t index, const std::string& what) const;
+
+    std::string _method;
+    const nlohmann::json& _arguments;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sandbox/game/TableConfig.h"
+#include "sandbox/game/TableDeck.h"
+#include "sandbox/game/TableRandom.h"
+#include "sandbox/game/TableRoom.h"
+#include "sandbox/game/TableSeat.h"
+#include "sandbox/game/TableServices.h"
+#include "sandbox/game/TableSettings.h"
+
+#include <string>
+#include <vector>
+
+// The state of one table that its parts share: the room, the seats (in seat order), the cards
+// and the table's clock with its one running count-down.
+struct TableContext {
+    TableContext(const TableConfig& config, const TableSettings& settings, TableServices services);
+
+    TableConfig config;
+    TableSettings settings;
+    TableServices services;
+    TableRandom random;
+    TableDeck deck;
+    TableRoom room;
+    std::vector<TableSeat> seats;
+    double now = 0;
+    double deadline = -1; // end of the count-down, turn or declaration; negative: none
+    double botFillAt = -1; // when empty seats get bots; negative: not planned
+    int dealSerial = 0; // counts the deals started
+    bool closed = false;
+
+    int newEntityId();
+    // The seat of a player still at the table (a player who left is not).
+    TableSeat* seatOf(int uid);
+    TableSeat* seatById(int avatarId);
+    const TableSeat* seatById(int avatarId) const;
+    TableSeat* current() { return room.c_id ? seatById(room.c_id) : nullptr; }
+    const TableSeat* current() const { return room.c_id ? seatById(room.c_id) : nullptr; }
+    // Players at the table who have not left (bots excluded).
+    int humans() const;
+    bool seriesStarted() const { return config.isSeries() && room.round > 0; }
+    bool dealRunning() const
+    {
+        return room.state == TableRoom::Playing || room.state == TableRoom::Declaring;
+    }
+    bool cash() const { return services.wallet && !config.isPractice(); }
+    double timerCd() const;
+    void startTimer(double seconds);
+    void stopTimer();
+    // Identifies the deal in the ledger: room_id "-" timestamp.
+    std::string gameId() const;
+
+private:
+    int _lastEntityId = 0;
+};

@@ -1,0 +1,20 @@
+#include "sandbox/game/TableSeat.h"
+
+nlohmann::json TableSeat::props(bool own) const
+{
+    return {
+        { "id", id },
+        { "a_state", a_state },
+        { "b_state", b_state },
+        { "turn", turn },
+        { "uid", uid },
+        { "img", img },
+        { "name", name },
+        { "gender", gender },
+        { "level", level },
+        { "coin", own ? coin : 0 },
+        { "seat_no", seat_no },
+        { "cards", own ? cards : std::vector<int> {} },
+        { "s_cards", own ? s_cards : PackList {} },
+    };
+}
