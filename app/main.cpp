@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "net/NetLog.h"
+#include "world/GameControl.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
     setup.host.photoUrl = options->photoUrl;
     setup.host.supportUrl = options->supportUrl;
     Constants::init(std::move(setup));
+    // The connection control listens for the world's events for the whole process.
+    GameControl::start(Constants::world());
 
     engine::EngineOptions engineOptions;
     engineOptions.showWindow = options->screenshot.isEmpty();
@@ -59,6 +62,7 @@ int main(int argc, char** argv)
     // The scenes' views use the registry's services: they go first.
     screenshot.reset();
     engine.reset();
+    GameControl::shutdown();
     Constants::shutdown();
     return code;
 }

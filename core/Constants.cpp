@@ -12,6 +12,7 @@
 #include "engine/OpenUrl.h"
 #include "engine/store/KeyValueStore.h"
 #include "rules/RumAlgorithm.h"
+#include "world/RumWorld.h"
 
 #include <QDir>
 
@@ -34,6 +35,7 @@ struct Registry {
     std::unique_ptr<Native> native;
     std::unique_ptr<SoundMgr> soundMgr;
     std::unique_ptr<I18n::I18N> i18n;
+    std::unique_ptr<RumWorld> world;
 };
 
 std::unique_ptr<Registry> registry;
@@ -75,6 +77,7 @@ void Constants::init(ConstantsSetup setup)
     r->native = std::make_unique<Native>(*r->host);
     r->soundMgr = std::make_unique<SoundMgr>(*r->settings, *r->native);
     r->i18n = std::make_unique<I18n::I18N>(*r->store, QStringLiteral(":/assets/i18n"), logLine);
+    r->world = std::make_unique<RumWorld>(*r->bus, *r->i18n);
     registry = std::move(r);
     _accessToken.clear();
     currentType = 0;
@@ -90,6 +93,7 @@ void Constants::shutdown()
 bool Constants::isInitialised() { return registry != nullptr; }
 
 engine::KeyValueStore& Constants::store() { return *services().store; }
+RumWorld& Constants::world() { return *services().world; }
 RumAlgorithm& Constants::rumLib() { return *services().rumLib; }
 TimeUtils& Constants::timeUtils() { return *services().timeUtils; }
 Settings& Constants::settings() { return *services().settings; }

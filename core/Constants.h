@@ -15,6 +15,7 @@
 
 class AndroidHelper;
 class RumAlgorithm;
+class RumWorld;
 class IHost;
 class SoundMgr;
 struct IKycdocModel;
@@ -46,6 +47,7 @@ public:
 
     // --- services
     static engine::KeyValueStore& store();
+    static RumWorld& world();
     static RumAlgorithm& rumLib();
     static TimeUtils& timeUtils();
     static Settings& settings();

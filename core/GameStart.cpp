@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "net/HttpUtils.h"
+#include "world/RumWorld.h"
 #include "ui/OptionBase.h"
 
 #include <nlohmann/json.hpp>
@@ -33,11 +34,15 @@ void showMessage(OptionBase option) { Constants::EventBus().Post(QStringLiteral(
 GameStart::GameStart(const engine::SceneContext& context)
     : SceneController(context)
     , _loading(context.root.child(QStringLiteral("loading")), Constants::EventBus(),
-          Loading::Sources { .httpRequests = [] { return HttpUtils::requestCount(); } })
+          Loading::Sources {
+              .worldRequests = [] { return Constants::world().requestCount(); },
+              .worldConnecting = [] { return Constants::world().connecting(); },
+              .httpRequests = [] { return HttpUtils::requestCount(); } })
 {
     ResLoder::changeLand();
     engine().setKeepScreenOn(true);
     HttpUtils::setRequestCount(0);
+    Constants::world().setRequestCount(0);
     root().child(QStringLiteral("service")).onClick([] { Constants::native().showConversations(); });
 }
 

@@ -1,0 +1,20 @@
+#include "world/DealRoom.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<props::PropSpec, 1> dealProps { { { "r_top", props::PropKind::Int } } };
+
+} // namespace
+
+DealRoom::DealRoom(const nlohmann::json& createProps)
+    : RegularRoom(createProps)
+{
+    declare(dealProps, createProps);
+}
+
+int DealRoom::getUserPts(int id) const
+{
+    return r_top() * 80 + rowSum(id);
+}

@@ -1,0 +1,177 @@
+#include "world/GameControl.h"
+
+#include "api/UserApi.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "core/events/EventBus.h"
+#include "core/i18n/I18N.h"
+#include "engine/Delay.h"
+#include "engine/Log.h"
+#include "ui/OptionBase.h"
+#include "world/RumWorld.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString disconnectedEvent = QStringLiteral("world_disconnected");
+const QString reconnectedEvent = QStringLiteral("world_reconnected");
+const QString kickEvent = QStringLiteral("world_kick");
+
+void restart()
+{
+    ResLoder::loadScene(QStringLiteral("Loading"), 0);
+}
+
+} // namespace
+
+GameControl::GameControl(RumWorld& world)
+    : _world(world)
+    , _disConnect(this, &GameControl::disConnect)
+    , _reConnect(this, &GameControl::reConnect)
+    , _kickOut(this, &GameControl::onKick)
+{
+    _world.bus().Register(disconnectedEvent, _disConnect);
+    _world.bus().Register(reconnectedEvent, _reConnect);
+    _world.bus().Register(kickEvent, _kickOut);
+}
+
+GameControl::~GameControl() = default;
+
+GameControl& GameControl::start(RumWorld& world)
+{
+    if (!_instance)
+        _instance.reset(new GameControl(world));
+    return *_instance;
+}
+
+GameControl* GameControl::Instance()
+{
+    return _instance.get();
+}
+
+void GameControl::shutdown()
+{
+    if (!_instance)
+        return;
+    EventBus& bus = _instance->_world.bus();
+    bus.Deregister(disconnectedEvent, _instance->_disConnect);
+    bus.Deregister(reconnectedEvent, _instance->_reConnect);
+    bus.Deregister(kickEvent, _instance->_kickOut);
+    _instance.reset();
+}
+
+void GameControl::connect()
+{
+    if (!_instance) {
+        engine::log(QStringLiteral("connect without a connection control"));
+        return;
+    }
+    _instance->_flows.spawn(QStringLiteral("connect"), _instance->connectFlow());
+}
+
+void GameControl::disConnect()
+{
+    _flows.spawn(QStringLiteral("disConnect"), disConnectFlow());
+}
+
+void GameControl::reConnect()
+{
+    _flows.spawn(QStringLiteral("reConnect"), reConnectFlow());
+}
+
+void GameControl::kickOut(int reason)
+{
+    if (reason == 1) {
+        _flows.spawn(QStringLiteral("kickOut"), roundContinueFlow());
+    } else if (reason == 3) {
+        OptionBase option;
+        option.message = _world.i18n().text(QStringLiteral("text_kick_3"));
+        option.confirmCallBack = restart;
+        showMessage(QStringLiteral("message_open"), std::move(option));
+    }
+}
+
+void GameControl::connectError()
+{
+    disConnect();
+}
+
+engine::Task<> GameControl::connectFlow()
+{
+    engine::log(QStringLiteral("start connect"));
+    if (!_world.connected() && !_world.connecting()) {
+        const bool opened = co_await _world.connect(Config::battleNode + "/pvp/battle");
+        if (!opened) {
+            engine::log(QStringLiteral("Connect Failed"));
+            OptionBase option;
+            option.message = _world.i18n().text(QStringLiteral("text_Failed_connect"));
+            option.confirmCallBack = restart;
+            showMessage(QStringLiteral("message_open"), std::move(option));
+            co_return;
+        }
+        engine::log(QStringLiteral("Connect Success"));
+    }
+    if (_world.connected() && _world.getLoginState() == 0) {
+        engine::log(QStringLiteral("start login"));
+        const int result = co_await _world.login(Constants::getAccessToken());
+        if (result == 0) {
+            engine::log(QStringLiteral("Login successfully."));
+            co_return;
+        }
+        OptionBase option;
+        option.message
+            = _world.i18n().text(QStringLiteral("text_Failed_connect")) + QString::number(result);
+        option.confirmCallBack = [] { QCoreApplication::quit(); };
+        option.cancleCallBack = [] { QCoreApplication::quit(); };
+        showMessage(QStringLiteral("message_open"), std::move(option));
+    }
+}
+
+engine::Task<> GameControl::disConnectFlow()
+{
+    // A request that fails outright ends here (and is logged), as every REST failure does.
+    const auto reply = co_await UserApi::refreshToken();
+    if (reply.succ && reply.data && !reply.data->token.empty()) {
+        Constants::updateAccessToken(reply.data->token);
+        co_await connectFlow();
+        co_return;
+    }
+    OptionBase option;
+    option.message = QStringLiteral("Token is invalid");
+    option.confirmCallBack = restart;
+    showMessage(QStringLiteral("message_open"), std::move(option));
+}
+
+engine::Task<> GameControl::reConnectFlow()
+{
+    const int result = co_await _world.login(Constants::getAccessToken());
+    if (result != 0)
+        restart();
+}
+
+engine::Task<> GameControl::roundContinueFlow()
+{
+    co_await engine::delay(0.002);
+    OptionBase option;
+    option.message = _world.i18n().text(QStringLiteral("text_round_continue"));
+    option.confirmCallBack = [] {
+        SceneData data;
+        data.page = "recharge";
+        ResLoder::loadScene(QStringLiteral("wallet"), 0, data);
+    };
+    option.cancleCallBack = [] { ResLoder::loadScene(QStringLiteral("hall"), 0); };
+    showMessage(QStringLiteral("question_open"), std::move(option));
+}
+
+void GameControl::onKick(const std::any& reason)
+{
+    if (const int* value = std::any_cast<int>(&reason))
+        kickOut(*value);
+}
+
+void GameControl::showMessage(const QString& name, OptionBase option)
+{
+    _world.bus().Post(name, option);
+}
