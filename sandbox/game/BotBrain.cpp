@@ -76,8 +76,8 @@ bool BotBrain::dropsHand(const CardList& hand, int joker, int turn)
 {
     if (turn > CHEAP_DROP_TURNS || arrange(hand, joker).pure)
         return false;
-    if (std::any_of(hand.begin(), hand.end(),
-            [&](int card) { return _rules.isWildCard(card, joker); }))
+    if (std::any_of(
+            hand.begin(), hand.end(), [&](int card) { return _rules.isWildCard(card, joker); }))
         return false;
     CardList sorted = hand;
     std::sort(sorted.begin(), sorted.end());

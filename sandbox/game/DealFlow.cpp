@@ -28,9 +28,10 @@ void DealFlow::startDeal()
         return;
     }
     const bool tossed = _table.room.round == 1;
-    beginTurn(*_table.seatById(first),
-        tossed ? _table.settings.dealAnimationSeconds
-               : _table.settings.dealAnimationNoTossSeconds);
+    const double shown = tossed ? _table.settings.dealAnimationSeconds
+                                : _table.settings.dealAnimationNoTossSeconds;
+    _table.dealShownAt = _table.now + shown;
+    beginTurn(*_table.seatById(first), shown);
 }
 
 TableReply DealFlow::checkTurn(const TableSeat& seat) const
@@ -79,12 +80,6 @@ TableReply DealFlow::grab(TableSeat& seat, int from, bool byPlayer)
     return TableReply::done();
 }
 
-void DealFlow::takeFromHand(TableSeat& seat, int card)
-{
-    HandCheck::removeCard(seat.cards, card);
-    HandCheck::removeFromGroups(seat.s_cards, card);
-}
-
 TableReply DealFlow::discard(TableSeat& seat, int card, bool byPlayer)
 {
     if (TableReply check = checkTurn(seat); !check.ok)
@@ -93,7 +88,7 @@ TableReply DealFlow::discard(TableSeat& seat, int card, bool byPlayer)
         return TableReply::refused("draw a card first");
     if (!HandCheck::holds(seat.cards, card))
         return TableReply::refused("the card is not in the hand");
-    takeFromHand(seat, card);
+    seat.takeCard(card);
     _table.deck.discard(card);
     if (byPlayer)
         seat.timeouts = 0;
@@ -121,9 +116,8 @@ TableReply DealFlow::finish(TableSeat& seat, const PackList& groups, int card)
         invalidShow(seat, card);
         return TableReply::done();
     }
-    takeFromHand(seat, card);
+    seat.takeCard(card);
     _table.deck.setFinishCard(card);
-    seat.declared = shown;
     seat.s_cards = shown;
     seat.dealPoints = 0;
     seat.b_state = TableSeat::Declared;
@@ -136,7 +130,7 @@ TableReply DealFlow::finish(TableSeat& seat, const PackList& groups, int card)
         { "finish_id", room.finish_id }, { "f_cards", room.fCardsJson() } });
     _messenger.roomTrigger("finish", json::array({ seat.id, shown, card }));
     _messenger.seatModify(seat, { { "b_state", seat.b_state } });
-    if (playing() == 0)
+    if (_table.playing() == 0)
         _settlement.settle(seat.id);
     return TableReply::done();
 }
@@ -144,11 +138,10 @@ TableReply DealFlow::finish(TableSeat& seat, const PackList& groups, int card)
 void DealFlow::invalidShow(TableSeat& seat, int card)
 {
     // The shown card is thrown like a discard, so every table's open pile stays right.
-    takeFromHand(seat, card);
+    seat.takeCard(card);
     _table.deck.discard(card);
     _messenger.roomTrigger("discard", json::array({ seat.id, card }));
     _messenger.seatTrigger(seat, "discard", json::array({ card }));
-    seat.invalidShow = true;
     seat.dealPoints = HandCheck::FULL_COUNT;
     seat.b_state = TableSeat::Dropped;
     _messenger.seatModify(seat, { { "b_state", seat.b_state } });
@@ -169,15 +162,14 @@ TableReply DealFlow::declare(TableSeat& seat, const PackList& groups)
 
 void DealFlow::commit(TableSeat& seat, const PackList& groups)
 {
-    seat.declared = groups;
     seat.s_cards = groups;
-    seat.dealPoints = std::min(
-        HandCheck::FULL_COUNT, _rules.analyzeCards(groups, _table.deck.joker()).point);
+    seat.dealPoints
+        = std::min(HandCheck::FULL_COUNT, _rules.analyzeCards(groups, _table.deck.joker()).point);
     seat.b_state = TableSeat::Declared;
     _table.room.f_cards.push_back({ seat.id, groups });
     _messenger.roomTrigger("commit", json::array({ seat.id, groups }));
     _messenger.seatModify(seat, { { "b_state", seat.b_state } });
-    if (playing() == 0)
+    if (_table.playing() == 0)
         _settlement.settle(_table.room.finish_id);
 }
 
@@ -200,8 +192,8 @@ void DealFlow::dropSeat(TableSeat& seat, bool leave)
         ++seat.turn;
     seat.b_state = TableSeat::Dropped;
     _messenger.seatModify(seat, { { "b_state", seat.b_state }, { "turn", seat.turn } });
-    if (playing() <= 1)
-        _settlement.settle(lastPlaying());
+    if (_table.playing() <= 1)
+        _settlement.settle(_table.lastPlaying());
     else if (current)
         nextTurn();
 }
@@ -285,8 +277,8 @@ void DealFlow::beginTurn(TableSeat& seat, double extraSeconds)
 
 void DealFlow::nextTurn()
 {
-    if (playing() <= 1) {
-        _settlement.settle(lastPlaying());
+    if (_table.playing() <= 1) {
+        _settlement.settle(_table.lastPlaying());
         return;
     }
     const auto& comps = _table.room.comps;
@@ -300,19 +292,4 @@ void DealFlow::nextTurn()
             return;
         }
     }
-}
-
-int DealFlow::playing() const
-{
-    return static_cast<int>(std::count_if(_table.seats.begin(), _table.seats.end(),
-        [](const TableSeat& seat) { return seat.inDeal && seat.b_state == TableSeat::Playing; }));
-}
-
-int DealFlow::lastPlaying() const
-{
-    for (const TableSeat& seat : _table.seats) {
-        if (seat.inDeal && seat.b_state == TableSeat::Playing)
-            return seat.id;
-    }
-    return 0;
 }

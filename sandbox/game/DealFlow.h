@@ -59,9 +59,6 @@ private:
     void dropSeat(TableSeat& seat, bool leave);
     void invalidShow(TableSeat& seat, int card);
     void commit(TableSeat& seat, const PackList& groups);
-    void takeFromHand(TableSeat& seat, int card);
-    int playing() const;
-    int lastPlaying() const;
 
     TableContext& _table;
     TableMessenger& _messenger;

@@ -27,13 +27,27 @@ std::vector<int> DealStart::players(bool firstOfSeries) const
 {
     std::vector<int> ids;
     for (const TableSeat& seat : _table.seats) {
-        const bool plays = firstOfSeries
-            ? seat.b_state == TableSeat::Ready
-            : seat.inSeries && seat.b_state != TableSeat::Out;
+        const bool plays = firstOfSeries ? seat.b_state == TableSeat::Ready
+                                         : seat.inSeries && seat.b_state != TableSeat::Out;
         if (plays && !seat.left)
             ids.push_back(seat.id);
     }
     return ids;
+}
+
+bool DealStart::dropOffline()
+{
+    std::vector<int> offline;
+    for (const TableSeat& seat : _table.seats) {
+        if (!seat.bot && !seat.online && !seat.left)
+            offline.push_back(seat.id);
+    }
+    for (const int id : offline) {
+        _seating.remove(id);
+        if (_table.closed)
+            return false;
+    }
+    return true;
 }
 
 bool DealStart::takeStakes(std::vector<int>& ids)
@@ -64,6 +78,8 @@ bool DealStart::takeStakes(std::vector<int>& ids)
 int DealStart::start()
 {
     const bool firstOfSeries = !_table.seriesStarted();
+    if (firstOfSeries && !dropOffline())
+        return 0;
     std::vector<int> ids = players(firstOfSeries);
     _table.stopTimer();
     if (ids.size() < 2 || (firstOfSeries && !takeStakes(ids))) {
@@ -98,7 +114,9 @@ void DealStart::toss(const std::vector<int>& ids)
     for (std::size_t i = 0; i < ids.size(); ++i)
         room.comps.push_back({ ids[i], cards[i] });
     std::stable_sort(room.comps.begin(), room.comps.end(),
-        [](const TableRoom::Toss& a, const TableRoom::Toss& b) { return tossWins(a.card, b.card); });
+        [](const TableRoom::Toss& a, const TableRoom::Toss& b) {
+            return tossWins(a.card, b.card);
+        });
     room.f_id = room.comps.front().id;
     room.round = 1;
     room.scores.clear();
@@ -135,9 +153,7 @@ void DealStart::deal(const std::vector<int>& ordered, bool tossed)
     for (TableSeat& seat : _table.seats) {
         seat.cards.clear();
         seat.s_cards.clear();
-        seat.declared.clear();
         seat.dealPoints = 0;
-        seat.invalidShow = false;
         seat.lastDrawn = 0;
         seat.timeouts = 0;
         seat.inDeal = false;
@@ -156,13 +172,12 @@ void DealStart::deal(const std::vector<int>& ordered, bool tossed)
     const auto unixMs = _table.settings.startUnixMs + std::llround(_table.now * 1000);
     room.timestamp = unixMs * 10 + FILE_TIME_UNIX_EPOCH;
 
-    _messenger.roomModify({ { "state", room.state }, { "round", room.round },
-        { "f_id", room.f_id }, { "c_id", room.c_id }, { "timer_cd", 0.0 },
-        { "prize", room.prizeJson() }, { "timestamp", room.timestamp },
-        { "joker", _table.deck.joker() }, { "c_num", _table.deck.closed().size() },
-        { "c_open", _table.deck.open() }, { "comps", room.compsJson() },
-        { "finish_id", room.finish_id }, { "f_cards", room.fCardsJson() },
-        { "scores", room.scoresJson() } });
+    _messenger.roomModify({ { "state", room.state }, { "round", room.round }, { "f_id", room.f_id },
+        { "c_id", room.c_id }, { "timer_cd", 0.0 }, { "prize", room.prizeJson() },
+        { "timestamp", room.timestamp }, { "joker", _table.deck.joker() },
+        { "c_num", _table.deck.closed().size() }, { "c_open", _table.deck.open() },
+        { "comps", room.compsJson() }, { "finish_id", room.finish_id },
+        { "f_cards", room.fCardsJson() }, { "scores", room.scoresJson() } });
     for (const int id : ordered) {
         const TableSeat& seat = *_table.seatById(id);
         _messenger.seatModify(seat, { { "b_state", seat.b_state }, { "turn", seat.turn } });

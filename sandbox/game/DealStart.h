@@ -11,9 +11,12 @@ class TableSeating;
 // and the deal, and what each player is told of it.
 class DealStart {
 public:
-    DealStart(TableContext& table, TableMessenger& messenger, TableMoney& money,
-        TableSeating& seating)
-        : _table(table), _messenger(messenger), _money(money), _seating(seating)
+    DealStart(
+        TableContext& table, TableMessenger& messenger, TableMoney& money, TableSeating& seating)
+        : _table(table)
+        , _messenger(messenger)
+        , _money(money)
+        , _seating(seating)
     {
     }
 
@@ -22,6 +25,9 @@ public:
     int start();
 
 private:
+    // Players still offline when a new deal or series starts leave the table; false when
+    // that closed it.
+    bool dropOffline();
     std::vector<int> players(bool firstOfSeries) const;
     bool takeStakes(std::vector<int>& ids);
     void toss(const std::vector<int>& ids);

@@ -5,6 +5,8 @@
 #include "sandbox/game/TableContext.h"
 #include "sandbox/game/TableSeating.h"
 
+#include <algorithm>
+
 TableAutoPlay::Kind TableAutoPlay::due(const TableSeat& seat) const
 {
     if (_table.closed || seat.left)
@@ -14,12 +16,10 @@ TableAutoPlay::Kind TableAutoPlay::due(const TableSeat& seat) const
     switch (room.state) {
     case TableRoom::Waiting:
     case TableRoom::CountDown:
-        return seat.bot && seat.b_state == TableSeat::NotReady && !_table.seriesStarted()
-            ? Ready
-            : Nothing;
+        return seat.bot && seat.b_state == TableSeat::NotReady && !_table.seriesStarted() ? Ready
+                                                                                          : Nothing;
     case TableRoom::Playing:
-        return forHim && seat.inDeal && seat.b_state == TableSeat::Playing
-                && room.c_id == seat.id
+        return forHim && seat.inDeal && seat.b_state == TableSeat::Playing && room.c_id == seat.id
             ? Turn
             : Nothing;
     case TableRoom::Declaring:
@@ -43,16 +43,19 @@ void TableAutoPlay::plan()
         const Kind kind = due(seat);
         if (kind == Nothing) {
             seat.actAt = -1;
+            seat.actKey = 0;
             continue;
         }
+        // Planned, or made and refused: a refused move is not retried in the same situation
+        // (the turn's time-out takes over).
         const std::uint64_t planned = key(seat, kind);
-        if (seat.actAt >= 0 && seat.actKey == planned)
+        if (seat.actKey == planned)
             continue;
         seat.actKey = planned;
-        seat.actAt = _table.now
-            + (seat.bot
-                    ? _table.random.between(settings.botThinkMinSeconds, settings.botThinkMaxSeconds)
-                    : settings.offlinePlaySeconds);
+        seat.actAt = std::max(_table.now, _table.dealShownAt)
+            + (seat.bot ? _table.random.between(
+                   settings.botThinkMinSeconds, settings.botThinkMaxSeconds)
+                        : settings.offlinePlaySeconds);
     }
 }
 
@@ -78,7 +81,7 @@ void TableAutoPlay::moveNext()
     }
     if (!seat || at < 0)
         return;
-    // The plan is spent either way; a move still due is planned afresh by the next `plan`.
+    // The plan is spent; the situation it was made for keeps its key.
     seat->actAt = -1;
     switch (due(*seat)) {
     case Ready:

@@ -11,11 +11,15 @@ class TableSeating;
 // The moves nobody sends: bots getting ready, playing and declaring after a think time, and
 // offline players whose moves the table makes after a grace time. After every step `plan`
 // notes, per seat, when its next move is due; a plan stays put until the seat's situation
-// changes, so planning repeatedly costs nothing and draws no chance.
+// changes, so planning repeatedly costs nothing and draws no chance, and one situation gets
+// one move at most.
 class TableAutoPlay {
 public:
     TableAutoPlay(TableContext& table, TableSeating& seating, DealFlow& deal, BotBrain& brain)
-        : _table(table), _seating(seating), _deal(deal), _brain(brain)
+        : _table(table)
+        , _seating(seating)
+        , _deal(deal)
+        , _brain(brain)
     {
     }
 

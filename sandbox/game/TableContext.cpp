@@ -43,8 +43,23 @@ const TableSeat* TableContext::seatById(int avatarId) const
 
 int TableContext::humans() const
 {
+    return static_cast<int>(std::count_if(
+        seats.begin(), seats.end(), [](const TableSeat& seat) { return !seat.bot && !seat.left; }));
+}
+
+int TableContext::playing() const
+{
     return static_cast<int>(std::count_if(seats.begin(), seats.end(),
-        [](const TableSeat& seat) { return !seat.bot && !seat.left; }));
+        [](const TableSeat& seat) { return seat.inDeal && seat.b_state == TableSeat::Playing; }));
+}
+
+int TableContext::lastPlaying() const
+{
+    for (const TableSeat& seat : seats) {
+        if (seat.inDeal && seat.b_state == TableSeat::Playing)
+            return seat.id;
+    }
+    return 0;
 }
 
 double TableContext::timerCd() const

@@ -26,6 +26,7 @@ struct TableContext {
     double now = 0;
     double deadline = -1; // end of the count-down, turn or declaration; negative: none
     double botFillAt = -1; // when empty seats get bots; negative: not planned
+    double dealShownAt = 0; // the clients play the toss and deal until then: no move before
     int dealSerial = 0; // counts the deals started
     bool closed = false;
 
@@ -38,6 +39,9 @@ struct TableContext {
     const TableSeat* current() const { return room.c_id ? seatById(room.c_id) : nullptr; }
     // Players at the table who have not left (bots excluded).
     int humans() const;
+    // Players of the running deal still playing it, and the avatar id of one of them.
+    int playing() const;
+    int lastPlaying() const;
     bool seriesStarted() const { return config.isSeries() && room.round > 0; }
     bool dealRunning() const
     {

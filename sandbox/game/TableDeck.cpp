@@ -25,7 +25,11 @@ std::vector<int> onePack(bool withJoker)
 
 } // namespace
 
-TableDeck::TableDeck(int packs) : _packs(packs), _closed(fullSet(packs)) { }
+TableDeck::TableDeck(int packs)
+    : _packs(packs)
+    , _closed(fullSet(packs))
+{
+}
 
 std::vector<int> TableDeck::fullSet(int packs)
 {

@@ -88,8 +88,8 @@ TableReply TableEngine::leave(int uid, bool force)
             _seating.remove(seat.id);
             return TableReply::done();
         }
-        const bool playing = _table.dealRunning() && seat.inDeal
-            && seat.b_state == TableSeat::Playing;
+        const bool playing
+            = _table.dealRunning() && seat.inDeal && seat.b_state == TableSeat::Playing;
         if (playing && !force)
             return TableReply::refused("a deal is running: leaving it needs force");
         _seating.keepAsGone(seat);
@@ -138,7 +138,7 @@ void TableEngine::disconnect(int uid)
         if (inRunningGame(*seat))
             _seating.setOnline(*seat, false);
         else
-            _seating.remove(seat->id);
+            _seating.holdSeat(*seat);
     }
     endStep();
 }
@@ -165,7 +165,7 @@ bool TableEngine::isSeated(int uid) const
 double TableEngine::nextEvent() const
 {
     double next = _autoPlay.nextMove();
-    for (const double at : { _table.botFillAt, _table.deadline }) {
+    for (const double at : { _seating.nextHoldEnd(), _table.botFillAt, _table.deadline }) {
         if (at >= 0 && (next < 0 || at < next))
             next = at;
     }
@@ -194,6 +194,8 @@ void TableEngine::runEvent(double at)
     // Moves first: a bot that is due when its time runs out still makes its move.
     if (_autoPlay.nextMove() == at)
         _autoPlay.moveNext();
+    else if (_seating.nextHoldEnd() == at)
+        _seating.endHolds();
     else if (_table.botFillAt == at)
         _seating.fillWithBots();
     else

@@ -46,7 +46,7 @@ public:
     TableReply sync(int uid, const PackList& groups);
 
     // The connection of a seated player is lost: during his deal or series he keeps the seat,
-    // shows offline and is played for; otherwise he leaves.
+    // shows offline and is played for; otherwise he keeps it for the seat hold only.
     void disconnect(int uid);
     // A seated player is back: he shows online and gets the whole table again. False when he
     // has no seat here.

@@ -13,7 +13,10 @@ struct TableSeat;
 // complete; `flush` then hands them to the outbox in order.
 class TableMessenger {
 public:
-    explicit TableMessenger(TableContext& table) : _table(table) { }
+    explicit TableMessenger(TableContext& table)
+        : _table(table)
+    {
+    }
 
     // To one player, when he is connected.
     void toSeat(const TableSeat& seat, HubMessage message);
@@ -24,8 +27,7 @@ public:
     void roomModify(nlohmann::json props);
     void roomTrigger(const std::string& name, nlohmann::json args);
     // A change of an avatar's public properties, seen by all (but `except`).
-    void seatModify(
-        const TableSeat& seat, nlohmann::json props, const TableSeat* except = nullptr);
+    void seatModify(const TableSeat& seat, nlohmann::json props, const TableSeat* except = nullptr);
     // An avatar trigger, seen by its owner only (it carries his cards).
     void seatTrigger(const TableSeat& seat, const std::string& name, nlohmann::json args);
     // The avatar's balance, seen by its owner only.

@@ -17,8 +17,8 @@ std::int64_t TableMoney::stake() const
     const TableConfig& config = _table.config;
     if (config.type != TableConfig::Points)
         return config.entryFee;
-    const auto fullCount = static_cast<std::int64_t>(
-        std::ceil(HandCheck::FULL_COUNT * config.pointValue));
+    const auto fullCount
+        = static_cast<std::int64_t>(std::ceil(HandCheck::FULL_COUNT * config.pointValue));
     return std::max(config.entryFee, fullCount);
 }
 
@@ -116,13 +116,11 @@ std::vector<std::int64_t> TableMoney::paySeries(
         staked += seat->stake;
     const std::int64_t fee = serviceFee(staked);
     const std::int64_t prize = staked - fee;
-    const auto share = winnerIds.empty()
-        ? 0
-        : prize / static_cast<std::int64_t>(winnerIds.size());
+    const auto share = winnerIds.empty() ? 0 : prize / static_cast<std::int64_t>(winnerIds.size());
     _fees += staked;
     for (std::size_t i = 0; i < series.size(); ++i) {
-        const bool winner = std::find(winnerIds.begin(), winnerIds.end(), series[i]->id)
-            != winnerIds.end();
+        const bool winner
+            = std::find(winnerIds.begin(), winnerIds.end(), series[i]->id) != winnerIds.end();
         prizes[i] = winner ? share : 0;
         _fees -= prizes[i];
         pay(*series[i], prizes[i]);

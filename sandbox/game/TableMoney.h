@@ -12,7 +12,10 @@ struct TableSeat;
 // Practice tables and tables without a wallet move nothing.
 class TableMoney {
 public:
-    explicit TableMoney(TableContext& table) : _table(table) { }
+    explicit TableMoney(TableContext& table)
+        : _table(table)
+    {
+    }
 
     bool active() const;
     // What a player must be able to stake to play the next round or series.

@@ -26,5 +26,6 @@ double TableRandom::between(double lo, double hi)
 void TableRandom::shuffle(std::vector<int>& cards)
 {
     for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
-        std::swap(cards[static_cast<std::size_t>(i)], cards[static_cast<std::size_t>(below(i + 1))]);
+        std::swap(
+            cards[static_cast<std::size_t>(i)], cards[static_cast<std::size_t>(below(i + 1))]);
 }

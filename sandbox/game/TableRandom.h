@@ -8,7 +8,10 @@
 // the same game on every platform.
 class TableRandom {
 public:
-    explicit TableRandom(std::uint64_t seed) : _state(seed) { }
+    explicit TableRandom(std::uint64_t seed)
+        : _state(seed)
+    {
+    }
 
     std::uint64_t next();
     // Uniform in 0 .. n-1; n must be positive.

@@ -1,5 +1,13 @@
 #include "sandbox/game/TableSeat.h"
 
+#include "sandbox/game/HandCheck.h"
+
+void TableSeat::takeCard(int card)
+{
+    HandCheck::removeCard(cards, card);
+    HandCheck::removeFromGroups(s_cards, card);
+}
+
 nlohmann::json TableSeat::props(bool own) const
 {
     return {

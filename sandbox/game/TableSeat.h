@@ -38,15 +38,16 @@ struct TableSeat {
     bool inSeries = false; // Pool and Deals: plays the running series
     int timeouts = 0; // turns in a row the table played for him
     int lastDrawn = 0; // the card drawn in this turn, 0 before the draw
-    PackList declared; // the groups shown at the finish or declaration
     int dealPoints = 0; // points of the running deal, once known
-    bool invalidShow = false;
     std::int64_t stake = 0; // money held by the table for him (paise)
+    double holdUntil = -1; // offline between games: the seat is his until then
     double actAt = -1; // when a bot or the table acts for him next; negative: nothing due
     std::uint64_t actKey = 0; // the table step `actAt` was planned for
 
     bool receivesMessages() const { return !bot && online && !left; }
     bool hasDrawn() const { return cards.size() > 13; }
+    // Takes one `card` out of the hand and out of the saved arrangement.
+    void takeCard(int card);
     // Avatar properties for a "create"; another player's hand, arrangement and balance are
     // not shown.
     nlohmann::json props(bool own) const;

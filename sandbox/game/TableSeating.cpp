@@ -6,6 +6,7 @@
 #include "sandbox/game/TableMoney.h"
 
 #include <algorithm>
+#include <vector>
 
 bool TableSeating::seatsOpen() const
 {
@@ -41,6 +42,7 @@ TableSeat& TableSeating::seat(const TablePlayer& player, bool bot)
     TableSeat& seated = *_table.seats.insert(at, std::move(seat));
     _messenger.snapshot(seated);
     _messenger.introduce(seated);
+    updateCountdown(); // a series waits for the newcomer to be ready too
     return seated;
 }
 
@@ -131,19 +133,57 @@ void TableSeating::keepAsGone(TableSeat& seat)
     _messenger.seatModify(seat, { { "a_state", seat.a_state } });
 }
 
+void TableSeating::holdSeat(TableSeat& seat)
+{
+    if (_table.settings.seatHoldSeconds <= 0) {
+        remove(seat.id);
+        return;
+    }
+    if (seat.online)
+        setOnline(seat, false);
+    if (seat.holdUntil < 0)
+        seat.holdUntil = _table.now + _table.settings.seatHoldSeconds;
+}
+
+double TableSeating::nextHoldEnd() const
+{
+    double next = -1;
+    for (const TableSeat& seat : _table.seats) {
+        if (seat.holdUntil >= 0 && (next < 0 || seat.holdUntil < next))
+            next = seat.holdUntil;
+    }
+    return next;
+}
+
+void TableSeating::endHolds()
+{
+    std::vector<int> over;
+    for (const TableSeat& seat : _table.seats) {
+        if (seat.holdUntil >= 0 && seat.holdUntil <= _table.now)
+            over.push_back(seat.id);
+    }
+    for (const int id : over)
+        remove(id);
+}
+
 void TableSeating::setOnline(TableSeat& seat, bool online)
 {
     seat.online = online;
+    if (online)
+        seat.holdUntil = -1;
     seat.a_state = online ? TableSeat::Online : TableSeat::Offline;
     if (online)
         _messenger.snapshot(seat);
     _messenger.seatModify(seat, { { "a_state", seat.a_state } }, &seat);
+    updateCountdown();
 }
 
 bool TableSeating::enoughReady() const
 {
-    const auto ready = std::count_if(_table.seats.begin(), _table.seats.end(),
-        [](const TableSeat& seat) { return !seat.left && seat.b_state == TableSeat::Ready; });
+    const auto ready
+        = std::count_if(_table.seats.begin(), _table.seats.end(), [](const TableSeat& seat) {
+              return !seat.left && seat.online && seat.b_state == TableSeat::Ready;
+          });
     // A series is played by a full table; a Points round by any two.
     if (_table.config.isSeries())
         return ready == _table.config.tableSize;

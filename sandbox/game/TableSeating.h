@@ -15,7 +15,9 @@ public:
     static constexpr int KICK_CANNOT_COVER = 1;
 
     TableSeating(TableContext& table, TableMessenger& messenger, TableMoney& money)
-        : _table(table), _messenger(messenger), _money(money)
+        : _table(table)
+        , _messenger(messenger)
+        , _money(money)
     {
     }
 
@@ -31,6 +33,11 @@ public:
     // A player leaving a deal or series he is part of: he is released at once, his seat stays
     // (gone, `a_state` 2) until the table has settled with him.
     void keepAsGone(TableSeat& seat);
+    // A player offline between games: the seat is his for the hold time (no hold: he leaves).
+    void holdSeat(TableSeat& seat);
+    // When the next hold ends (negative: none); `endHolds` frees the seats whose hold is over.
+    double nextHoldEnd() const;
+    void endHolds();
     // Offline: the others see him so. Back online: he gets the whole table, then the others
     // see him back.
     void setOnline(TableSeat& seat, bool online);

@@ -16,6 +16,9 @@ struct TableSettings {
     double botThinkMinSeconds = 1.5; // a bot's think time is drawn from this range
     double botThinkMaxSeconds = 4;
     double offlinePlaySeconds = 5; // an offline player's move is made for him after this
+    // A player whose connection drops while no game of his runs keeps his seat this long
+    // (0: he leaves at once); a deal never starts with him offline.
+    double seatHoldSeconds = 30;
     int maxTimeouts = 3; // turns in a row played for a player before he is dropped
     bool fillWithBots = true;
     // Without it a table closes once only bots are left and no money is at stake.

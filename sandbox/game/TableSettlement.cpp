@@ -70,13 +70,17 @@ void TableSettlement::endPointsRound()
     _messenger.roomModify({ { "state", _table.room.state }, { "c_id", 0 }, { "timer_cd", 0.0 } });
     std::vector<std::pair<int, int>> leaving; // avatar id, kick reason
     for (TableSeat& seat : _table.seats) {
-        seat.b_state = TableSeat::NotReady;
-        seat.turn = 0;
-        if (seat.left || (!seat.bot && !seat.online))
+        // Who played asks again for the next round; who joined during it and is ready stays so.
+        const bool waited = seat.b_state == TableSeat::Ready;
+        if (!waited) {
+            seat.b_state = TableSeat::NotReady;
+            seat.turn = 0;
+        }
+        if (seat.left)
             leaving.emplace_back(seat.id, 0);
         else if (!_money.canCover(seat))
             leaving.emplace_back(seat.id, TableSeating::KICK_CANNOT_COVER);
-        else
+        else if (!waited)
             _messenger.seatModify(seat, { { "b_state", seat.b_state }, { "turn", seat.turn } });
     }
     for (const auto& [id, reason] : leaving) {
@@ -86,7 +90,12 @@ void TableSettlement::endPointsRound()
     }
     if (_table.closed)
         return;
+    for (TableSeat& seat : _table.seats) {
+        if (!seat.bot && !seat.online)
+            _seating.holdSeat(seat);
+    }
     _seating.planBotFill();
+    _seating.updateCountdown();
     _seating.closeIfAbandoned();
 }
 
@@ -139,9 +148,9 @@ void TableSettlement::finishSeries()
     std::vector<int> winners;
     if (!standingOnes.empty()) {
         const auto best = pool ? std::min_element(standingOnes.begin(), standingOnes.end(),
-                                     [&](auto* a, auto* b) { return standing(*a) < standing(*b); })
+                              [&](auto* a, auto* b) { return standing(*a) < standing(*b); })
                                : std::max_element(standingOnes.begin(), standingOnes.end(),
-                                     [&](auto* a, auto* b) { return standing(*a) < standing(*b); });
+                                   [&](auto* a, auto* b) { return standing(*a) < standing(*b); });
         for (const TableSeat* seat : standingOnes) {
             if (standing(*seat) == standing(**best))
                 winners.push_back(seat->id);

@@ -13,9 +13,12 @@ class TableSeating;
 // with its result).
 class TableSettlement {
 public:
-    TableSettlement(TableContext& table, TableMessenger& messenger, TableMoney& money,
-        TableSeating& seating)
-        : _table(table), _messenger(messenger), _money(money), _seating(seating)
+    TableSettlement(
+        TableContext& table, TableMessenger& messenger, TableMoney& money, TableSeating& seating)
+        : _table(table)
+        , _messenger(messenger)
+        , _money(money)
+        , _seating(seating)
     {
     }
 

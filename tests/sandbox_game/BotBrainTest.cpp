@@ -1,0 +1,79 @@
+#include "sandbox/game/BotBrain.h"
+
+#include "ReferenceRules.h"
+#include "sandbox/game/TableRandom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int c(int suit, int rank)
+{
+    return suit * 16 + rank;
+}
+
+constexpr int NO_WILD_RANK = 0x4F; // only printed jokers are wild
+
+class TableEngineBot : public ::testing::Test {
+protected:
+    TableRandom random { 5 };
+    BotBrain brain { random };
+};
+
+// 2-3-4, 5-6-7 and 10-J-Q pure, four nines: every card but the lone king is melded.
+const std::vector<int> kReady = { c(0, 2), c(0, 3), c(0, 4), c(1, 5), c(1, 6), c(1, 7), c(2, 10),
+    c(2, 11), c(2, 12), c(0, 9), c(1, 9), c(2, 9), c(3, 9), c(3, 13) };
+
+TEST_F(TableEngineBot, FinishesWhenADiscardLeavesNoPoints)
+{
+    const auto choice = brain.chooseDiscard(kReady, NO_WILD_RANK);
+    EXPECT_EQ(choice.card, c(3, 13));
+    EXPECT_EQ(choice.rest.points, 0);
+    EXPECT_EQ(ReferenceRules::handPoints(choice.rest.groups, NO_WILD_RANK), 0);
+}
+
+TEST_F(TableEngineBot, DiscardsAnUnmatchedHighCardNotAMeldedOne)
+{
+    std::vector<int> hand = kReady;
+    hand.back() = c(3, 12); // a lone queen instead of the king, and one nine less
+    hand[12] = c(3, 14); // the ace of the last suit
+    const auto choice = brain.chooseDiscard(hand, NO_WILD_RANK);
+    EXPECT_TRUE(choice.card == c(3, 12) || choice.card == c(3, 14)) << choice.card;
+    EXPECT_EQ(choice.rest.points, 10);
+}
+
+TEST_F(TableEngineBot, NeverThrowsAWildCardWhileANaturalOneDoesAsWell)
+{
+    std::vector<int> hand = kReady;
+    hand.back() = 0x4F;
+    hand[12] = c(3, 13);
+    const auto choice = brain.chooseDiscard(hand, NO_WILD_RANK);
+    EXPECT_NE(choice.card, 0x4F);
+}
+
+TEST_F(TableEngineBot, TakesTheOpenCardOnlyWhenItHelps)
+{
+    std::vector<int> hand(kReady.begin(), kReady.end() - 1); // 13 cards, ready to finish
+    hand[0] = c(3, 3); // the 2-3-4 now misses its 3
+    EXPECT_TRUE(brain.takesOpen(hand, c(0, 3), NO_WILD_RANK)); // completes it again
+    EXPECT_TRUE(brain.takesOpen(hand, 0x4F, NO_WILD_RANK)); // wild
+    EXPECT_TRUE(brain.takesOpen(hand, c(3, 8), c(0, 8))); // wild by the deal's joker
+    EXPECT_FALSE(brain.takesOpen(hand, c(1, 13), NO_WILD_RANK)); // no use
+    EXPECT_FALSE(brain.takesOpen(hand, 0, NO_WILD_RANK)); // empty pile
+}
+
+TEST_F(TableEngineBot, DropsAHopelessHandWhileTheDropIsCheap)
+{
+    // No pure sequence, no wild card, no two cards of a suit within two ranks.
+    const std::vector<int> hopeless = { c(0, 2), c(0, 6), c(0, 10), c(0, 14), c(1, 3), c(1, 7),
+        c(1, 11), c(2, 4), c(2, 8), c(2, 12), c(3, 5), c(3, 9), c(3, 13) };
+    EXPECT_TRUE(brain.dropsHand(hopeless, NO_WILD_RANK, 1));
+    EXPECT_FALSE(brain.dropsHand(hopeless, NO_WILD_RANK, 3));
+    EXPECT_FALSE(brain.dropsHand(hopeless, c(0, 9), 1)); // the nine of suit 3 is wild
+    std::vector<int> withRun = hopeless;
+    withRun[1] = c(0, 3);
+    withRun[2] = c(0, 4);
+    EXPECT_FALSE(brain.dropsHand(withRun, NO_WILD_RANK, 1));
+}
+
+} // namespace

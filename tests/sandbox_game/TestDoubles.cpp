@@ -1,0 +1,58 @@
+#include "TestDoubles.h"
+
+void RecordingOutbox::deliver(int uid, const HubMessage& message)
+{
+    deliveries.push_back({ uid, message });
+    if (onDeliver)
+        onDeliver(deliveries.back());
+}
+
+std::vector<HubMessage> RecordingOutbox::to(int uid) const
+{
+    std::vector<HubMessage> messages;
+    for (const Delivery& delivery : deliveries) {
+        if (delivery.uid == uid)
+            messages.push_back(delivery.message);
+    }
+    return messages;
+}
+
+std::int64_t FakeWallet::balance(int uid, bool bot)
+{
+    if (bot)
+        return 0;
+    return balances[uid];
+}
+
+bool FakeWallet::canCover(int uid, bool bot, std::int64_t amount)
+{
+    return bot || balances[uid] >= amount;
+}
+
+bool FakeWallet::debit(int uid, bool bot, std::int64_t amount, int reason, const std::string&)
+{
+    ++calls;
+    reasons.insert(reason);
+    if (refuseDebits || !canCover(uid, bot, amount))
+        return false;
+    if (!bot)
+        balances[uid] -= amount;
+    debited += amount;
+    return true;
+}
+
+void FakeWallet::credit(int uid, bool bot, std::int64_t amount, int reason, const std::string&)
+{
+    ++calls;
+    reasons.insert(reason);
+    if (!bot)
+        balances[uid] += amount;
+    credited += amount;
+}
+
+BotProfile FakeBots::makeBot(int seatNo)
+{
+    const int uid = nextUid++;
+    return { uid, "Bot " + std::to_string(seatNo), "https://pictures.test/" + std::to_string(uid),
+        1, 3 };
+}
