@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A rummy-sandbox child on a free loopback port with a fresh database in a temporary folder;
+// it is ended with this object.
+class SandboxProcess {
+public:
+    explicit SandboxProcess(QString program);
+    ~SandboxProcess();
+
+    // Starts the sandbox and waits for it to listen; false with the reason otherwise.
+    bool start(QString* error);
+    // "http://127.0.0.1:PORT" once started.
+    const QString& origin() const { return _origin; }
+
+private:
+    QString logTail() const;
+
+    QString _program;
+    QTemporaryDir _dir;
+    QProcess _process;
+    QString _origin;
+};
