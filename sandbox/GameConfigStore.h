@@ -5,7 +5,7 @@
 
 class Database;
 
-// The server configuration as stored by the seed: the GameConfig record the client fetches,
+// The server configuration as the Seeder stored it: the GameConfig record the client fetches,
 // plus the few values the server itself enforces (deposit and withdrawal bounds, rates).
 class GameConfigStore {
 public:
