@@ -3,6 +3,7 @@
 #include "sandbox/HubArgs.h"
 #include "sandbox/HubRefusal.h"
 #include "sandbox/Tokens.h"
+#include "sandbox/game/HubMessage.h"
 
 #include <QDebug>
 
@@ -39,6 +40,16 @@ void BattleHub::send(int uid, const std::string& method, nlohmann::json argument
     const auto found = _sessionOf.find(uid);
     if (found != _sessionOf.end())
         found->second->invoke(method, std::move(arguments));
+}
+
+void BattleHub::deliver(int uid, const HubMessage& message)
+{
+    send(uid, message.method(), message.arguments);
+}
+
+void BattleHub::released(int uid)
+{
+    qInfo().noquote() << "sandbox hub: player" << uid << "has left his table";
 }
 
 void BattleHub::onCall(HubSession& session, const HubSession::Call& call)

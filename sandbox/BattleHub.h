@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sandbox/HubSession.h"
-#include "sandbox/RoomOutput.h"
+#include "sandbox/game/TableOutbox.h"
 
 #include <QObject>
 #include <functional>
@@ -15,9 +15,10 @@ class Tokens;
 // The game hub's connections and sign-ins: owns every HubSession, signs players in with
 // "login" (an access token of the REST API), keeps one connection per player (a newer sign-in
 // kicks the older connection, which stays open but signed out) and dispatches every other hub
-// method to the handler registered for it, for signed-in players only. Room messages reach a
-// player through his current connection (RoomOutput).
-class BattleHub : public QObject, public RoomOutput {
+// method to the handler registered for it, for signed-in players only. The tables' messages
+// reach a player through his current connection (TableOutbox); a player without one misses
+// them and gets his whole table again when he signs in.
+class BattleHub : public QObject, public TableOutbox {
     Q_OBJECT
 public:
     // "kick" reasons
@@ -37,7 +38,10 @@ public:
     void setPresence(Presence presence) { _presence = std::move(presence); }
     void adopt(std::unique_ptr<HubSession> session);
 
-    void send(int uid, const std::string& method, nlohmann::json arguments) override;
+    void send(int uid, const std::string& method, nlohmann::json arguments);
+    void deliver(int uid, const HubMessage& message) override;
+    // The connection stays open and signed in when its player leaves his table.
+    void released(int uid) override;
 
     std::size_t connectionCount() const { return _sessions.size(); }
     std::size_t signedInCount() const { return _sessionOf.size(); }

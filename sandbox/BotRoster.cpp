@@ -1,10 +1,12 @@
 #include "sandbox/BotRoster.h"
 
+#include "sandbox/Accounts.h"
 #include "sandbox/FacePictures.h"
 
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -66,8 +68,9 @@ const Name kNames[] = {
 
 } // namespace
 
-BotRoster::BotRoster(std::uint32_t seed)
+BotRoster::BotRoster(std::uint32_t seed, QString origin)
     : _rng(seed)
+    , _origin(std::move(origin))
 {
 }
 
@@ -76,32 +79,34 @@ std::size_t BotRoster::size()
     return std::size(kNames);
 }
 
-BotRoster::Bot BotRoster::pick(const std::vector<int>& taken)
+int BotRoster::uidOf(std::size_t index)
 {
-    std::vector<int> free;
+    return kFirstUid + static_cast<int>(index);
+}
+
+BotProfile BotRoster::makeBot(int)
+{
+    std::vector<std::size_t> free;
     for (std::size_t i = 0; i < size(); ++i) {
-        const int uid = kFirstUid + static_cast<int>(i);
-        if (std::find(taken.begin(), taken.end(), uid) == taken.end())
-            free.push_back(static_cast<int>(i));
+        if (!_seated.count(uidOf(i)))
+            free.push_back(i);
     }
     if (free.empty())
         throw std::logic_error("every bot is seated already");
-    const int i = free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(_rng)];
-    Bot bot;
-    bot.uid = kFirstUid + i;
+    const std::size_t i
+        = free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(_rng)];
+    BotProfile bot;
+    bot.uid = uidOf(i);
     bot.name = kNames[i].name;
     bot.gender = kNames[i].gender;
-    bot.picture = FacePictures::stockPath(1 + i % FacePictures::StockCount);
+    bot.img = Accounts::absoluteUrl(
+        FacePictures::stockPath(1 + static_cast<int>(i) % FacePictures::StockCount), _origin);
+    bot.level = std::uniform_int_distribution<int>(1, 9)(_rng);
+    _seated.insert(bot.uid);
     return bot;
 }
 
-int BotRoster::level()
+void BotRoster::releaseBot(int uid)
 {
-    return std::uniform_int_distribution<int>(1, 9)(_rng);
-}
-
-std::int32_t BotRoster::balance()
-{
-    // Between 500 and 20,000 rupees, in whole rupees.
-    return 100 * std::uniform_int_distribution<std::int32_t>(500, 20000)(_rng);
+    _seated.erase(uid);
 }

@@ -1,31 +1,30 @@
 #pragma once
 
+#include "sandbox/game/TableBotFactory.h"
+
+#include <QString>
 #include <cstdint>
 #include <random>
-#include <string>
-#include <vector>
+#include <set>
 
-// The bots that fill free seats: plausible Indian first names, each with a fixed user id
-// below the range of real accounts and one of the stock faces.
-class BotRoster {
+// The bots of one table: plausible Indian first names, each with a fixed user id below the
+// range of real accounts and one of the stock faces, no name twice at the table. Tables have
+// a roster each, so the same bot may sit at several tables at once.
+class BotRoster : public TableBotFactory {
 public:
-    struct Bot {
-        int uid = 0;
-        std::string name;
-        int gender = 0; // 1 male, 2 female
-        std::string picture; // path of a stock face, e.g. "/face/face_3.png"
-    };
+    // `origin` makes the stock faces' addresses absolute.
+    BotRoster(std::uint32_t seed, QString origin);
 
-    explicit BotRoster(std::uint32_t seed);
+    // A bot not seated at this table, picked at random; throws when every bot is seated.
+    BotProfile makeBot(int seatNo) override;
+    void releaseBot(int uid) override;
 
-    // A bot whose uid is not in `taken`, picked at random; throws when every bot is taken.
-    Bot pick(const std::vector<int>& taken);
-    // A made-up level and balance (paise) for a bot's avatar.
-    int level();
-    std::int32_t balance();
-
+    // The uid of the bot named `index` in the name list.
+    static int uidOf(std::size_t index);
     static std::size_t size();
 
 private:
     std::mt19937 _rng;
+    QString _origin;
+    std::set<int> _seated; // uids
 };

@@ -12,14 +12,6 @@ std::chrono::milliseconds ms(double seconds)
     return std::chrono::milliseconds(std::llround(seconds * 1000.0));
 }
 
-GameRoom::Timing timing(const SandboxSettings& s)
-{
-    GameRoom::Timing t;
-    t.botWait = ms(s.botWait);
-    t.seatHold = ms(s.seatHold);
-    return t;
-}
-
 HubSession::Limits limits(const SandboxSettings& s)
 {
     HubSession::Limits l;
@@ -31,10 +23,30 @@ HubSession::Limits limits(const SandboxSettings& s)
 
 } // namespace
 
-GameServer::GameServer(HttpRouter& router, Tokens& tokens, Accounts& accounts,
+TableSettings GameServer::tableSettings(const SandboxSettings& s)
+{
+    TableSettings t;
+    t.turnSeconds = s.turnTime;
+    t.declareSeconds = s.declareTime;
+    t.startCountdownSeconds = s.countDown;
+    t.nextDealSeconds = s.countDown;
+    t.dealAnimationSeconds = s.dealTime;
+    t.dealAnimationNoTossSeconds = s.dealTimeNoToss;
+    t.botWaitSeconds = s.botWait;
+    t.botThinkMinSeconds = s.thinkMin;
+    t.botThinkMaxSeconds = s.thinkMax;
+    t.offlinePlaySeconds = s.offlinePlay;
+    t.seatHoldSeconds = s.seatHold;
+    t.maxTimeouts = s.maxTimeouts;
+    t.seed = s.seed;
+    return t;
+}
+
+GameServer::GameServer(HttpRouter& router, Tokens& tokens, Accounts& accounts, Ledger& ledger,
     const GameConfigStore& config, const SandboxSettings& settings)
     : _hub(tokens)
-    , _rooms(_hub, timing(settings), settings.seed)
+    , _wallet(accounts, ledger)
+    , _rooms(_hub, _wallet, tableSettings(settings))
     , _methods(accounts, config, _rooms, router)
     , _endpoint(router, QLatin1String(Path), limits(settings),
           [this](std::unique_ptr<HubSession> session) { _hub.adopt(std::move(session)); })

@@ -44,6 +44,31 @@ std::string HubArgs::text(std::size_t index, std::size_t maxBytes) const
     return v.get<std::string>();
 }
 
+std::vector<std::vector<int>> HubArgs::groups(
+    std::size_t index, std::size_t maxGroups, std::size_t maxCards) const
+{
+    const nlohmann::json& v = _arguments.at(index);
+    const std::string what = "an array of at most " + std::to_string(maxGroups)
+        + " arrays of card codes, " + std::to_string(maxCards) + " cards in all";
+    if (!v.is_array() || v.size() > maxGroups)
+        refuse(index, what);
+    std::vector<std::vector<int>> out;
+    std::size_t cards = 0;
+    for (const nlohmann::json& group : v) {
+        if (!group.is_array() || (cards += group.size()) > maxCards)
+            refuse(index, what);
+        std::vector<int>& codes = out.emplace_back();
+        for (const nlohmann::json& card : group) {
+            if (!card.is_number_integer() || card.get<std::int64_t>() < 0
+                || (card.is_number_unsigned() && card.get<std::uint64_t>() > 255)
+                || card.get<std::int64_t>() > 255)
+                refuse(index, what);
+            codes.push_back(card.get<int>());
+        }
+    }
+    return out;
+}
+
 void HubArgs::refuse(std::size_t index, const std::string& what) const
 {
     throw HubRefusal(

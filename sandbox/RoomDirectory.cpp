@@ -1,60 +1,253 @@
 #include "sandbox/RoomDirectory.h"
 
+#include "sandbox/BotRoster.h"
+#include "sandbox/game/TableOutbox.h"
+
+#include <QDateTime>
 #include <QDebug>
-#include <algorithm>
+#include <QTimer>
+#include <cmath>
 
-RoomDirectory::RoomDirectory(RoomOutput& output, const GameRoom::Timing& timing, std::uint32_t seed)
-    : _output(output)
-    , _timing(timing)
-    , _bots(seed)
-{
-}
-
-RoomDirectory::~RoomDirectory() = default;
-
-GameRoom* RoomDirectory::roomOf(int uid) const
-{
-    for (const auto& room : _rooms)
-        if (room->avatarOf(uid))
-            return room.get();
-    return nullptr;
-}
-
-GameRoom& RoomDirectory::seat(
-    const RoomSpec& spec, const GameRoom::Player& player, const QString& origin)
-{
-    for (const auto& room : _rooms) {
-        if (room->isWaiting() && room->hasFreeSeat() && room->spec().type == spec.type
-            && room->spec().mode == spec.mode) {
-            room->join(player);
-            return *room;
-        }
+// One table with what connects it to the hub: its outbox (messages go to the hub, releases
+// also clear the directory's seat map), its bots and its timer.
+struct RoomDirectory::Table : TableOutbox {
+    explicit Table(RoomDirectory& directory)
+        : directory(directory)
+    {
     }
-    const int id = _nextEntityId++;
-    auto room = std::make_unique<GameRoom>(id, _nextRoomNo++, spec, origin, _timing, _output, _bots,
-        [this] { return _nextEntityId++; });
-    room->onEmpty = [this](GameRoom& r) { dispose(r); };
-    qInfo().noquote() << "sandbox hub: table" << room->roomNo() << "opens, type" << spec.type
-                      << "mode" << spec.mode;
-    GameRoom& added = *_rooms.emplace_back(std::move(room));
-    added.join(player);
-    return added;
+
+    void deliver(int uid, const HubMessage& message) override
+    {
+        directory._hub.deliver(uid, message);
+    }
+    void released(int uid) override
+    {
+        directory.onReleased(uid, *this);
+        directory._hub.released(uid);
+    }
+
+    RoomDirectory& directory;
+    RoomSpec spec;
+    bool botsOnly = false;
+    std::unique_ptr<BotRoster> bots;
+    std::unique_ptr<TableEngine> engine;
+    QTimer* timer = nullptr;
+    double startedAt = 0; // the directory's clock when the table's clock was at 0
+    double dueAt = -1; // the directory's clock at the table's next own event
+    int depth = 0; // steps of this table running (a delivery may call back into it)
+};
+
+namespace {
+
+TableConfig configOf(const RoomSpec& spec, int roomNo)
+{
+    TableConfig config;
+    config.roomId = roomNo;
+    config.type = spec.type;
+    config.mode = spec.mode;
+    config.entryFee = spec.entryFee;
+    config.serviceFee = spec.serviceFee;
+    config.tableSize = spec.tableSize;
+    config.pointValue = spec.pointValue;
+    config.scoreTop = spec.scoreTop;
+    config.roundTop = spec.roundTop;
+    return config;
+}
+
+bool takesPlayers(const TableEngine& engine, const RoomSpec& spec)
+{
+    const TableContext& t = engine.state();
+    const int state = t.room.state;
+    return !t.closed && t.config.type == spec.type && t.config.mode == spec.mode
+        && (state == TableRoom::Waiting || state == TableRoom::CountDown) && !t.seriesStarted()
+        && static_cast<int>(t.seats.size()) < t.config.tableSize;
+}
+
+} // namespace
+
+RoomDirectory::RoomDirectory(
+    TableOutbox& hub, TableWallet& wallet, const TableSettings& settings, QObject* parent)
+    : QObject(parent)
+    , _hub(hub)
+    , _wallet(wallet)
+    , _settings(settings)
+{
+    _clock.start();
+}
+
+RoomDirectory::~RoomDirectory()
+{
+    for (auto& [id, table] : _tables)
+        delete table->timer;
+}
+
+double RoomDirectory::clock() const
+{
+    return static_cast<double>(_clock.nsecsElapsed()) / 1e9;
+}
+
+const TableEngine* RoomDirectory::tableOf(int uid) const
+{
+    const auto found = _tableOf.find(uid);
+    return found == _tableOf.end() ? nullptr : found->second->engine.get();
+}
+
+RoomDirectory::Table& RoomDirectory::open(
+    const RoomSpec& spec, const QString& origin, bool botsOnly)
+{
+    const int roomNo = _nextRoomNo++;
+    auto table = std::make_unique<Table>(*this);
+    table->spec = spec;
+    table->botsOnly = botsOnly;
+    // Every table deals differently, and a seeded sandbox replays them all.
+    const std::uint64_t seed = _settings.seed * 1000003u + static_cast<std::uint64_t>(roomNo);
+    table->bots = std::make_unique<BotRoster>(static_cast<std::uint32_t>(seed), origin);
+    TableSettings settings = _settings;
+    settings.seed = seed;
+    settings.startUnixMs = QDateTime::currentMSecsSinceEpoch();
+    settings.keepBotOnly = botsOnly;
+    TableServices services;
+    services.outbox = table.get();
+    services.wallet = &_wallet;
+    services.bots = table->bots.get();
+    services.newEntityId = [this] { return _nextEntityId++; };
+    table->engine = std::make_unique<TableEngine>(configOf(spec, roomNo), settings, services);
+    table->startedAt = clock();
+    table->timer = new QTimer();
+    table->timer->setSingleShot(true);
+    table->timer->setTimerType(Qt::PreciseTimer);
+    Table* raw = table.get();
+    connect(table->timer, &QTimer::timeout, this, [this, raw] { onDue(*raw); });
+    qInfo().noquote() << "sandbox hub: table" << roomNo << "opens, type" << spec.type << "mode"
+                      << spec.mode;
+    return *_tables.emplace(table->engine->roomEntityId(), std::move(table)).first->second;
+}
+
+TableReply RoomDirectory::seat(
+    const RoomSpec& spec, const TablePlayer& player, const QString& origin)
+{
+    Table* table = nullptr;
+    for (const auto& [id, candidate] : _tables) {
+        if (!candidate->botsOnly && takesPlayers(*candidate->engine, spec)
+            && (!table || id < table->engine->roomEntityId()))
+            table = candidate.get();
+    }
+    if (!table)
+        table = &open(spec, origin, false);
+    TableReply reply;
+    // The mapping is made before the join's messages go out, so that a call back during them
+    // finds the player's table.
+    _tableOf[player.uid] = table;
+    run(*table, [&](TableEngine& engine) { reply = engine.join(player); });
+    if (!reply.ok) {
+        const auto found = _tableOf.find(player.uid);
+        if (found != _tableOf.end() && found->second == table)
+            _tableOf.erase(found);
+    }
+    return reply;
+}
+
+TableReply RoomDirectory::forward(int uid, const std::function<TableReply(TableEngine&)>& request)
+{
+    const auto found = _tableOf.find(uid);
+    if (found == _tableOf.end())
+        return TableReply::refused("you are not seated at a table");
+    TableReply reply;
+    run(*found->second, [&](TableEngine& engine) { reply = request(engine); });
+    return reply;
 }
 
 void RoomDirectory::playerOnline(int uid, bool online)
 {
-    if (GameRoom* room = roomOf(uid))
-        room->setOnline(uid, online);
+    const auto found = _tableOf.find(uid);
+    if (found == _tableOf.end())
+        return;
+    run(*found->second, [uid, online](TableEngine& engine) {
+        if (online)
+            engine.reconnect(uid);
+        else
+            engine.disconnect(uid);
+    });
 }
 
-void RoomDirectory::dispose(GameRoom& room)
+int RoomDirectory::openBotTable(const RoomSpec& spec, const QString& origin)
 {
-    const auto it = std::find_if(
-        _rooms.begin(), _rooms.end(), [&room](const auto& r) { return r.get() == &room; });
-    if (it == _rooms.end())
+    Table& table = open(spec, origin, true);
+    const int id = table.engine->roomEntityId();
+    run(table, [&spec](TableEngine& engine) {
+        for (int i = 0; i < spec.tableSize; ++i)
+            engine.addBot();
+    });
+    return id;
+}
+
+void RoomDirectory::catchUp(Table& table)
+{
+    const double behind = clock() - table.startedAt - table.engine->state().now;
+    if (behind > 0)
+        table.engine->advance(behind);
+}
+
+void RoomDirectory::run(Table& table, const std::function<void(TableEngine&)>& step)
+{
+    // A step that a delivery started inside another step of the same table runs at the
+    // table's current moment; only the outermost one moves the clock.
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    };
+    {
+        const Depth running { ++table.depth };
+        if (table.depth == 1)
+            catchUp(table);
+        step(*table.engine);
+        if (table.depth > 1)
+            return;
+    }
+    const TableContext& state = table.engine->state();
+    if (!state.closed && (table.botsOnly || !state.seats.empty())) {
+        arm(table);
         return;
-    qInfo().noquote() << "sandbox hub: table" << room.roomNo() << "closes";
-    // The room may still be on the call stack (its last player just left).
-    it->release()->deleteLater();
-    _rooms.erase(it);
+    }
+    qInfo().noquote() << "sandbox hub: table" << state.room.room_id << "closes";
+    for (auto it = _tableOf.begin(); it != _tableOf.end();)
+        it = it->second == &table ? _tableOf.erase(it) : std::next(it);
+    table.timer->stop();
+    // The timer may be the one whose time-out is running.
+    table.timer->deleteLater();
+    _tables.erase(table.engine->roomEntityId());
+}
+
+void RoomDirectory::arm(Table& table)
+{
+    const double next = table.engine->secondsToNextEvent();
+    if (next < 0) {
+        table.dueAt = -1;
+        table.timer->stop();
+        return;
+    }
+    table.dueAt = table.startedAt + table.engine->state().now + next;
+    const double wait = std::max(0.0, table.dueAt - clock());
+    table.timer->start(static_cast<int>(std::ceil(wait * 1000)));
+}
+
+void RoomDirectory::onDue(Table& table)
+{
+    const double due = table.dueAt;
+    run(table, [](TableEngine&) {});
+    if (due < 0)
+        return;
+    const double lateMs = (clock() - due) * 1000;
+    ++_lateness.events;
+    _lateness.totalMs += std::max(0.0, lateMs);
+    _lateness.maxMs = std::max(_lateness.maxMs, lateMs);
+    if (lateMs > 50)
+        ++_lateness.over50ms;
+}
+
+void RoomDirectory::onReleased(int uid, const Table& table)
+{
+    const auto found = _tableOf.find(uid);
+    if (found != _tableOf.end() && found->second == &table)
+        _tableOf.erase(found);
 }

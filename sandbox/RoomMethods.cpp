@@ -7,17 +7,15 @@
 #include "sandbox/HubRefusal.h"
 #include "sandbox/RoomDirectory.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace {
 
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
-
-std::int32_t clampedCoin(std::int64_t paise)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(paise, 0, kMaxInt));
-}
+// A hand holds 14 cards at most; a little room for a client's empty groups.
+constexpr std::size_t kMaxGroups = 14;
+constexpr std::size_t kMaxCards = 14;
+constexpr std::int32_t kMaxCard = 0xFF;
 
 } // namespace
 
@@ -30,6 +28,17 @@ RoomMethods::RoomMethods(Accounts& accounts, const GameConfigStore& config, Room
 {
 }
 
+void RoomMethods::addMove(BattleHub& hub, const std::string& name, std::size_t count, Move move)
+{
+    hub.addMethod(name, [this, name, count, move](int uid, const nlohmann::json& arguments) {
+        const Request request = move(uid, HubArgs(name, arguments, count));
+        const TableReply reply = _rooms.forward(uid, request);
+        if (!reply.ok)
+            throw HubRefusal(name + ": " + reply.error + ".");
+        return nlohmann::json(0);
+    });
+}
+
 void RoomMethods::install(BattleHub& hub)
 {
     hub.addMethod("heartbeat", [](int, const nlohmann::json& arguments) -> nlohmann::json {
@@ -38,8 +47,37 @@ void RoomMethods::install(BattleHub& hub)
     });
     hub.addMethod(
         "findRoom", [this](int uid, const nlohmann::json& a) { return findRoom(uid, a); });
-    hub.addMethod("ready", [this](int uid, const nlohmann::json& a) { return ready(uid, a); });
-    hub.addMethod("leave", [this](int uid, const nlohmann::json& a) { return leave(uid, a); });
+    addMove(hub, "ready", 0, [](int uid, const HubArgs&) -> Request {
+        return [uid](TableEngine& t) { return t.ready(uid); };
+    });
+    addMove(hub, "leave", 1, [](int uid, const HubArgs& a) -> Request {
+        return [uid, force = a.boolean(0)](TableEngine& t) { return t.leave(uid, force); };
+    });
+    addMove(hub, "grab", 1, [](int uid, const HubArgs& a) -> Request {
+        return [uid, from = a.integer(0, 1, 2)](TableEngine& t) { return t.grab(uid, from); };
+    });
+    addMove(hub, "discard", 1, [](int uid, const HubArgs& a) -> Request {
+        return [uid, card = a.integer(0, 0, kMaxCard)](
+                   TableEngine& t) { return t.discard(uid, card); };
+    });
+    addMove(hub, "finish", 2, [](int uid, const HubArgs& a) -> Request {
+        return [uid, groups = a.groups(0, kMaxGroups, kMaxCards), card = a.integer(1, 0, kMaxCard)](
+                   TableEngine& t) { return t.finish(uid, groups, card); };
+    });
+    // The trailing integer of "declare2" and "sync2" is the client's constant 1.
+    addMove(hub, "declare2", 2, [](int uid, const HubArgs& a) -> Request {
+        a.integer(1, 1, 1);
+        return [uid, groups = a.groups(0, kMaxGroups, kMaxCards)](
+                   TableEngine& t) { return t.declare(uid, groups); };
+    });
+    addMove(hub, "drop", 0, [](int uid, const HubArgs&) -> Request {
+        return [uid](TableEngine& t) { return t.drop(uid); };
+    });
+    addMove(hub, "sync2", 2, [](int uid, const HubArgs& a) -> Request {
+        a.integer(1, 1, 1);
+        return [uid, groups = a.groups(0, kMaxGroups, kMaxCards)](
+                   TableEngine& t) { return t.sync(uid, groups); };
+    });
 }
 
 nlohmann::json RoomMethods::findRoom(int uid, const nlohmann::json& arguments)
@@ -49,7 +87,7 @@ nlohmann::json RoomMethods::findRoom(int uid, const nlohmann::json& arguments)
     const int mode = args.integer(1, 0, kMaxInt);
     if (!args.boolean(2))
         throw HubRefusal("findRoom: only games with jokers are played here.");
-    if (_rooms.roomOf(uid))
+    if (_rooms.isSeated(uid))
         throw HubRefusal("findRoom: you are already seated at a table; leave it first.");
     const auto spec = RoomSpec::find(_config, type, mode);
     if (!spec) {
@@ -64,43 +102,15 @@ nlohmann::json RoomMethods::findRoom(int uid, const nlohmann::json& arguments)
     if (!spec->isPractice() && balance < spec->entryFee)
         throw HubRefusal("findRoom: your balance is too low for this table.");
 
-    GameRoom::Player player;
+    TablePlayer player;
     player.uid = uid;
     player.name = profile.value("name", std::string());
     player.img = profile.value("img", std::string());
     player.gender = profile.value("gender", 0);
     player.level = profile.value("level", 0);
-    player.coin = clampedCoin(balance);
-    _rooms.seat(*spec, player, origin);
+    player.coin = balance;
+    const TableReply reply = _rooms.seat(*spec, player, origin);
+    if (!reply.ok)
+        throw HubRefusal("findRoom: " + reply.error + ".");
     return 0;
-}
-
-nlohmann::json RoomMethods::ready(int uid, const nlohmann::json& arguments)
-{
-    HubArgs("ready", arguments, 0);
-    GameRoom& room = tableOf(uid, "ready");
-    if (!room.isWaiting())
-        throw HubRefusal("ready: the game at this table has started.");
-    room.ready(uid);
-    return 0;
-}
-
-nlohmann::json RoomMethods::leave(int uid, const nlohmann::json& arguments)
-{
-    const HubArgs args("leave", arguments, 1);
-    const bool force = args.boolean(0);
-    GameRoom& room = tableOf(uid, "leave");
-    // Leaving a running game costs the player; he must say that he means it.
-    if (!room.isWaiting() && !force)
-        throw HubRefusal("leave: a game is running at this table.");
-    room.leave(uid);
-    return 0;
-}
-
-GameRoom& RoomMethods::tableOf(int uid, const char* method) const
-{
-    GameRoom* room = _rooms.roomOf(uid);
-    if (!room)
-        throw HubRefusal(std::string(method) + ": you are not seated at a table.");
-    return *room;
 }

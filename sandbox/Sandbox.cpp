@@ -57,7 +57,7 @@ struct Sandbox::Parts {
         , game(config, accounts, activities, kyc, online)
         , wallet(payments, ledger, config, invoices)
         , kycApi(kyc, pins, accounts)
-        , battle(router, tokens, accounts, config, s)
+        , battle(router, tokens, accounts, ledger, config, s)
     {
     }
 

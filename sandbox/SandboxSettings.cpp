@@ -33,7 +33,16 @@ const Option kOptions[] = {
     { "client-timeout", "SECONDS", "Game hub client silence limit. Default 30." },
     { "handshake-timeout", "SECONDS", "Game hub handshake limit. Default 15." },
     { "seat-hold", "SECONDS",
-        "How long a disconnected player keeps a seat at a waiting table. Default 30." },
+        "How long a disconnected player keeps a seat between games. Default 30." },
+    { "turn-time", "SECONDS", "A player's turn. Default 30." },
+    { "declare-time", "SECONDS", "The declaration phase after a finish. Default 30." },
+    { "count-down", "SECONDS", "Count-down before a deal and between deals. Default 10." },
+    { "deal-time", "SECONDS", "Extra first turn while the toss and deal show. Default 9." },
+    { "deal-time-no-toss", "SECONDS", "The same for a deal without a toss. Default 4." },
+    { "think-min", "SECONDS", "Shortest think time of a bot. Default 1.5." },
+    { "think-max", "SECONDS", "Longest think time of a bot. Default 4." },
+    { "offline-play", "SECONDS", "Wait before an offline player's move is made. Default 5." },
+    { "max-timeouts", "N", "Turns in a row played for a player before he drops. Default 3." },
 };
 
 // One value from the command line, else from the ini file, else none.
@@ -184,8 +193,18 @@ std::optional<SandboxSettings> SandboxSettings::parse(
         || !seconds("ping-interval", true, s.pingInterval)
         || !seconds("client-timeout", true, s.clientTimeout)
         || !seconds("handshake-timeout", true, s.handshakeTimeout)
-        || !seconds("seat-hold", false, s.seatHold))
+        || !seconds("seat-hold", false, s.seatHold) || !seconds("turn-time", true, s.turnTime)
+        || !seconds("declare-time", true, s.declareTime)
+        || !seconds("count-down", false, s.countDown) || !seconds("deal-time", false, s.dealTime)
+        || !seconds("deal-time-no-toss", false, s.dealTimeNoToss)
+        || !seconds("think-min", false, s.thinkMin) || !seconds("think-max", false, s.thinkMax)
+        || !seconds("offline-play", false, s.offlinePlay)
+        || !integer("max-timeouts", 1, 100, s.maxTimeouts))
         return std::nullopt;
+    if (s.thinkMax < s.thinkMin) {
+        *error = QStringLiteral("think-max must not be below think-min");
+        return std::nullopt;
+    }
 
     if (parser.isSet(QStringLiteral("reset")))
         s.reset = true;

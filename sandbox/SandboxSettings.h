@@ -25,7 +25,17 @@ struct SandboxSettings {
     double pingInterval = 15.0; // a ping goes to a client after this long without sending
     double clientTimeout = 30.0; // a client silent for this long is disconnected
     double handshakeTimeout = 15.0; // from the socket's opening to the client's handshake
-    double seatHold = 30.0; // how long a disconnected player keeps a seat at a waiting table
+    double seatHold = 30.0; // how long a disconnected player keeps a seat between games
+    // Game tables, in seconds (fractions allowed).
+    double turnTime = 30.0; // a player's turn
+    double declareTime = 30.0; // the declaration phase after a finish
+    double countDown = 10.0; // before a deal starts, and between the deals of a series
+    double dealTime = 9.0; // added to a deal's first turn while the clients show toss and deal
+    double dealTimeNoToss = 4.0; // the same for a deal without a toss
+    double thinkMin = 1.5; // a bot's think time is drawn between these
+    double thinkMax = 4.0;
+    double offlinePlay = 5.0; // an offline player's move is made for him after this
+    int maxTimeouts = 3; // turns in a row played for a player before he is dropped
 
     // Parses `args` (args[0] is the program name). On failure returns none and sets `error`
     // (for --help / --version the text to print, with `exitNow` set).

@@ -122,7 +122,7 @@ TEST_F(HubRoomTest, FindRoomSeatsThePlayerAndBotsFillTheTableAfterTheWait)
         const Json bot = r[i]["arguments"][1];
         expectTypes(bot, kAvatarProps);
         EXPECT_LT(bot["uid"].get<int>(), 100000) << "bots never share a real account's uid";
-        EXPECT_EQ(bot["b_state"], 1) << "bots sit down ready";
+        EXPECT_EQ(bot["b_state"], 0) << "bots get ready after their think time";
         EXPECT_THAT(bot["img"].get<std::string>(),
             ::testing::MatchesRegex(_sandbox->origin().toStdString() + "/face/face_[0-9]+\\.png"));
         ids.insert(bot["id"].get<int>());
@@ -199,6 +199,21 @@ INSTANTIATE_TEST_SUITE_P(Calls, HubBadCallTest,
         BadCall { "leaveForceAsText", "leave", R"(["yes"])", "Argument 1 of 'leave'" },
         BadCall { "leaveNotSeated", "leave", "[true]", "not seated" },
         BadCall { "heartbeatWithArgument", "heartbeat", "[0]", "provides 1 argument" },
+        BadCall { "grabFromAsText", "grab", R"(["2"])", "Argument 1 of 'grab'" },
+        BadCall { "grabFromNeitherPile", "grab", "[3]", "Argument 1 of 'grab'" },
+        BadCall { "grabNotSeated", "grab", "[2]", "not seated" },
+        BadCall { "discardFraction", "discard", "[18.5]", "Argument 1 of 'discard'" },
+        BadCall { "discardNotSeated", "discard", "[18]", "not seated" },
+        BadCall { "finishGroupsFlat", "finish", "[[18, 19], 20]", "Argument 1 of 'finish'" },
+        BadCall { "finishCardAsText", "finish", R"([[[18]], "20"])", "Argument 2 of 'finish'" },
+        BadCall { "finishCardCodeTooBig", "finish", "[[[300]], 20]", "Argument 1 of 'finish'" },
+        BadCall { "declareWithoutTheOne", "declare2", "[[[18]]]", "provides 1 argument" },
+        BadCall { "declareTrailingTwo", "declare2", "[[[18]], 2]", "Argument 2 of 'declare2'" },
+        BadCall { "syncMoreThanAHand", "sync2", "[[[2,3,4,5,6,7,8,9,10,11,12,13,14,18,19]], 1]",
+            "Argument 1 of 'sync2'" },
+        BadCall { "syncNotSeated", "sync2", "[[[18, 19]], 1]", "not seated" },
+        BadCall { "dropWithArgument", "drop", "[1]", "provides 1 argument" },
+        BadCall { "dropNotSeated", "drop", "[]", "not seated" },
         BadCall { "unknownMethod", "noSuchMethod", "[]", "Unknown hub method 'noSuchMethod'" },
         BadCall {
             "methodNamesAreCaseSensitive", "FindRoom", "[1, 32, true]", "Unknown hub method" }),
@@ -231,7 +246,7 @@ TEST_F(HubTableTest, PlayersOfAKindShareAWaitingTableAndSeeEachOtherReady)
     ASSERT_EQ(b->invoke(QStringLiteral("ready")).result, Json(0));
     ASSERT_TRUE(a->waitFor("modify", 1));
     EXPECT_EQ(a->received("modify")[0], Json::array({ avatarOfB["id"], { { "b_state", 1 } } }));
-    ASSERT_EQ(b->invoke(QStringLiteral("ready")).result, Json(0));
+    EXPECT_THAT(b->invoke(QStringLiteral("ready")).error, HasSubstr("already ready"));
     ASSERT_EQ(a->invoke(QStringLiteral("heartbeat")).result, Json(0));
     EXPECT_EQ(a->received("modify").size(), 1u) << "a second ready changes nothing";
 

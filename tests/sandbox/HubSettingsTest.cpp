@@ -1,3 +1,4 @@
+#include "sandbox/GameServer.h"
 #include "sandbox/SandboxSettings.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,36 @@ TEST(HubSettingsTest, TheHubTimesHaveDefaultsAndTakeFractionsOfSeconds)
     EXPECT_DOUBLE_EQ(s->clientTimeout, 2.5);
 }
 
+TEST(HubSettingsTest, TheGameSettingsReachTheTables)
+{
+    const auto defaults = parse({});
+    ASSERT_TRUE(defaults);
+    const TableSettings d = GameServer::tableSettings(*defaults);
+    EXPECT_DOUBLE_EQ(d.turnSeconds, 30);
+    EXPECT_DOUBLE_EQ(d.declareSeconds, 30);
+    EXPECT_DOUBLE_EQ(d.startCountdownSeconds, 10);
+    EXPECT_DOUBLE_EQ(d.botWaitSeconds, 3);
+    EXPECT_DOUBLE_EQ(d.botThinkMinSeconds, 1.5);
+    EXPECT_DOUBLE_EQ(d.botThinkMaxSeconds, 4);
+    EXPECT_EQ(d.maxTimeouts, 3);
+    EXPECT_DOUBLE_EQ(d.seatHoldSeconds, 30);
+
+    const auto s = parse(
+        { QStringLiteral("--turn-time"), QStringLiteral("2.5"), QStringLiteral("--count-down"),
+            QStringLiteral("0"), QStringLiteral("--think-min"), QStringLiteral("0.1"),
+            QStringLiteral("--think-max"), QStringLiteral("0.2"), QStringLiteral("--max-timeouts"),
+            QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("42") });
+    ASSERT_TRUE(s);
+    const TableSettings t = GameServer::tableSettings(*s);
+    EXPECT_DOUBLE_EQ(t.turnSeconds, 2.5);
+    EXPECT_DOUBLE_EQ(t.startCountdownSeconds, 0);
+    EXPECT_DOUBLE_EQ(t.nextDealSeconds, 0);
+    EXPECT_DOUBLE_EQ(t.botThinkMinSeconds, 0.1);
+    EXPECT_DOUBLE_EQ(t.botThinkMaxSeconds, 0.2);
+    EXPECT_EQ(t.maxTimeouts, 1);
+    EXPECT_EQ(t.seed, 42u);
+}
+
 TEST(HubSettingsTest, TimesThatCannotWorkAreRejected)
 {
     const QStringList bad[] = {
@@ -40,6 +71,10 @@ TEST(HubSettingsTest, TimesThatCannotWorkAreRejected)
         { QStringLiteral("--bot-wait"), QStringLiteral("soon") },
         { QStringLiteral("--seat-hold"), QStringLiteral("nan") },
         { QStringLiteral("--handshake-timeout"), QStringLiteral("100000") },
+        { QStringLiteral("--turn-time"), QStringLiteral("0") },
+        { QStringLiteral("--max-timeouts"), QStringLiteral("0") },
+        { QStringLiteral("--think-min"), QStringLiteral("3"), QStringLiteral("--think-max"),
+            QStringLiteral("2") },
     };
     for (const QStringList& args : bad)
         EXPECT_FALSE(parse(args)) << args.join(QLatin1Char(' ')).toStdString();

@@ -1,0 +1,147 @@
+// Whole games on the real hub: scripted players against the hub's bots, from findRoom to the
+// report (Points) or the series result (Pool, Deals), practice and cash. Every deal a player
+// saw is scored again independently, and on cash tables every paisa is accounted for.
+#include "sandbox/GameServer.h"
+#include "sandbox/RoomSpec.h"
+#include "tests/play/DealAudit.h"
+#include "tests/play/PlayTest.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+namespace {
+
+struct Game {
+    const char* name;
+    int type;
+    int mode;
+    int humans;
+    bool series; // played to the series result, else to the first report
+    std::int64_t deposit; // paise given to each human
+};
+
+class WholeGameTest : public PlayTest, public ::testing::WithParamInterface<Game> { };
+
+TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
+{
+    const Game& game = GetParam();
+    const auto spec = RoomSpec::find(sandbox->gameConfig(), game.type, game.mode);
+    ASSERT_TRUE(spec);
+    const bool cash = !spec->isPractice();
+
+    std::vector<std::unique_ptr<PlayClient>> owned;
+    std::vector<PlayClient*> players;
+    for (int i = 0; i < game.humans; ++i) {
+        // With two humans the second drops his deals: drops are scored too.
+        const auto style = i == 0 ? PlayClient::Plays : PlayClient::Drops;
+        owned.push_back(newPlayer("9198220000" + std::to_string(10 + i), game.deposit, style));
+        ASSERT_TRUE(owned.back());
+        players.push_back(owned.back().get());
+    }
+    for (PlayClient* p : players)
+        seat(*p, game.type, game.mode);
+    // Once findRoom has answered, later players join the same waiting table.
+    ASSERT_EQ(sandbox->battle().rooms().size(), 1u);
+    for (PlayClient* p : players)
+        p->autoPlay = true;
+
+    const bool ended = playUntil(players, [&] {
+        return std::all_of(players.begin(), players.end(),
+            [&](PlayClient* p) { return game.series ? !p->result.empty() : !p->deals.empty(); });
+    });
+    for (PlayClient* p : players) {
+        EXPECT_THAT(p->faults, ::testing::IsEmpty());
+        EXPECT_THAT(p->refused, ::testing::IsEmpty()) << "a sensible player is never refused";
+    }
+    ASSERT_TRUE(ended) << "the game did not end in time";
+    EXPECT_GT(players[0]->moves, 0);
+
+    // Every deal scored again from what the table showed.
+    const DealAudit::Stakes stakes { game.type, cash, spec->pointValue, spec->serviceFee };
+    for (PlayClient* p : players) {
+        for (const PlayClient::Deal& deal : p->deals)
+            EXPECT_THAT(DealAudit::check(deal, stakes), ::testing::IsEmpty());
+    }
+    if (game.series) {
+        // The series: as many deals as a Deals table plays, or until one Pool player is left.
+        const auto& deals = players[0]->deals;
+        if (game.type == 3) {
+            EXPECT_EQ(deals.size(), static_cast<std::size_t>(spec->roundTop));
+        }
+        std::map<int, int> totals;
+        for (const auto& deal : deals) {
+            for (const BattleResult& r : deal.report)
+                totals[r.id] += r.score;
+        }
+        for (const BattleResult& r : players[0]->result)
+            EXPECT_EQ(r.score, totals[r.id]) << "series total of avatar " << r.id;
+        if (game.type == 2) {
+            const int below = static_cast<int>(std::count_if(totals.begin(), totals.end(),
+                [&](const auto& t) { return t.second <= spec->scoreTop; }));
+            EXPECT_LE(below, 1) << "a Pool series ends with one player under the top";
+        }
+    }
+
+    // Money: what the humans' ledgers and the house's bots won or lost is what the table
+    // reported, and all of it together is what the house kept.
+    std::int64_t humansNet = 0, reportedHumans = 0, reportedAll = 0;
+    std::set<int> humanAvatars;
+    for (PlayClient* p : players) {
+        humansNet += gameMoney(p->uid());
+        humanAvatars.insert(p->avatarId);
+    }
+    const auto& seen = players[0];
+    if (game.series) {
+        for (const BattleResult& r : seen->result) {
+            const std::int64_t net = cash ? r.coin - spec->entryFee : 0;
+            reportedAll += net;
+            if (humanAvatars.count(r.id))
+                reportedHumans += net;
+        }
+    } else {
+        for (const BattleResult& r : seen->deals.front().report) {
+            reportedAll += r.coin;
+            if (humanAvatars.count(r.id))
+                reportedHumans += r.coin;
+        }
+    }
+    const std::int64_t houseBots = sandbox->battle().wallet().houseBotNet();
+    EXPECT_EQ(humansNet, reportedHumans);
+    EXPECT_EQ(humansNet + houseBots, reportedAll);
+    if (!cash) {
+        EXPECT_EQ(humansNet, 0) << "practice moves no money";
+        EXPECT_EQ(houseBots, 0);
+    } else if (game.series) {
+        // Entry fees = prize + the house's fee.
+        std::int64_t prizes = 0;
+        for (const BattleResult& r : seen->result)
+            prizes += r.coin;
+        const std::int64_t fees = spec->entryFee * spec->tableSize;
+        EXPECT_EQ(-reportedAll, fees - prizes);
+        EXPECT_EQ(fees - prizes, std::llround(fees * spec->serviceFee))
+            << "only the service fee is kept (an uneven share leaves a paisa or two)";
+    }
+    if (game.series) {
+        // The series over, the table lets everyone go: the room is destroyed for each.
+        EXPECT_TRUE(playUntil(players, [&] {
+            return std::none_of(players.begin(), players.end(),
+                [](PlayClient* p) { return p->world().room || !p->world().entities().empty(); });
+        }));
+    } else {
+        for (PlayClient* p : players)
+            EXPECT_EQ(finished(p->world().trigger_leave("leave", true)), 0);
+    }
+    for (PlayClient* p : players)
+        EXPECT_FALSE(sandbox->battle().rooms().isSeated(p->uid()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WholeGameTest,
+    ::testing::Values(Game { "pointsPracticeForTwo", 1, 32, 1, false, 0 },
+        Game { "pointsCashForSix", 1, 96 + 1, 2, false, 100000 },
+        Game { "pool101CashForTwo", 2, 256 + 32 + 1, 1, true, 5000 },
+        Game { "pool101PracticeForTwo", 2, 256 + 32, 1, true, 0 },
+        Game { "dealsOfTwoPracticeForTwo", 3, 768 + 32, 1, true, 0 },
+        Game { "dealsOfTwoCashForSix", 3, 768 + 96 + 1, 1, true, 5000 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
