@@ -27,7 +27,7 @@ struct RoomDirectory::Table : TableOutbox {
     }
 
     RoomDirectory& directory;
-    RoomSpec spec;
+    RoomSpec roomSpec;
     bool botsOnly = false;
     std::unique_ptr<BotRoster> bots;
     std::unique_ptr<TableEngine> engine;
@@ -39,26 +39,26 @@ struct RoomDirectory::Table : TableOutbox {
 
 namespace {
 
-TableConfig configOf(const RoomSpec& spec, int roomNo)
+TableConfig configOf(const RoomSpec& roomSpec, int roomNo)
 {
     TableConfig config;
     config.roomId = roomNo;
-    config.type = spec.type;
-    config.mode = spec.mode;
-    config.entryFee = spec.entryFee;
-    config.serviceFee = spec.serviceFee;
-    config.tableSize = spec.tableSize;
-    config.pointValue = spec.pointValue;
-    config.scoreTop = spec.scoreTop;
-    config.roundTop = spec.roundTop;
+    config.type = roomSpec.type;
+    config.mode = roomSpec.mode;
+    config.entryFee = roomSpec.entryFee;
+    config.serviceFee = roomSpec.serviceFee;
+    config.tableSize = roomSpec.tableSize;
+    config.pointValue = roomSpec.pointValue;
+    config.scoreTop = roomSpec.scoreTop;
+    config.roundTop = roomSpec.roundTop;
     return config;
 }
 
-bool takesPlayers(const TableEngine& engine, const RoomSpec& spec)
+bool takesPlayers(const TableEngine& engine, const RoomSpec& roomSpec)
 {
     const TableContext& t = engine.state();
     const int state = t.room.state;
-    return !t.closed && t.config.type == spec.type && t.config.mode == spec.mode
+    return !t.closed && t.config.type == roomSpec.type && t.config.mode == roomSpec.mode
         && (state == TableRoom::Waiting || state == TableRoom::CountDown) && !t.seriesStarted()
         && static_cast<int>(t.seats.size()) < t.config.tableSize;
 }
@@ -93,11 +93,11 @@ const TableEngine* RoomDirectory::tableOf(int uid) const
 }
 
 RoomDirectory::Table& RoomDirectory::open(
-    const RoomSpec& spec, const QString& origin, bool botsOnly)
+    const RoomSpec& roomSpec, const QString& origin, bool botsOnly)
 {
     const int roomNo = _nextRoomNo++;
     auto table = std::make_unique<Table>(*this);
-    table->spec = spec;
+    table->roomSpec = roomSpec;
     table->botsOnly = botsOnly;
     // Every table deals differently, and a seeded sandbox replays them all.
     const std::uint64_t seed = _settings.seed * 1000003u + static_cast<std::uint64_t>(roomNo);
@@ -111,29 +111,29 @@ RoomDirectory::Table& RoomDirectory::open(
     services.wallet = &_wallet;
     services.bots = table->bots.get();
     services.newEntityId = [this] { return _nextEntityId++; };
-    table->engine = std::make_unique<TableEngine>(configOf(spec, roomNo), settings, services);
+    table->engine = std::make_unique<TableEngine>(configOf(roomSpec, roomNo), settings, services);
     table->startedAt = clock();
     table->timer = new QTimer();
     table->timer->setSingleShot(true);
     table->timer->setTimerType(Qt::PreciseTimer);
     Table* raw = table.get();
     connect(table->timer, &QTimer::timeout, this, [this, raw] { onDue(*raw); });
-    qInfo().noquote() << "sandbox hub: table" << roomNo << "opens, type" << spec.type << "mode"
-                      << spec.mode;
+    qInfo().noquote() << "sandbox hub: table" << roomNo << "opens, type" << roomSpec.type << "mode"
+                      << roomSpec.mode;
     return *_tables.emplace(table->engine->roomEntityId(), std::move(table)).first->second;
 }
 
 TableReply RoomDirectory::seat(
-    const RoomSpec& spec, const TablePlayer& player, const QString& origin)
+    const RoomSpec& roomSpec, const TablePlayer& player, const QString& origin)
 {
     Table* table = nullptr;
     for (const auto& [id, candidate] : _tables) {
-        if (!candidate->botsOnly && takesPlayers(*candidate->engine, spec)
+        if (!candidate->botsOnly && takesPlayers(*candidate->engine, roomSpec)
             && (!table || id < table->engine->roomEntityId()))
             table = candidate.get();
     }
     if (!table)
-        table = &open(spec, origin, false);
+        table = &open(roomSpec, origin, false);
     TableReply reply;
     // The mapping is made before the join's messages go out, so that a call back during them
     // finds the player's table.
@@ -170,12 +170,12 @@ void RoomDirectory::playerOnline(int uid, bool online)
     });
 }
 
-int RoomDirectory::openBotTable(const RoomSpec& spec, const QString& origin)
+int RoomDirectory::openBotTable(const RoomSpec& roomSpec, const QString& origin)
 {
-    Table& table = open(spec, origin, true);
+    Table& table = open(roomSpec, origin, true);
     const int id = table.engine->roomEntityId();
-    run(table, [&spec](TableEngine& engine) {
-        for (int i = 0; i < spec.tableSize; ++i)
+    run(table, [&roomSpec](TableEngine& engine) {
+        for (int i = 0; i < roomSpec.tableSize; ++i)
             engine.addBot();
     });
     return id;

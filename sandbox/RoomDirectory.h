@@ -39,15 +39,15 @@ public:
     ~RoomDirectory() override;
 
     bool isSeated(int uid) const { return _tableOf.count(uid) > 0; }
-    // Seats the player at a table of `spec`; refused when the table will not have him.
-    TableReply seat(const RoomSpec& spec, const TablePlayer& player, const QString& origin);
+    // Seats the player at a table of `roomSpec`; refused when the table will not have him.
+    TableReply seat(const RoomSpec& roomSpec, const TablePlayer& player, const QString& origin);
     // Runs a request of a seated player at his table, its clock brought to now first.
     TableReply forward(int uid, const std::function<TableReply(TableEngine&)>& request);
     // A player's connection came (he gets his table again) or went.
     void playerOnline(int uid, bool online);
 
     // A table of bots only that plays on by itself (load tests); returns its room entity id.
-    int openBotTable(const RoomSpec& spec, const QString& origin);
+    int openBotTable(const RoomSpec& roomSpec, const QString& origin);
 
     std::size_t size() const { return _tables.size(); }
     // The table `uid` is seated at, if any (tests and diagnostics).
@@ -58,7 +58,7 @@ public:
 private:
     struct Table;
 
-    Table& open(const RoomSpec& spec, const QString& origin, bool botsOnly);
+    Table& open(const RoomSpec& roomSpec, const QString& origin, bool botsOnly);
     // Runs `step` on the table with its clock at now, then re-arms its timer; a table that has
     // closed is disposed of once no step of it is running.
     void run(Table& table, const std::function<void(TableEngine&)>& step);

@@ -89,8 +89,8 @@ nlohmann::json RoomMethods::findRoom(int uid, const nlohmann::json& arguments)
         throw HubRefusal("findRoom: only games with jokers are played here.");
     if (_rooms.isSeated(uid))
         throw HubRefusal("findRoom: you are already seated at a table; leave it first.");
-    const auto spec = RoomSpec::find(_config, type, mode);
-    if (!spec) {
+    const auto roomSpec = RoomSpec::find(_config, type, mode);
+    if (!roomSpec) {
         throw HubRefusal("findRoom: there is no room of type " + std::to_string(type)
             + " with mode " + std::to_string(mode) + ".");
     }
@@ -99,7 +99,7 @@ nlohmann::json RoomMethods::findRoom(int uid, const nlohmann::json& arguments)
     const nlohmann::json profile = _accounts.profile(uid, origin);
     const std::int64_t balance = profile.value("deposit", std::int64_t { 0 })
         + profile.value("winnings", std::int64_t { 0 });
-    if (!spec->isPractice() && balance < spec->entryFee)
+    if (!roomSpec->isPractice() && balance < roomSpec->entryFee)
         throw HubRefusal("findRoom: your balance is too low for this table.");
 
     TablePlayer player;
@@ -109,7 +109,7 @@ nlohmann::json RoomMethods::findRoom(int uid, const nlohmann::json& arguments)
     player.gender = profile.value("gender", 0);
     player.level = profile.value("level", 0);
     player.coin = balance;
-    const TableReply reply = _rooms.seat(*spec, player, origin);
+    const TableReply reply = _rooms.seat(*roomSpec, player, origin);
     if (!reply.ok)
         throw HubRefusal("findRoom: " + reply.error + ".");
     return 0;

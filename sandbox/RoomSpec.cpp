@@ -29,19 +29,19 @@ std::optional<RoomSpec> RoomSpec::find(const GameConfigStore& config, int type, 
     for (const auto& room : config.rooms(lists[type - 1])) {
         if (room.value("mode", -1) != mode)
             continue;
-        RoomSpec spec;
-        spec.type = type;
-        spec.mode = mode;
-        spec.tableSize = room.value("table_size", 0);
-        spec.entryFee = std::llround(room.value("entry_fee", 0.0));
-        spec.serviceFee = room.value("service_fee", 0.0);
-        spec.pointValue = room.value("point_value", 0.0);
-        spec.scoreTop = room.value("score_top", 0);
-        spec.roundTop = room.value("round_top", 0);
+        RoomSpec roomSpec;
+        roomSpec.type = type;
+        roomSpec.mode = mode;
+        roomSpec.tableSize = room.value("table_size", 0);
+        roomSpec.entryFee = std::llround(room.value("entry_fee", 0.0));
+        roomSpec.serviceFee = room.value("service_fee", 0.0);
+        roomSpec.pointValue = room.value("point_value", 0.0);
+        roomSpec.scoreTop = room.value("score_top", 0);
+        roomSpec.roundTop = room.value("round_top", 0);
         // The mode's size bits name the table that is played.
-        if (spec.tableSize != ((mode >> 4) & 0xF) || spec.tableSize < 2 || spec.tableSize > 6)
+        if (roomSpec.tableSize != ((mode >> 4) & 0xF) || roomSpec.tableSize < 2 || roomSpec.tableSize > 6)
             return std::nullopt;
-        return spec;
+        return roomSpec;
     }
     return std::nullopt;
 }

@@ -101,21 +101,21 @@ void EntityBase::mergeModify(const nlohmann::json& changed)
 {
     if (!changed.is_object())
         throw props::PropError("modified properties are not an object");
-    for (const props::PropSpec& spec : modifyOrder()) {
-        const auto found = changed.find(spec.name);
+    for (const props::PropSpec& propSpec : modifyOrder()) {
+        const auto found = changed.find(propSpec.name);
         if (found == changed.end())
             continue;
         nlohmann::json value;
         try {
-            value = props::normalize(spec.kind, *found);
+            value = props::normalize(propSpec.kind, *found);
         } catch (const props::PropError& error) {
             engine::log(QStringLiteral("entity %1: modify of %2 skipped: %3")
                             .arg(_id)
-                            .arg(QLatin1String(spec.name), QString::fromUtf8(error.what())));
+                            .arg(QLatin1String(propSpec.name), QString::fromUtf8(error.what())));
             continue;
         }
-        _props[spec.name] = value;
-        _serv_modify(spec.name, value);
+        _props[propSpec.name] = value;
+        _serv_modify(propSpec.name, value);
     }
 }
 
@@ -159,18 +159,18 @@ bool EntityBase::setProp(const std::string& name, const nlohmann::json& value)
 
 void EntityBase::declare(std::span<const props::PropSpec> specs, const nlohmann::json& createProps)
 {
-    for (const props::PropSpec& spec : specs) {
-        _kinds[spec.name] = spec.kind;
-        _props[spec.name] = initialValue(spec.kind);
-        const auto found = createProps.find(spec.name);
+    for (const props::PropSpec& propSpec : specs) {
+        _kinds[propSpec.name] = propSpec.kind;
+        _props[propSpec.name] = initialValue(propSpec.kind);
+        const auto found = createProps.find(propSpec.name);
         if (found == createProps.end())
             continue;
         try {
-            _props[spec.name] = props::normalize(spec.kind, *found);
+            _props[propSpec.name] = props::normalize(propSpec.kind, *found);
         } catch (const props::PropError& error) {
             engine::log(QStringLiteral("entity %1: bad %2 kept its initial value: %3")
                             .arg(_id)
-                            .arg(QLatin1String(spec.name), QString::fromUtf8(error.what())));
+                            .arg(QLatin1String(propSpec.name), QString::fromUtf8(error.what())));
         }
     }
 }

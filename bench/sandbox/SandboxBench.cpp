@@ -51,7 +51,7 @@ Figures measure(int tables, double ramp, double seconds)
     settings.db = QDir(dir.path()).filePath(QStringLiteral("bench.db"));
     Sandbox sandbox(settings);
     sandbox.start();
-    const auto spec = RoomSpec::find(sandbox.gameConfig(), 1, 6 * 16);
+    const auto roomSpec = RoomSpec::find(sandbox.gameConfig(), 1, 6 * 16);
     RoomDirectory& rooms = sandbox.battle().rooms();
 
     // Spread over the ramp, in slices of 10 ms.
@@ -62,7 +62,7 @@ Figures measure(int tables, double ramp, double seconds)
         const int due = std::min(tables,
             static_cast<int>(tables * (static_cast<double>(clock.elapsed()) / 1000 / ramp)) + 1);
         for (; opened < due; ++opened)
-            rooms.openBotTable(*spec, sandbox.origin());
+            rooms.openBotTable(*roomSpec, sandbox.origin());
         runFor(0.01);
     }
     rooms.resetLateness();

@@ -25,9 +25,9 @@ class WholeGameTest : public PlayTest, public ::testing::WithParamInterface<Game
 TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
 {
     const Game& game = GetParam();
-    const auto spec = RoomSpec::find(sandbox->gameConfig(), game.type, game.mode);
-    ASSERT_TRUE(spec);
-    const bool cash = !spec->isPractice();
+    const auto roomSpec = RoomSpec::find(sandbox->gameConfig(), game.type, game.mode);
+    ASSERT_TRUE(roomSpec);
+    const bool cash = !roomSpec->isPractice();
 
     std::vector<std::unique_ptr<PlayClient>> owned;
     std::vector<PlayClient*> players;
@@ -57,7 +57,7 @@ TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
     EXPECT_GT(players[0]->moves, 0);
 
     // Every deal scored again from what the table showed.
-    const DealAudit::Stakes stakes { game.type, cash, spec->pointValue, spec->serviceFee };
+    const DealAudit::Stakes stakes { game.type, cash, roomSpec->pointValue, roomSpec->serviceFee };
     for (PlayClient* p : players) {
         for (const PlayClient::Deal& deal : p->deals)
             EXPECT_THAT(DealAudit::check(deal, stakes), ::testing::IsEmpty());
@@ -66,7 +66,7 @@ TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
         // The series: as many deals as a Deals table plays, or until one Pool player is left.
         const auto& deals = players[0]->deals;
         if (game.type == 3) {
-            EXPECT_EQ(deals.size(), static_cast<std::size_t>(spec->roundTop));
+            EXPECT_EQ(deals.size(), static_cast<std::size_t>(roomSpec->roundTop));
         }
         std::map<int, int> totals;
         for (const auto& deal : deals) {
@@ -77,7 +77,7 @@ TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
             EXPECT_EQ(r.score, totals[r.id]) << "series total of avatar " << r.id;
         if (game.type == 2) {
             const int below = static_cast<int>(std::count_if(totals.begin(), totals.end(),
-                [&](const auto& t) { return t.second <= spec->scoreTop; }));
+                [&](const auto& t) { return t.second <= roomSpec->scoreTop; }));
             EXPECT_LE(below, 1) << "a Pool series ends with one player under the top";
         }
     }
@@ -93,7 +93,7 @@ TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
     const auto& seen = players[0];
     if (game.series) {
         for (const BattleResult& r : seen->result) {
-            const std::int64_t net = cash ? r.coin - spec->entryFee : 0;
+            const std::int64_t net = cash ? r.coin - roomSpec->entryFee : 0;
             reportedAll += net;
             if (humanAvatars.count(r.id))
                 reportedHumans += net;
@@ -116,9 +116,9 @@ TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
         std::int64_t prizes = 0;
         for (const BattleResult& r : seen->result)
             prizes += r.coin;
-        const std::int64_t fees = spec->entryFee * spec->tableSize;
+        const std::int64_t fees = roomSpec->entryFee * roomSpec->tableSize;
         EXPECT_EQ(-reportedAll, fees - prizes);
-        EXPECT_EQ(fees - prizes, std::llround(fees * spec->serviceFee))
+        EXPECT_EQ(fees - prizes, std::llround(fees * roomSpec->serviceFee))
             << "only the service fee is kept (an uneven share leaves a paisa or two)";
     }
     if (game.series) {
