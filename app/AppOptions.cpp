@@ -34,7 +34,10 @@ const Setting settings[] = {
         "Address the desktop support-chat stand-in opens." },
 };
 
-std::string utf8(const QString& text) { return text.toStdString(); }
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
 
 } // namespace
 
@@ -96,7 +99,8 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
 
 void AppOptions::readSettingsFile()
 {
-    const QString file = settingsFile.isEmpty() ? dataDir + QStringLiteral("/rummy.ini") : settingsFile;
+    const QString file
+        = settingsFile.isEmpty() ? dataDir + QStringLiteral("/rummy.ini") : settingsFile;
     if (!QFileInfo::exists(file))
         return;
     const QSettings ini(file, QSettings::IniFormat);

@@ -14,7 +14,10 @@ Screenshot::Screenshot(engine::Engine& engine, QString file, double after)
     _callback = _engine.addFrameCallback([this](double) { onFrame(); });
 }
 
-Screenshot::~Screenshot() { _engine.removeFrameCallback(_callback); }
+Screenshot::~Screenshot()
+{
+    _engine.removeFrameCallback(_callback);
+}
 
 void Screenshot::onFrame()
 {

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -56,7 +55,8 @@ int main(int argc, char** argv)
 
     std::unique_ptr<Screenshot> screenshot;
     if (!options->screenshot.isEmpty())
-        screenshot = std::make_unique<Screenshot>(*engine, options->screenshot, options->screenshotAfter);
+        screenshot
+            = std::make_unique<Screenshot>(*engine, options->screenshot, options->screenshotAfter);
     engine->start();
     const int code = QGuiApplication::exec();
     // The scenes' views use the registry's services: they go first.

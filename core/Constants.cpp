@@ -8,6 +8,7 @@
 #include "core/host/DesktopHost.h"
 #include "core/util/NumberFormat.h"
 #include "core/util/SoundMgr.h"
+#include "core/util/TextClean.h"
 #include "engine/Log.h"
 #include "engine/OpenUrl.h"
 #include "engine/store/KeyValueStore.h"
@@ -15,7 +16,6 @@
 #include "world/RumWorld.h"
 
 #include <QDir>
-
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -47,13 +47,9 @@ Registry& services()
     return *registry;
 }
 
-void logLine(const QString& line) { engine::log(line); }
-
-QString squeezed(const std::string& text)
+void logLine(const QString& line)
 {
-    QString out = QString::fromStdString(text).toLower();
-    out.remove(u' ');
-    return out;
+    engine::log(line);
 }
 
 } // namespace
@@ -72,8 +68,8 @@ void Constants::init(ConstantsSetup setup)
     r->androidHelper = std::make_unique<AndroidHelper>(*r->bus);
     if (setup.host.dataFolder.isEmpty())
         setup.host.dataFolder = r->dataDir;
-    r->host = std::make_unique<DesktopHost>(setup.host, *r->androidHelper, logLine,
-        [](const QUrl& url) { engine::openUrl(url); });
+    r->host = std::make_unique<DesktopHost>(
+        setup.host, *r->androidHelper, logLine, [](const QUrl& url) { engine::openUrl(url); });
     r->native = std::make_unique<Native>(*r->host);
     r->soundMgr = std::make_unique<SoundMgr>(*r->settings, *r->native);
     r->i18n = std::make_unique<I18n::I18N>(*r->store, QStringLiteral(":/assets/i18n"), logLine);
@@ -90,19 +86,55 @@ void Constants::shutdown()
     _accessToken.clear();
 }
 
-bool Constants::isInitialised() { return registry != nullptr; }
+bool Constants::isInitialised()
+{
+    return registry != nullptr;
+}
 
-engine::KeyValueStore& Constants::store() { return *services().store; }
-RumWorld& Constants::world() { return *services().world; }
-RumAlgorithm& Constants::rumLib() { return *services().rumLib; }
-TimeUtils& Constants::timeUtils() { return *services().timeUtils; }
-Settings& Constants::settings() { return *services().settings; }
-SoundMgr& Constants::soundMgr() { return *services().soundMgr; }
-Native& Constants::native() { return *services().native; }
-AndroidHelper& Constants::androidHelper() { return *services().androidHelper; }
-I18n::I18N& Constants::i18n() { return *services().i18n; }
-::EventBus& Constants::EventBus() { return *services().bus; }
-const QString& Constants::dataDir() { return services().dataDir; }
+engine::KeyValueStore& Constants::store()
+{
+    return *services().store;
+}
+RumWorld& Constants::world()
+{
+    return *services().world;
+}
+RumAlgorithm& Constants::rumLib()
+{
+    return *services().rumLib;
+}
+TimeUtils& Constants::timeUtils()
+{
+    return *services().timeUtils;
+}
+Settings& Constants::settings()
+{
+    return *services().settings;
+}
+SoundMgr& Constants::soundMgr()
+{
+    return *services().soundMgr;
+}
+Native& Constants::native()
+{
+    return *services().native;
+}
+AndroidHelper& Constants::androidHelper()
+{
+    return *services().androidHelper;
+}
+I18n::I18N& Constants::i18n()
+{
+    return *services().i18n;
+}
+::EventBus& Constants::EventBus()
+{
+    return *services().bus;
+}
+const QString& Constants::dataDir()
+{
+    return services().dataDir;
+}
 
 void Constants::updateAccessToken(const std::string& token)
 {
@@ -119,11 +151,23 @@ std::string Constants::getAccessToken()
     return _accessToken;
 }
 
-const std::optional<OnlineDataModel>& Constants::onlineData() { return GameApi::onlineData; }
-const std::optional<IUserModel>& Constants::userProfile() { return UserApi::userProfileCache; }
-const std::optional<IKycdocModel>& Constants::kycdoc() { return WalletApi::userKycdocCache; }
+const std::optional<OnlineDataModel>& Constants::onlineData()
+{
+    return GameApi::onlineData;
+}
+const std::optional<IUserModel>& Constants::userProfile()
+{
+    return UserApi::userProfileCache;
+}
+const std::optional<IKycdocModel>& Constants::kycdoc()
+{
+    return WalletApi::userKycdocCache;
+}
 
-void Constants::showFreshchat() { native().showConversations(); }
+void Constants::showFreshchat()
+{
+    native().showConversations();
+}
 
 bool Constants::isForbenArea()
 {
@@ -132,12 +176,14 @@ bool Constants::isForbenArea()
     if (Config::country.empty() || QString::fromStdString(Config::country).toLower() != u"india"
         || Config::region.empty())
         return true;
-    static const std::array<QString, 4> listed = { QStringLiteral("Telangana"),
-        QStringLiteral("Andhra Pradesh"), QStringLiteral("Sikkim"), QStringLiteral("Nagaland") };
-    const QString region = squeezed(Config::region);
-    return std::any_of(listed.begin(), listed.end(), [&region](const QString& state) {
-        return squeezed(state.toStdString()) == region;
-    });
+    static const std::array<const char*, 4> listed
+        = { "Telangana", "Andhra Pradesh", "Sikkim", "Nagaland" };
+    const std::string region = lowerWithoutSpaces(Config::region);
+    return std::any_of(listed.begin(), listed.end(),
+        [&region](const char* state) { return lowerWithoutSpaces(state) == region; });
 }
 
-QString Constants::convertNumberToShort(float value) { return ::convertNumberToShort(value); }
+QString Constants::convertNumberToShort(float value)
+{
+    return ::convertNumberToShort(value);
+}

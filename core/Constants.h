@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/Settings.h"
-#include "core/host/DesktopHostSettings.h"
 #include "core/events/EventBus.h"
+#include "core/host/DesktopHostSettings.h"
 #include "core/host/Native.h"
 #include "core/i18n/I18N.h"
 #include "core/util/TimeUtils.h"
 
 #include <QString>
-
 #include <memory>
 #include <optional>
 #include <string>

@@ -7,12 +7,13 @@
 #include "core/ResLoder.h"
 #include "core/i18n/LocalText.h"
 #include "core/util/SoundMgr.h"
+#include "core/util/TextClean.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "net/HttpUtils.h"
-#include "world/RumWorld.h"
 #include "ui/OptionBase.h"
+#include "world/RumWorld.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,22 +21,17 @@ namespace {
 
 const QString historyKey = QStringLiteral("login_history_info");
 
-std::string cleaned(const std::string& text)
+void showMessage(OptionBase option)
 {
-    QString out = QString::fromStdString(text).toLower();
-    out.remove(u' ');
-    return out.toStdString();
+    Constants::EventBus().Post(QStringLiteral("message_open"), option);
 }
-
-void showMessage(OptionBase option) { Constants::EventBus().Post(QStringLiteral("message_open"), option); }
 
 } // namespace
 
 GameStart::GameStart(const engine::SceneContext& context)
     : SceneController(context)
     , _loading(context.root.child(QStringLiteral("loading")), Constants::EventBus(),
-          Loading::Sources {
-              .worldRequests = [] { return Constants::world().requestCount(); },
+          Loading::Sources { .worldRequests = [] { return Constants::world().requestCount(); },
               .worldConnecting = [] { return Constants::world().connecting(); },
               .httpRequests = [] { return HttpUtils::requestCount(); } })
 {
@@ -43,12 +39,20 @@ GameStart::GameStart(const engine::SceneContext& context)
     engine().setKeepScreenOn(true);
     HttpUtils::setRequestCount(0);
     Constants::world().setRequestCount(0);
-    root().child(QStringLiteral("service")).onClick([] { Constants::native().showConversations(); });
+    root().child(QStringLiteral("service")).onClick([] {
+        Constants::native().showConversations();
+    });
 }
 
-void GameStart::start() { flows.spawn(QStringLiteral("gameStart"), gameStart()); }
+void GameStart::start()
+{
+    flows.spawn(QStringLiteral("gameStart"), gameStart());
+}
 
-void GameStart::update(double dt) { _loading.update(dt); }
+void GameStart::update(double dt)
+{
+    _loading.update(dt);
+}
 
 engine::Task<> GameStart::gameStart()
 {
@@ -74,7 +78,8 @@ engine::Task<> GameStart::getGameConfig()
     } catch (const engine::FlowCancelled&) {
         throw;
     } catch (const std::exception& error) {
-        engine::log(QStringLiteral("game configuration failed: ") + QString::fromUtf8(error.what()));
+        engine::log(
+            QStringLiteral("game configuration failed: ") + QString::fromUtf8(error.what()));
     }
     if (!reply || !reply->succ || !reply->data) {
         OptionBase option;
@@ -110,9 +115,9 @@ engine::Task<std::optional<UserAdd>> GameStart::getUserAddress()
         co_await getUserAddress();
         co_return std::nullopt;
     }
-    address.region = cleaned(received.regionName);
-    address.country = cleaned(received.country);
-    address.city = cleaned(received.city);
+    address.region = lowerWithoutSpaces(received.regionName);
+    address.country = lowerWithoutSpaces(received.country);
+    address.city = lowerWithoutSpaces(received.city);
     Config::city = address.city;
     Config::country = address.country;
     Config::region = received.regionName;
@@ -139,7 +144,8 @@ engine::Task<> GameStart::autoLogin()
         updateLoginHistoryInfo(token, newToken);
         Constants::updateAccessToken(newToken);
         ResLoder::loadScene(QStringLiteral("hall"), 0);
-        Constants::native().googleEvent(QStringLiteral("login"), QStringLiteral("{ type = modify }"));
+        Constants::native().googleEvent(
+            QStringLiteral("login"), QStringLiteral("{ type = modify }"));
         Constants::native().facebookEvent(QStringLiteral("login"));
         co_return;
     }

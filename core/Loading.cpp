@@ -33,7 +33,10 @@ void Loading::update(double dt)
     setShown(_sources.worldConnecting() || socketTimer > kShowAfterSeconds);
 }
 
-void Loading::hideBlock() { setShown(false); }
+void Loading::hideBlock()
+{
+    setShown(false);
+}
 
 void Loading::setShown(bool shown)
 {

@@ -26,8 +26,17 @@ void ResLoder::loadScene(const QString& name, int orientation, std::optional<Sce
     currentEngine().loadScene(name);
 }
 
-void ResLoder::changeLand() { currentEngine().setOrientation(engine::Orientation::LandscapeAuto); }
+void ResLoder::changeLand()
+{
+    currentEngine().setOrientation(engine::Orientation::LandscapeAuto);
+}
 
-void ResLoder::changeLand1() { currentEngine().setOrientation(engine::Orientation::LandscapeLeft); }
+void ResLoder::changeLand1()
+{
+    currentEngine().setOrientation(engine::Orientation::LandscapeLeft);
+}
 
-void ResLoder::changePortrait() { currentEngine().setOrientation(engine::Orientation::Portrait); }
+void ResLoder::changePortrait()
+{
+    currentEngine().setOrientation(engine::Orientation::Portrait);
+}

@@ -3,7 +3,6 @@
 #include "core/SceneData.h"
 
 #include <QString>
-
 #include <optional>
 
 // Scene switching with its hand-over record: the next scene reads what the last loadScene left.
@@ -13,8 +12,8 @@ public:
 
     // Remembers `opts` for the next scene, applies the orientation code (0 unchanged,
     // 1 landscape-left, 2 portrait) and loads `name` at the start of the next frame.
-    static void loadScene(const QString& name, int orientation = 0,
-        std::optional<SceneData> opts = std::nullopt);
+    static void loadScene(
+        const QString& name, int orientation = 0, std::optional<SceneData> opts = std::nullopt);
     static void changeLand();
     static void changeLand1();
     static void changePortrait();

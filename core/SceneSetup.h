@@ -9,8 +9,7 @@
 // posted on the bus while the scene lives.
 void prepareScene(const engine::SceneContext& context);
 
-template <typename Controller>
-void registerScreen(engine::Engine& engine, const QString& name)
+template <typename Controller> void registerScreen(engine::Engine& engine, const QString& name)
 {
     engine.registerScene(name, [](const engine::SceneContext& context) {
         prepareScene(context);

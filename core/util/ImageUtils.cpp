@@ -57,23 +57,33 @@ void ImageUtils::Init()
         return;
     _isInit = true;
     const QString base = DefaultImagesURL();
-    _localURLCache.insert(base + QStringLiteral("/face_default.png"), QStringLiteral("face_default"));
+    _localURLCache.insert(
+        base + QStringLiteral("/face_default.png"), QStringLiteral("face_default"));
     for (int n = 1; n <= 15; ++n)
         _localURLCache.insert(QStringLiteral("%1/face_%2.png").arg(base).arg(n),
             QStringLiteral("f_") + QString::number((n - 1) % 10 + 1));
     DefaultImg = QStringLiteral("f_1");
 }
 
-QString ImageUtils::path() const { return Constants::dataDir() + QStringLiteral("/ImageCache/"); }
+QString ImageUtils::path() const
+{
+    return Constants::dataDir() + QStringLiteral("/ImageCache/");
+}
 
 bool ImageUtils::isCached(const QString& url) const
 {
     return _localImgCache.contains(url) || _remoteImgCache->contains(url);
 }
 
-void ImageUtils::clearRemote() { _remoteImgCache->clear(); }
+void ImageUtils::clearRemote()
+{
+    _remoteImgCache->clear();
+}
 
-void ImageUtils::SetAsyncImage(const QString& url, engine::Node image) { LoadRemoteImg(url, image); }
+void ImageUtils::SetAsyncImage(const QString& url, engine::Node image)
+{
+    LoadRemoteImg(url, image);
+}
 
 void ImageUtils::LoadRemoteImg(const QString& url, engine::Node image)
 {

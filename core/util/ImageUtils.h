@@ -6,12 +6,10 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QString>
-
 #include <memory>
 
 namespace QCoro {
-template <typename T>
-class Task;
+template <typename T> class Task;
 }
 
 class RemotePictures;

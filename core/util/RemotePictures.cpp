@@ -38,7 +38,8 @@ RemotePictureProvider::RemotePictureProvider(std::shared_ptr<RemotePictures> pic
 {
 }
 
-QImage RemotePictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+QImage RemotePictureProvider::requestImage(
+    const QString& id, QSize* size, const QSize& requestedSize)
 {
     QImage image = _pictures->byKey(id);
     if (!image.isNull() && requestedSize.isValid())

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QMutex>
 #include <QQuickImageProvider>
-
 #include <memory>
 
 // Downloaded pictures by address, shared between ImageUtils and the "remote" picture provider
@@ -19,8 +18,8 @@ public:
     void clear();
 
 private:
-    mutable QMutex _mutex;  // the provider may be asked from a loader thread
-    QHash<QString, QImage> _images;  // by key
+    mutable QMutex _mutex; // the provider may be asked from a loader thread
+    QHash<QString, QImage> _images; // by key
 };
 
 class RemotePictureProvider : public QQuickImageProvider {

@@ -15,7 +15,8 @@ void SoundMgr::init()
 {
     for (const char* name : clipNames) {
         const QString clip = QString::fromLatin1(name);
-        _player.load(clip, QUrl(QStringLiteral("qrc:/assets/sounds/") + clip + QStringLiteral(".wav")));
+        _player.load(
+            clip, QUrl(QStringLiteral("qrc:/assets/sounds/") + clip + QStringLiteral(".wav")));
     }
 }
 

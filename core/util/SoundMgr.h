@@ -3,7 +3,6 @@
 #include "engine/SoundPlayer.h"
 
 #include <QString>
-
 #include <array>
 
 class Native;

@@ -1,4 +1,5 @@
 #include "app/AppOptions.h"
+
 #include "core/Config.h"
 #include "tests/support/TempDir.h"
 
@@ -41,7 +42,7 @@ protected:
 TEST_F(AppOptionsTest, OneServerAddressSetsEveryAddressAndSingleOnesWin)
 {
     parse({ QStringLiteral("--server"), QStringLiteral("https://play.example/"),
-        QStringLiteral("--geo-host"), QStringLiteral("https://geo.example") })
+              QStringLiteral("--geo-host"), QStringLiteral("https://geo.example") })
         .applyToConfig();
     EXPECT_EQ(Config::baseUrl, "https://play.example/api");
     EXPECT_EQ(Config::privacyUrl, "https://play.example/privacy-policy.html");
@@ -57,7 +58,8 @@ TEST_F(AppOptionsTest, SettingsFileFillsWhatTheCommandLineLeavesOpen)
               "avatarHost=https://faces.example\n");
     ini.close();
 
-    AppOptions options = parse({ QStringLiteral("--avatar-host"), QStringLiteral("https://cli.example") });
+    AppOptions options
+        = parse({ QStringLiteral("--avatar-host"), QStringLiteral("https://cli.example") });
     options.readSettingsFile();
     options.applyToConfig();
     EXPECT_EQ(Config::baseUrl, "https://rest.example/api");
@@ -67,12 +69,13 @@ TEST_F(AppOptionsTest, SettingsFileFillsWhatTheCommandLineLeavesOpen)
 
 TEST_F(AppOptionsTest, BadArgumentsAreUsageErrors)
 {
-    for (const QStringList& arguments :
-        { QStringList { QStringLiteral("rummy"), QStringLiteral("--after"), QStringLiteral("soon") },
-            QStringList { QStringLiteral("rummy"), QStringLiteral("--no-such-option") },
-            QStringList { QStringLiteral("rummy"), QStringLiteral("stray") } }) {
+    for (const QStringList& arguments : { QStringList { QStringLiteral("rummy"),
+                                              QStringLiteral("--after"), QStringLiteral("soon") },
+             QStringList { QStringLiteral("rummy"), QStringLiteral("--no-such-option") },
+             QStringList { QStringLiteral("rummy"), QStringLiteral("stray") } }) {
         QString error;
-        EXPECT_FALSE(AppOptions::parse(arguments, error).has_value()) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(AppOptions::parse(arguments, error).has_value())
+            << arguments.join(u' ').toStdString();
         EXPECT_FALSE(error.isEmpty());
     }
 }

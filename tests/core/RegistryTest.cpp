@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Regions, ForbiddenAreaTest,
         AreaCase { "ListedInCapitalsWithSpaces", "india", " SIKKIM ", true },
         AreaCase { "ListedSpacedOut", "india", "Naga land", true },
         AreaCase { "OtherCountry", "nepal", "Bagmati", true },
-        AreaCase { "NoCountry", "", "Goa", true },
-        AreaCase { "NoRegion", "india", "", true }),
+        AreaCase { "NoCountry", "", "Goa", true }, AreaCase { "NoRegion", "india", "", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistryTest, AccessTokenIsStoredAndReloaded)

@@ -104,7 +104,9 @@ TEST_F(UtilitiesTest, APictureShownTwiceIsDownloadedOnce)
 TEST_F(UtilitiesTest, AFailedDownloadLeavesThePictureAndCachesNothing)
 {
     RecordingServer server;
-    server.setResponder([](const RecordedRequest&) { return CannedReply { 404, "missing", false }; });
+    server.setResponder([](const RecordedRequest&) {
+        return CannedReply { 404, "missing", false };
+    });
     const QString url = QString::fromLatin1(server.origin()) + QStringLiteral("/face/upload/8");
     engine::Node image = makeImage(QStringLiteral("image"));
     image.setPicture(QStringLiteral("common"), QStringLiteral("coin"));
@@ -112,7 +114,8 @@ TEST_F(UtilitiesTest, AFailedDownloadLeavesThePictureAndCachesNothing)
 
     engine::Log::instance().clear();
     ImageUtils::Instance().SetAsyncImage(url, image);
-    waitFor([] { return engine::Log::instance().contains(QStringLiteral("picture download failed")); });
+    waitFor(
+        [] { return engine::Log::instance().contains(QStringLiteral("picture download failed")); });
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(image.pictureUrl(), before);
     EXPECT_FALSE(ImageUtils::Instance().isCached(url));

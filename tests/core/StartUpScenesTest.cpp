@@ -1,10 +1,10 @@
 #include "core/Constants.h"
 #include "core/LanguageHall.h"
 #include "core/SceneSetup.h"
-#include "ui/OptionBase.h"
 #include "engine/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/TempDir.h"
+#include "ui/OptionBase.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,8 +36,8 @@ struct StartCase {
 
 QByteArray envelope(bool succ, const QByteArray& data, const QByteArray& msg = "")
 {
-    return "{\"succ\":" + QByteArray(succ ? "true" : "false") + ",\"code\":0,\"status\":0,\"data\":"
-        + data + ",\"msg\":\"" + msg + "\"}";
+    return "{\"succ\":" + QByteArray(succ ? "true" : "false")
+        + ",\"code\":0,\"status\":0,\"data\":" + data + ",\"msg\":\"" + msg + "\"}";
 }
 
 class StartUpFixture {
@@ -106,16 +105,18 @@ protected:
         if (request.target.startsWith("/api/game/config/get") && _configDropped)
             return CannedReply::dropped();
         if (request.target.startsWith("/api/game/config/get"))
-            return CannedReply::json(
-                _configAccepted ? envelope(true, "{\"min_recharge_amount\":100}") : envelope(false, "null", "down"));
+            return CannedReply::json(_configAccepted
+                    ? envelope(true, "{\"min_recharge_amount\":100}")
+                    : envelope(false, "null", "down"));
         if (request.target.startsWith("/json/")) {
             const Geo geo = _geo.front();
             if (_geo.size() > 1)
                 _geo.pop_front();
-            return CannedReply::json(QStringLiteral(R"({"status":"%1","country":"%2","regionName":"%3","city":"%4"})")
-                                         .arg(QString::fromUtf8(geo.status), QString::fromUtf8(geo.country),
-                                             QString::fromUtf8(geo.region), QString::fromUtf8(geo.city))
-                                         .toUtf8());
+            return CannedReply::json(
+                QStringLiteral(R"({"status":"%1","country":"%2","regionName":"%3","city":"%4"})")
+                    .arg(QString::fromUtf8(geo.status), QString::fromUtf8(geo.country),
+                        QString::fromUtf8(geo.region), QString::fromUtf8(geo.city))
+                    .toUtf8());
         }
         if (request.target.startsWith("/api/user/token/refresh"))
             return CannedReply::json(_refreshAccepted ? envelope(true, R"({"uid":7,"token":"new"})")
@@ -146,7 +147,8 @@ TEST_P(StartUpDecisionTest, EndsWhereTheRulesSay)
     start(c.geo, true, c.refreshAccepted);
     if (*c.storedToken) {
         Constants::store().set(QStringLiteral("access_token"), QString::fromUtf8(c.storedToken));
-        Constants::store().set(kHistory, QStringLiteral(R"([{"type":"phone","token":"old","imgUrl":""}])"));
+        Constants::store().set(
+            kHistory, QStringLiteral(R"([{"type":"phone","token":"old","imgUrl":""}])"));
     }
     run();
     settle();
@@ -175,12 +177,14 @@ const Geo kMumbai { "success", "India", "Maharashtra", "Mumbai" };
 INSTANTIATE_TEST_SUITE_P(StartUp, StartUpDecisionTest,
     ::testing::Values(StartCase { "FirstInstall", "", { kMumbai }, true, "login", false, 1 },
         StartCase { "FiveFailedLookups", "", { { "fail", "", "", "" } }, true, "", true, 5 },
-        StartCase { "FailsThenSucceeds", "", { { "fail", "", "", "" }, kMumbai }, true, "login", false, 2 },
-        StartCase { "ListedRegionOddSpacing", "old", { { "success", "India", " andhra  Pradesh", "x" } },
+        StartCase {
+            "FailsThenSucceeds", "", { { "fail", "", "", "" }, kMumbai }, true, "login", false, 2 },
+        StartCase { "ListedRegionOddSpacing", "old",
+            { { "success", "India", " andhra  Pradesh", "x" } }, true, "", true, 1 },
+        StartCase { "ListedRegionInCapitals", "old", { { "success", "India", "TELANGANA", "x" } },
             true, "", true, 1 },
-        StartCase { "ListedRegionInCapitals", "old", { { "success", "India", "TELANGANA", "x" } }, true,
-            "", true, 1 },
-        StartCase { "OtherCountry", "old", { { "success", "Nepal", "Bagmati", "x" } }, true, "", true, 1 },
+        StartCase {
+            "OtherCountry", "old", { { "success", "Nepal", "Bagmati", "x" } }, true, "", true, 1 },
         StartCase { "RefreshRefused", "old", { kMumbai }, false, "login", false, 1 },
         StartCase { "RefreshAccepted", "old", { kMumbai }, true, "hall", false, 1 }),
     [](const auto& info) { return std::string(info.param.name); });
