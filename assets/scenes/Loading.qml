@@ -91,28 +91,12 @@ Item {
         color: "#cfe7da"
     }
 
-    Rectangle {
+    PillButton {
         objectName: "service"
         x: parent.width - width - 28
         y: 24
-        width: 168
-        height: 56
-        radius: 28
-        color: "#16664a"
-        border.color: "#f5c542"
-        border.width: 2
-        Row {
-            anchors.centerIn: parent
-            spacing: 10
-            Text { text: "\u260E"; font.pixelSize: 26; color: "#f5c542" }
-            Text {
-                objectName: "label"
-                property string textId: "text_service"
-                font.pixelSize: 22
-                color: "#ffffff"
-                anchors.verticalCenter: parent.verticalCenter
-            }
-        }
+        glyph: "\u260E"
+        labelId: "text_service"
     }
 
     LoadingOverlay {

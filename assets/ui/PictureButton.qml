@@ -1,0 +1,20 @@
+import QtQuick
+
+// A large picture button with a centred label.
+Image {
+    property alias labelId: caption.textId
+    property color labelColor: "#5a3a00"
+    sourceSize: Qt.size(width, height)
+    opacity: enabled ? 1 : 0.45
+    Text {
+        id: caption
+        property string textId
+        anchors.centerIn: parent
+        width: parent.width - 24
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        font.pixelSize: 30
+        font.bold: true
+        color: parent.labelColor
+    }
+}

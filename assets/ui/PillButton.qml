@@ -1,0 +1,32 @@
+import QtQuick
+
+// A round-ended button of the top bar: a glyph and a label.
+Rectangle {
+    property alias glyph: glyphText.text
+    property alias labelId: pillLabel.textId
+    width: pillRow.implicitWidth + 40
+    height: 56
+    radius: 28
+    color: "#16664a"
+    border.color: "#f5c542"
+    border.width: 2
+    Row {
+        id: pillRow
+        anchors.centerIn: parent
+        spacing: 10
+        Text {
+            id: glyphText
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 24
+            font.bold: true
+            color: "#f5c542"
+        }
+        Text {
+            id: pillLabel
+            property string textId
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 22
+            color: "#ffffff"
+        }
+    }
+}
