@@ -10,6 +10,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace {
 
@@ -113,6 +114,22 @@ void Ledger::applyBalances(int uid, std::int64_t deposit, std::int64_t winnings,
     q.bind(3, static_cast<std::int64_t>(bonus));
     q.bind(4, uid);
     q.exec();
+}
+
+void Ledger::amend(const std::string& id, std::int64_t deposit, std::int64_t winnings)
+{
+    DbTransaction tx(_db.sql());
+    const auto stored = find(id);
+    if (!stored)
+        throw std::runtime_error("no ledger entry " + id);
+    SQLite::Statement q(_db.sql(),
+        "UPDATE transactions SET deposit = deposit + ?, winnings = winnings + ? WHERE id = ?");
+    q.bind(1, static_cast<std::int64_t>(deposit));
+    q.bind(2, static_cast<std::int64_t>(winnings));
+    q.bind(3, id);
+    q.exec();
+    applyBalances(stored->entry.uid, deposit, winnings, 0);
+    tx.commit();
 }
 
 std::optional<Ledger::Stored> Ledger::find(const std::string& id)

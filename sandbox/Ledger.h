@@ -60,6 +60,10 @@ public:
     std::string record(const Entry& entry, bool apply);
     void applyBalances(int uid, std::int64_t deposit, std::int64_t winnings, std::int64_t bonus);
 
+    // Adds to the amounts of an entry and to its player's balances in one transaction: a game's
+    // payout joins the entry of its stake, so that the player sees one result per game.
+    void amend(const std::string& id, std::int64_t deposit, std::int64_t winnings);
+
     std::optional<Stored> find(const std::string& id);
     // Rewrites the amounts and order status of an entry (settling a pending order).
     void settle(const std::string& id, std::int64_t deposit, std::int64_t bonus, int status,

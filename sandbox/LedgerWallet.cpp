@@ -56,7 +56,7 @@ bool LedgerWallet::debit(
     entry.winnings = -(amount - fromDeposit);
     entry.sourceId = gameId;
     try {
-        _ledger.record(entry, true);
+        _stakes[uid] = { gameId, _ledger.record(entry, true) };
     } catch (const std::exception& e) {
         qWarning().noquote() << "sandbox hub: stake of player" << uid << "failed:" << e.what();
         return false;
@@ -78,6 +78,12 @@ void LedgerWallet::credit(
     std::int64_t& staked = _stakedDeposit[uid];
     const std::int64_t toDeposit = std::min(staked, amount);
     staked -= toDeposit;
+    // The payout of a game joins its stake's entry: one row per game, won or lost by its sign.
+    if (const auto stake = _stakes.find(uid);
+        stake != _stakes.end() && stake->second.gameId == gameId) {
+        _ledger.amend(stake->second.entryId, toDeposit, amount - toDeposit);
+        return;
+    }
     Ledger::Entry entry;
     entry.uid = uid;
     entry.reason = reason;

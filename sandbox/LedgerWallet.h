@@ -3,6 +3,7 @@
 #include "sandbox/game/TableWallet.h"
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 class Accounts;
@@ -34,7 +35,13 @@ private:
     Accounts& _accounts;
     Ledger& _ledger;
     // The deposit part of each player's open stake: a player stakes at one table at a time.
+    struct Stake {
+        std::string gameId;
+        std::string entryId;
+    };
     std::unordered_map<int, std::int64_t> _stakedDeposit;
+    // Each player's latest stake, which the payout of the same game is added to.
+    std::unordered_map<int, Stake> _stakes;
     std::unordered_map<int, std::int64_t> _botBalances;
     std::int64_t _houseBotNet = 0;
 };

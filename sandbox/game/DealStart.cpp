@@ -82,6 +82,10 @@ int DealStart::start()
         return 0;
     std::vector<int> ids = players(firstOfSeries);
     _table.stopTimer();
+    if (firstOfSeries) {
+        const auto unixMs = _table.settings.startUnixMs + std::llround(_table.now * 1000);
+        _table.seriesGameId = std::to_string(_table.room.room_id) + "-" + std::to_string(unixMs);
+    }
     if (ids.size() < 2 || (firstOfSeries && !takeStakes(ids))) {
         if (!_table.closed) {
             _table.room.state = TableRoom::Waiting;

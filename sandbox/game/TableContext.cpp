@@ -81,5 +81,5 @@ void TableContext::stopTimer()
 
 std::string TableContext::gameId() const
 {
-    return std::to_string(room.room_id) + "-" + std::to_string(room.timestamp);
+    return seriesGameId;
 }

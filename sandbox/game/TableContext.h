@@ -51,8 +51,10 @@ struct TableContext {
     double timerCd() const;
     void startTimer(double seconds);
     void stopTimer();
-    // Identifies the deal in the ledger: room_id "-" timestamp.
+    // The game the stakes of the running series belong to: its payouts name the same game.
     std::string gameId() const;
+    // Fixed when a series takes its stakes, from the table and the time.
+    std::string seriesGameId;
 
 private:
     int _lastEntityId = 0;

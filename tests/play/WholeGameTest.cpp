@@ -2,6 +2,7 @@
 // report (Points) or the series result (Pool, Deals), practice and cash. Every deal a player
 // saw is scored again independently, and on cash tables every paisa is accounted for.
 #include "sandbox/GameServer.h"
+#include "sandbox/Ledger.h"
 #include "sandbox/RoomSpec.h"
 #include "tests/play/DealAudit.h"
 #include "tests/play/PlayTest.h"
@@ -120,6 +121,19 @@ TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
         EXPECT_EQ(-reportedAll, fees - prizes);
         EXPECT_EQ(fees - prizes, std::llround(fees * roomSpec->serviceFee))
             << "only the service fee is kept (an uneven share leaves a paisa or two)";
+    }
+    if (cash) {
+        // One row per game in each player's transactions, listed as won or lost by its result.
+        for (PlayClient* p : players) {
+            const auto all = sandbox->ledger().list(p->uid(), 0, sandbox->origin());
+            const auto won = sandbox->ledger().list(p->uid(), 1, sandbox->origin());
+            const auto lost = sandbox->ledger().list(p->uid(), 2, sandbox->origin());
+            const auto games = std::count_if(all.begin(), all.end(),
+                [](const auto& entry) { return entry["reason"].template get<int>() < 200; });
+            EXPECT_EQ(games, 1) << "player " << p->uid();
+            EXPECT_EQ(won.size() + lost.size(), 1u) << "player " << p->uid();
+            EXPECT_EQ(won.size() == 1, gameMoney(p->uid()) >= 0) << "player " << p->uid();
+        }
     }
     if (game.series) {
         // The series over, the table lets everyone go: the room is destroyed for each.
