@@ -1,7 +1,6 @@
 #include "tests/hub/ScriptedHubServer.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTcpSocket>
 
@@ -126,17 +125,6 @@ void ScriptedHubServer::close(int index)
         socket->close();
 }
 
-bool ScriptedHubServer::waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-            static_cast<int>(std::min<qint64>(deadline.remainingTime(), 20)));
-    }
-    return true;
-}
 
 void ScriptedHubServer::onNewConnection()
 {

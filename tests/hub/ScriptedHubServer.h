@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/WaitUntil.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -78,7 +80,10 @@ public:
     void close(int index);
 
     // Runs the event loop until `condition` holds or the time is up.
-    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
+    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
+    {
+        return ::waitUntil(condition, timeoutMs);
+    }
 
 private:
     struct PendingHttp {

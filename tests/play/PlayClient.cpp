@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "sandbox/GameServer.h"
 #include "sandbox/Sandbox.h"
+#include "tests/support/BestDiscard.h"
 
 #include <algorithm>
 
@@ -219,25 +220,14 @@ void PlayClient::playTurn()
         autoPlay = false;
         return;
     }
-    int best = 0, bestPoints = 1000;
-    RumAlgorithm::PackList bestGroups;
-    for (const int card : hand) {
-        std::vector<int> rest = hand;
-        rest.erase(std::find(rest.begin(), rest.end(), card));
-        RumAlgorithm::PackList groups = _rules.smartSort(rest, joker);
-        const int points = _rules.analyzeCards(groups, joker).point;
-        if (points < bestPoints) {
-            bestPoints = points;
-            best = card;
-            bestGroups = groups;
-        }
-    }
-    if (bestPoints == 0) {
-        send(_world->trigger_finish("finish", bestGroups, best), "finish");
+    const BestDiscard choice = bestDiscard(_rules, hand, joker);
+    const int best = choice.card;
+    if (choice.points == 0) {
+        send(_world->trigger_finish("finish", choice.groups, best), "finish");
         return;
     }
     _expectCards = 13;
     ++moves;
-    _synced = bestGroups;
+    _synced = choice.groups;
     send(_world->trigger_discard("discard", best), "discard");
 }

@@ -1,7 +1,6 @@
 #include "tests/sandbox/HubTestClient.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -18,17 +17,6 @@ HubTestClient::HubTestClient(QString origin)
     QObject::connect(&_socket, &QWebSocket::disconnected, &_socket, [this] { _closed = true; });
 }
 
-bool HubTestClient::waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-            static_cast<int>(std::min<qint64>(deadline.remainingTime(), 20)));
-    }
-    return true;
-}
 
 HubTestClient::Reply HubTestClient::negotiate(const QString& query)
 {

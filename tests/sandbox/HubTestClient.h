@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/WaitUntil.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QWebSocket>
@@ -42,7 +44,10 @@ public:
     bool isClosed() const { return _closed; }
     QWebSocket& socket() { return _socket; }
 
-    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
+    {
+        return ::waitUntil(condition, timeoutMs);
+    }
     // The HTTP status the server answers a WebSocket upgrade of `target` with.
     static int upgradeStatus(const QString& origin, const QString& target);
 

@@ -2,6 +2,7 @@
 
 #include "ClientMirror.h"
 #include "sandbox/game/TableEngine.h"
+#include "tests/support/BestDiscard.h"
 
 #include <algorithm>
 
@@ -58,26 +59,15 @@ void ScriptedPlayer::playTurn(TableEngine& table, ClientMirror& mirror, int joke
         note("grab", reply.ok, reply.error);
     }
     const std::vector<int> hand = mirror.ownCards();
-    int bestCard = 0, bestPoints = 1000;
-    RumAlgorithm::PackList bestGroups;
-    for (const int card : hand) {
-        std::vector<int> rest = hand;
-        rest.erase(std::find(rest.begin(), rest.end(), card));
-        RumAlgorithm::PackList groups = _rules.smartSort(rest, joker);
-        const int points = _rules.analyzeCards(groups, joker).point;
-        if (points < bestPoints) {
-            bestPoints = points;
-            bestCard = card;
-            bestGroups = groups;
-        }
-    }
-    if (bestPoints == 0) {
-        const TableReply reply = table.finish(uid, bestGroups, bestCard);
+    const BestDiscard choice = bestDiscard(_rules, hand, joker);
+    const int bestCard = choice.card;
+    if (choice.points == 0) {
+        const TableReply reply = table.finish(uid, choice.groups, bestCard);
         note("finish", reply.ok, reply.error);
         return;
     }
     const TableReply reply = table.discard(uid, bestCard);
     note("discard", reply.ok, reply.error);
-    const TableReply synced = table.sync(uid, bestGroups);
+    const TableReply synced = table.sync(uid, choice.groups);
     note("sync", synced.ok, synced.error);
 }

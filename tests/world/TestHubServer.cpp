@@ -1,7 +1,6 @@
 #include "tests/world/TestHubServer.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTcpSocket>
 
@@ -91,17 +90,6 @@ void TestHubServer::drop()
         socket->abort();
 }
 
-bool TestHubServer::waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-            static_cast<int>(std::min<qint64>(deadline.remainingTime(), 20)));
-    }
-    return true;
-}
 
 void TestHubServer::onNewConnection()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/WaitUntil.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -63,7 +65,10 @@ public:
     void drop();
 
     // Runs the event loop until `condition` holds or the time is up.
-    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
+    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
+    {
+        return ::waitUntil(condition, timeoutMs);
+    }
 
 private:
     void onNewConnection();
