@@ -241,10 +241,13 @@ void DealFlow::declareFor(TableSeat& seat)
 {
     if (_table.room.state != TableRoom::Declaring || seat.b_state != TableSeat::Playing)
         return;
-    if (HandCheck::sameCards(seat.s_cards, seat.cards))
+    if (HandCheck::sameCards(seat.s_cards, seat.cards)) {
         commit(seat, seat.s_cards);
-    else
-        commit(seat, _brain.arrange(seat.cards, _table.deck.joker()).groups);
+        return;
+    }
+    // A bot declares as it plays; the table arranges an absent player's hand greedily.
+    const auto sorting = seat.bot ? _brain.sortingForMove() : BotBrain::Sorting::Smart;
+    commit(seat, _brain.arrange(seat.cards, _table.deck.joker(), sorting).groups);
 }
 
 void DealFlow::timeUp()
