@@ -78,6 +78,45 @@ TEST_P(TableEngineBot, DropsAHopelessHandWhileTheDropIsCheap)
     EXPECT_FALSE(brain.dropsHand(withRun, NO_WILD_RANK, 1, sorting));
 }
 
+// The smart sort leaves 20 points in the first 13 cards; grouped best they are a finished hand,
+// and the lone king is the discard.
+TEST(TableEngineBotSorting, OnlyTheBestArrangementSeesAFinishTheSmartSortMisses)
+{
+    const std::vector<int> hand = { 0x0A, 0x3A, 0x13, 0x3E, 0x33, 0x0B, 0x28, 0x29, 0x3C, 0x27,
+        0x3B, 0x03, 0x26, c(1, 13) };
+    const int joker = 0x2A;
+    TableRandom random { 5 };
+    BotBrain brain { random, 50 };
+    const auto best = brain.chooseDiscard(hand, joker, BotBrain::Sorting::Best);
+    EXPECT_EQ(best.card, c(1, 13));
+    EXPECT_EQ(best.rest.points, 0);
+    EXPECT_EQ(ReferenceRules::handPoints(best.rest.groups, joker), 0);
+    EXPECT_GT(brain.chooseDiscard(hand, joker, BotBrain::Sorting::Smart).rest.points, 0);
+}
+
+TEST(TableEngineBotSorting, SkillIsTheShareOfMovesWeighedWithTheBestArrangement)
+{
+    const auto bestMoves = [](int skill) {
+        TableRandom random { 9 };
+        BotBrain brain { random, skill };
+        int best = 0;
+        for (int move = 0; move < 1000; ++move)
+            best += brain.sortingForMove() == BotBrain::Sorting::Best ? 1 : 0;
+        return best;
+    };
+    EXPECT_EQ(bestMoves(0), 0);
+    EXPECT_EQ(bestMoves(100), 1000);
+    EXPECT_NEAR(bestMoves(30), 300, 60);
+    EXPECT_EQ(bestMoves(-5), 0); // out of range: clamped
+    EXPECT_EQ(bestMoves(250), 1000);
+    // Only a skill between the ends draws from the table's generator.
+    TableRandom used { 9 };
+    TableRandom untouched { 9 };
+    BotBrain always { used, 100 };
+    always.sortingForMove();
+    EXPECT_EQ(used.next(), untouched.next());
+}
+
 INSTANTIATE_TEST_SUITE_P(TableEngine, TableEngineBot,
     testing::Values(BotBrain::Sorting::Smart, BotBrain::Sorting::Best),
     [](const auto& info) { return info.param == BotBrain::Sorting::Best ? "Best" : "Smart"; });

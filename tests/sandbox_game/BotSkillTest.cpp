@@ -1,0 +1,44 @@
+#include "TableHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plays `deals` deals of a bot-only practice table for two and returns the turns the
+// finishers took, summed.
+int finishTurns(int skill, std::uint64_t seed, int deals)
+{
+    TableSettings settings = TableHarness::quick(seed);
+    settings.botSkill = skill;
+    settings.keepBotOnly = true;
+    TableHarness harness(TableHarness::points(2, false), settings);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(harness.table->addBot().ok);
+    const TableContext& state = harness.table->state();
+    int turns = 0;
+    int last = TableRoom::Waiting;
+    for (int step = 0; step < 100000 && state.dealSerial <= deals; ++step) {
+        harness.table->advance(0.5);
+        if (state.room.state == TableRoom::Declaring && last == TableRoom::Playing)
+            turns += state.seatById(state.room.finish_id)->turn;
+        last = state.room.state;
+    }
+    EXPECT_GT(state.dealSerial, deals);
+    EXPECT_EQ(harness.faultText(), "");
+    return turns;
+}
+
+// Weighing every move with the best arrangement, bots finish sooner than with the greedy sort
+// on the same seeded tables (bot_bench measures it over more deals and table sizes).
+TEST(TableEngineBotSkill, SkilledBotsFinishInFewerTurns)
+{
+    int greedy = 0;
+    int skilled = 0;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        greedy += finishTurns(0, seed, 25);
+        skilled += finishTurns(100, seed, 25);
+    }
+    EXPECT_LT(skilled * 10, greedy * 9) << skilled << " turns against " << greedy;
+}
+
+} // namespace
