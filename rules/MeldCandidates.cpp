@@ -127,18 +127,19 @@ void MeldCandidates::addSequences()
         const unsigned subsets = 1u << ofSuit.size();
         for (unsigned subset = 1; subset < subsets; ++subset) {
             unsigned ranks = 0;
-            std::vector<Part> naturals;
             for (std::size_t bit = 0; bit < ofSuit.size(); ++bit) {
-                if (subset & (1u << bit)) {
+                if (subset & (1u << bit))
                     ranks |= 1u << rankOf(_codes[static_cast<std::size_t>(ofSuit[bit])]);
-                    naturals.push_back({ static_cast<std::uint8_t>(ofSuit[bit]), 1 });
-                }
             }
             const int need = wildsNeeded(ranks);
             // Without a wild card the naturals are a pure run, already a candidate.
-            if (need == 0 || need > wilds
-                || static_cast<int>(naturals.size()) + need > MAX_SEQUENCE)
+            if (need == 0 || need > wilds || std::popcount(subset) + need > MAX_SEQUENCE)
                 continue;
+            std::vector<Part> naturals;
+            for (std::size_t bit = 0; bit < ofSuit.size(); ++bit) {
+                if (subset & (1u << bit))
+                    naturals.push_back({ static_cast<std::uint8_t>(ofSuit[bit]), 1 });
+            }
             std::vector<Part> chosen;
             chooseWilds(need, _naturals, chosen, naturals, 2);
         }
