@@ -1,4 +1,6 @@
+#include "ReferenceRules.h"
 #include "TableHarness.h"
+#include "rules/BestArrangement.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,48 @@ TEST(TableEngineBotSkill, SkilledBotsFinishInFewerTurns)
         skilled += finishTurns(100, seed, 25);
     }
     EXPECT_LT(skilled * 10, greedy * 9) << skilled << " turns against " << greedy;
+}
+
+// After a player's finish a skilled bot declares its cards grouped with the fewest points; the
+// table is played until that differs from the smart sort's grouping at least twice.
+TEST(TableEngineBotSkill, SkilledBotsDeclareTheirBestArrangement)
+{
+    TableSettings settings = TableHarness::quick(11);
+    settings.botSkill = 100;
+    TableHarness harness(TableHarness::points(2, false), settings);
+    harness.addHuman(1);
+    ClientMirror& mirror = harness.mirrors.at(1);
+    RumAlgorithm rum;
+    rum.seedRandom(1);
+    int telling = 0; // declarations the smart sort would have grouped worse
+    for (int deal = 0; deal < 400 && telling < 2; ++deal) {
+        const std::size_t reports = mirror.reports.size();
+        bool checked = false;
+        ASSERT_TRUE(harness.runUntil(
+            [&] {
+                const int own = mirror.own()->at("id");
+                if (!checked && mirror.finisher == own && mirror.shown.size() == 2) {
+                    checked = true;
+                    for (const auto& [id, groups] : mirror.shown) {
+                        if (id == own)
+                            continue;
+                        std::vector<int> cards;
+                        for (const auto& group : groups)
+                            cards.insert(cards.end(), group.begin(), group.end());
+                        const int joker = mirror.dealJoker;
+                        const int best = rules::best(cards, joker).point;
+                        EXPECT_EQ(ReferenceRules::handPoints(groups, joker), best);
+                        if (rum.analyzeCards(rum.smartSort(cards, joker), joker).point > best)
+                            ++telling;
+                    }
+                }
+                return mirror.reports.size() > reports;
+            },
+            5000))
+            << harness.faultText();
+    }
+    EXPECT_EQ(telling, 2);
+    EXPECT_EQ(harness.faultText(), "");
 }
 
 } // namespace
