@@ -36,7 +36,8 @@ public:
     // Takes the open card when it is wild or when keeping it lowers the hand's points.
     bool takesOpen(const CardList& hand, int top, int joker, Sorting sorting);
     // The card whose discard leaves the fewest points (the highest card on a tie; never a
-    // wild card while another does as well).
+    // wild card while another does as well). The best arrangement also breaks a tie at the cap
+    // of 80 by the points before the cap.
     Discard chooseDiscard(const CardList& hand, int joker, Sorting sorting);
     // A hand not worth playing, dropped while the drop is cheap: no pure sequence, no wild
     // card and hardly a pair that could become one.
