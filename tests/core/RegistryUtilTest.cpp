@@ -83,7 +83,7 @@ TEST_F(UtilitiesTest, SoundEffectsFollowTheSoundSetting)
 TEST_F(UtilitiesTest, APictureShownTwiceIsDownloadedOnce)
 {
     RecordingServer server;
-    server.setResponder([](const RecordedRequest&) { return CannedReply { 200, png(), false }; });
+    server.setResponder([](const RecordedRequest&) { return CannedReply::json(png()); });
     const QString url = QString::fromLatin1(server.origin()) + QStringLiteral("/face/upload/7");
     auto& images = ImageUtils::Instance();
     const int before = images.downloadsStarted();
@@ -105,7 +105,7 @@ TEST_F(UtilitiesTest, AFailedDownloadLeavesThePictureAndCachesNothing)
 {
     RecordingServer server;
     server.setResponder([](const RecordedRequest&) {
-        return CannedReply { 404, "missing", false };
+        return CannedReply::json("missing", 404);
     });
     const QString url = QString::fromLatin1(server.origin()) + QStringLiteral("/face/upload/8");
     engine::Node image = makeImage(QStringLiteral("image"));

@@ -1,0 +1,195 @@
+#include "api/WalletApi.h"
+#include "core/Config.h"
+#include "net/HttpUtils.h"
+#include "sandbox/HttpRouter.h"
+#include "sandbox/Ledger.h"
+#include "tests/net/TaskRunner.h"
+#include "tests/sandbox/SandboxTestBase.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+const std::string kMobile = "919876543210";
+
+// A TCP relay in front of the sandbox that can lose one reply: the request reaches the sandbox
+// whole and is carried out, and the client's connection closes before any byte of the reply
+// reaches it. That is the moment at which a transport may send a request again.
+class ReplyDroppingRelay : public QObject {
+public:
+    explicit ReplyDroppingRelay(quint16 upstream)
+        : _upstream(upstream)
+    {
+        _server.listen(QHostAddress::LocalHost, 0);
+        connect(&_server, &QTcpServer::newConnection, this, &ReplyDroppingRelay::accept);
+    }
+
+    std::string origin() const
+    {
+        return "http://127.0.0.1:" + std::to_string(_server.serverPort());
+    }
+    // The next request whose bytes contain `marker` loses its reply.
+    void dropReplyTo(QByteArray marker) { _marker = std::move(marker); }
+    // Requests seen whose bytes contain `marker`.
+    int seen(const QByteArray& marker) const { return int(_seen.count(marker)); }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* client = _server.nextPendingConnection()) {
+            auto* upstream = new QTcpSocket(client);
+            upstream->connectToHost(QHostAddress::LocalHost, _upstream);
+            auto victim = std::make_shared<bool>(false);
+            connect(client, &QTcpSocket::readyRead, client, [this, client, upstream, victim] {
+                const QByteArray bytes = client->readAll();
+                _seen += bytes;
+                if (!_marker.isEmpty() && bytes.contains(_marker)) {
+                    *victim = true;
+                    _marker.clear();
+                }
+                upstream->write(bytes);
+            });
+            connect(upstream, &QTcpSocket::readyRead, client, [client, upstream, victim] {
+                const QByteArray bytes = upstream->readAll();
+                if (*victim) {
+                    client->abort();
+                    return;
+                }
+                client->write(bytes);
+            });
+            connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+            connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        }
+    }
+
+    QTcpServer _server;
+    quint16 _upstream;
+    QByteArray _marker;
+    QByteArray _seen;
+};
+
+class RepeatedRequestTest : public SandboxTestBase {
+protected:
+    void SetUp() override
+    {
+        SandboxTestBase::SetUp();
+        token = verifiedPlayer(kMobile);
+        Ledger::Entry e;
+        e.uid = profile(token)["uid"];
+        e.reason = Ledger::PointsGame;
+        e.winnings = 50000;
+        _sandbox->ledger().record(e, true);
+    }
+    void TearDown() override
+    {
+        Config::accessToken.clear();
+        SandboxTestBase::TearDown();
+    }
+
+    int withdrawals()
+    {
+        const Json list = get("transaction/list/get", token, { { "filter", "4" } });
+        EXPECT_TRUE(list["succ"]) << list.dump();
+        return int(list["data"].size());
+    }
+
+    // A withdrawal sent as the client's raw bytes, with the given request id.
+    Json withdrawWithId(const QByteArray& id, int amount)
+    {
+        QNetworkRequest request(
+            QUrl(_sandbox->origin() + QStringLiteral("/api/wallet/withdraw/process")));
+        request.setHeader(
+            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.setRawHeader("x-access-token", QByteArray::fromStdString(token));
+        request.setRawHeader(HttpUtils::requestIdHeader, id);
+        const Json body = { { "amount", amount }, { "mode", "UPI" }, { "vpa", "asha@okbank" } };
+        QNetworkReply* reply = _nam.post(request, QByteArray::fromStdString(body.dump()));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        reply->deleteLater();
+        return Json::parse(reply->readAll().toStdString(), nullptr, false);
+    }
+
+    std::string token;
+};
+
+TEST_F(RepeatedRequestTest, AReplyLostAfterTheWithdrawalRanLeavesOneWithdrawal)
+{
+    ReplyDroppingRelay relay(_sandbox->router().port());
+    Config::baseUrl = relay.origin() + "/api";
+    Config::accessToken = token;
+    relay.dropReplyTo("withdraw/process");
+
+    WithdrawModel order;
+    order.amount = 200;
+    order.mode = "UPI";
+    order.vpa = "asha@okbank";
+    const auto outcome = runTask(WalletApi::withdraw(order));
+
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_TRUE(outcome.error) << "the lost reply is a failed request, not a second try";
+    EXPECT_EQ(relay.seen("POST /api/wallet/withdraw/process"), 1);
+    EXPECT_EQ(withdrawals(), 1);
+    EXPECT_EQ(profile(token)["winnings"], 30000);
+}
+
+TEST_F(RepeatedRequestTest, ARepeatedIdGetsTheFirstOutcomeWithoutRunningAgain)
+{
+    const Json first = withdrawWithId("3f0c-id-one", 200);
+    ASSERT_TRUE(first["succ"]) << first.dump();
+    const Json again = withdrawWithId("3f0c-id-one", 200);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(withdrawals(), 1);
+    EXPECT_EQ(profile(token)["winnings"], 30000);
+
+    // A refusal is the first outcome too; a new id is a new request.
+    const Json tooMuch = withdrawWithId("3f0c-id-two", 400);
+    EXPECT_FALSE(tooMuch["succ"]);
+    EXPECT_EQ(withdrawWithId("3f0c-id-two", 400), tooMuch);
+    EXPECT_TRUE(withdrawWithId("3f0c-id-three", 100)["succ"]);
+    EXPECT_EQ(withdrawals(), 2);
+}
+
+TEST_F(RepeatedRequestTest, AnIdIsBoundToItsRequestAndItsPlayer)
+{
+    ASSERT_TRUE(withdrawWithId("bound-id", 200)["succ"]);
+    const Json other = withdrawWithId("bound-id", 100);
+    EXPECT_FALSE(other["succ"]);
+    EXPECT_EQ(other["status"], 409);
+
+    const Json malformed = withdrawWithId("bad id\x7f", 100);
+    EXPECT_FALSE(malformed["succ"]);
+    EXPECT_EQ(malformed["status"], 400);
+
+    // The same id from another player is that player's own request.
+    const std::string first = token;
+    token = verifiedPlayer("919812340000");
+    Ledger::Entry e;
+    e.uid = profile(token)["uid"];
+    e.reason = Ledger::PointsGame;
+    e.winnings = 50000;
+    _sandbox->ledger().record(e, true);
+    EXPECT_TRUE(withdrawWithId("bound-id", 200)["succ"]);
+    EXPECT_EQ(withdrawals(), 1);
+    token = first;
+    EXPECT_EQ(withdrawals(), 1);
+}
+
+TEST_F(RepeatedRequestTest, TheFirstOutcomeOutlivesARestart)
+{
+    const Json first = withdrawWithId("kept-id", 200);
+    ASSERT_TRUE(first["succ"]);
+    restart(false);
+    EXPECT_EQ(withdrawWithId("kept-id", 200), first);
+    EXPECT_EQ(withdrawals(), 1);
+}
+
+} // namespace
