@@ -124,6 +124,9 @@ QString errorMessage(const QNetworkReply& reply, const ReplyLimits& limits)
 {
     if (limits.breach() != ReplyLimits::Breach::None)
         return limits.reason();
+    // The transfer time-out is the only thing that cancels a reply other than the limits.
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("timed out waiting for the reply");
     if (reply.error() == QNetworkReply::ContentReSendError)
         return QStringLiteral("connection lost before the reply; the request was not sent again");
     QString message = reply.errorString();

@@ -140,7 +140,7 @@ void RecordingServer::answer(QTcpSocket* socket, const CannedReply& reply)
         return;
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Canned\r\n"
-        + "Content-Type: application/json\r\n";
+        + "Content-Type: application/json\r\n" + reply.headers;
     if (!reply.endless) {
         head += "Content-Length: "
             + QByteArray::number(reply.announcedLength.value_or(reply.body.size())) + "\r\n";
@@ -153,7 +153,9 @@ void RecordingServer::answer(QTcpSocket* socket, const CannedReply& reply)
         return;
     }
     if (reply.trickleMs > 0) {
-        trickle(socket, head + reply.body, reply.trickleMs);
+        // The head at once, then the body byte by byte: every byte restarts a transfer time-out.
+        socket->write(head);
+        trickle(socket, reply.body, reply.trickleMs);
         return;
     }
     socket->write(head + reply.body);

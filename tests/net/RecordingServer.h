@@ -32,9 +32,10 @@ struct CannedReply {
     bool drop = false; // close the connection without answering
     bool reset = false; // abort the connection with a TCP reset instead of answering
     int delayMs = 0; // answer after this long
-    int trickleMs = 0; // send the reply one byte per this many milliseconds
+    int trickleMs = 0; // send the body one byte per this many milliseconds
     bool endless = false; // a body without a length that goes on until the client leaves
     std::optional<qint64> announcedLength; // a Content-Length other than the body's
+    QByteArray headers; // more header lines, each ending in "\r\n"
 
     static CannedReply json(QByteArray body, int status = 200)
     {
@@ -53,6 +54,12 @@ struct CannedReply {
     {
         CannedReply reply;
         reply.reset = true;
+        return reply;
+    }
+    static CannedReply redirect(QByteArray location)
+    {
+        CannedReply reply = json({}, 302);
+        reply.headers = "Location: " + location + "\r\n";
         return reply;
     }
     CannedReply after(int ms) const
