@@ -3,7 +3,9 @@
 #include "core/GameStart.h"
 #include "core/SceneSetup.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/testing/Testing.h"
 #include "net/HttpUtils.h"
 #include "tests/net/RecordingServer.h"
 #include "tests/support/TempDir.h"
@@ -108,10 +110,14 @@ protected:
     {
         if (request.target.startsWith("/api/game/config/get") && _configDropped)
             return CannedReply::dropped();
+        if (request.target.startsWith("/api/game/config/get") && configReply)
+            return *configReply;
         if (request.target.startsWith("/api/game/config/get"))
             return CannedReply::json(_configAccepted
                     ? envelope(true, "{\"min_recharge_amount\":100}")
                     : envelope(false, "null", "down"));
+        if (request.target.startsWith("/json/") && geoReply)
+            return *geoReply;
         if (request.target.startsWith("/json/")) {
             const Geo geo = _geo.front();
             if (_geo.size() > 1)
@@ -136,6 +142,8 @@ protected:
     std::vector<OptionBase> messages;
     bool _configDropped = false;
     std::optional<CannedReply> refreshReply; // replaces the refresh's answer while set
+    std::optional<CannedReply> configReply; // the same for the configuration
+    std::optional<CannedReply> geoReply; // and for the geolocation
 
 private:
     std::deque<Geo> _geo;
@@ -325,6 +333,94 @@ INSTANTIATE_TEST_SUITE_P(Replies, HostileRefreshTest,
             [](auto&) { return CannedReply::json(QByteArray(100 * 1024, ' ') + "{}"); } },
         HostileRefresh { "Stalled", {}, true }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A configuration server that is slow, trickles, resets or fails, met through the real scene.
+struct ConfigChaos {
+    const char* name;
+    CannedReply reply;
+
+    friend void PrintTo(const ConfigChaos& row, std::ostream* os) { *os << row.name; }
+};
+
+class ConfigChaosTest : public StartUpFixture, public ::testing::TestWithParam<ConfigChaos> {
+protected:
+    void TearDown() override { stop(); }
+
+    engine::Node visibleBox() const
+    {
+        for (const engine::Node& box :
+            engine->sceneRoot().child(QStringLiteral("MessageUI")).children())
+            if (box.name() == u"MessageBox" && box.isVisible())
+                return box;
+        return {};
+    }
+};
+
+TEST_P(ConfigChaosTest, TheNetworkBoxShowsOverAQuietOverlayAndItsConfirmTriesAgain)
+{
+    start({ kMumbai });
+    HttpUtils::SendTimeOutMs = 300;
+    HttpUtils::SendDeadlineMs = 600;
+    configReply = GetParam().reply;
+    run();
+    settle();
+
+    const engine::Node box = visibleBox();
+    ASSERT_TRUE(box.isValid()) << "no message box on the screen";
+    EXPECT_EQ(box.child(QStringLiteral("content")).text(),
+        Constants::i18n().text(QStringLiteral("text_warm_network")));
+    for (const char* part : { "loading/block", "loading/back", "loading/animal" })
+        EXPECT_FALSE(engine->sceneRoot().child(QString::fromLatin1(part)).isVisible()) << part;
+
+    configReply.reset();
+    messages.clear();
+    const int asked = requestsTo("/api/game/config/get"); // the transport may have retried
+    engine::testing::click(box.child(QStringLiteral("confirm")));
+    settle();
+    EXPECT_EQ(engine->sceneName(), QStringLiteral("login"));
+    EXPECT_EQ(requestsTo("/api/game/config/get"), asked + 1);
+}
+
+CannedReply slowConfig()
+{
+    return CannedReply::json(envelope(true, "{\"min_recharge_amount\":100}")).after(3000);
+}
+
+CannedReply tricklingConfig()
+{
+    return CannedReply::json(envelope(true, "{\"min_recharge_amount\":100}")).trickled(40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ConfigChaosTest,
+    ::testing::Values(ConfigChaos { "Slow", slowConfig() },
+        ConfigChaos { "Trickling", tricklingConfig() },
+        ConfigChaos { "Reset", CannedReply::resetting() },
+        ConfigChaos {
+            "ServerError", CannedReply::json("<html>500 Internal Server Error</html>", 500) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpTest, AnOversizedOrForgedGeolocationStillRestrictsAndLogsOneSafeLine)
+{
+    start({ kMumbai });
+    HttpUtils::MaxReplyBytes = 64 * 1024;
+    geoReply = CannedReply::json(QByteArray(200 * 1024, ' '));
+    run();
+    settle();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].message, QString::fromLatin1(GameStart::restrictedRegionMessage));
+    stop();
+    messages.clear();
+
+    // A reply that tries to write log lines of its own stays on its one line.
+    start({ kMumbai });
+    geoReply = CannedReply::json("{\"status\":\"fail\"}\n00:00:00.000 Login successfully.");
+    run();
+    settle();
+    EXPECT_TRUE(engine::Log::instance().contains(
+        QStringLiteral("{\"status\":\"fail\"}\\n00:00:00.000 Login successfully.")));
+    for (const QString& line : engine::Log::instance().lines())
+        EXPECT_FALSE(line.startsWith(QStringLiteral("00:00:00.000"))) << line.toStdString();
+}
 
 TEST_F(StartUpTest, AnAcceptedRefreshWithoutATokenOpensTheLogin)
 {

@@ -3,76 +3,17 @@
 #include "net/HttpUtils.h"
 #include "sandbox/HttpRouter.h"
 #include "sandbox/Ledger.h"
+#include "tests/net/ChaosRelay.h"
 #include "tests/net/TaskRunner.h"
 #include "tests/sandbox/SandboxTestBase.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
 #include <QNetworkReply>
-#include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 namespace {
 
 const std::string kMobile = "919876543210";
-
-// A TCP relay in front of the sandbox that can lose one reply: the request reaches the sandbox
-// whole and is carried out, and the client's connection closes before any byte of the reply
-// reaches it. That is the moment at which a transport may send a request again.
-class ReplyDroppingRelay : public QObject {
-public:
-    explicit ReplyDroppingRelay(quint16 upstream)
-        : _upstream(upstream)
-    {
-        _server.listen(QHostAddress::LocalHost, 0);
-        connect(&_server, &QTcpServer::newConnection, this, &ReplyDroppingRelay::accept);
-    }
-
-    std::string origin() const
-    {
-        return "http://127.0.0.1:" + std::to_string(_server.serverPort());
-    }
-    // The next request whose bytes contain `marker` loses its reply.
-    void dropReplyTo(QByteArray marker) { _marker = std::move(marker); }
-    // Requests seen whose bytes contain `marker`.
-    int seen(const QByteArray& marker) const { return int(_seen.count(marker)); }
-
-private:
-    void accept()
-    {
-        while (QTcpSocket* client = _server.nextPendingConnection()) {
-            auto* upstream = new QTcpSocket(client);
-            upstream->connectToHost(QHostAddress::LocalHost, _upstream);
-            auto victim = std::make_shared<bool>(false);
-            connect(client, &QTcpSocket::readyRead, client, [this, client, upstream, victim] {
-                const QByteArray bytes = client->readAll();
-                _seen += bytes;
-                if (!_marker.isEmpty() && bytes.contains(_marker)) {
-                    *victim = true;
-                    _marker.clear();
-                }
-                upstream->write(bytes);
-            });
-            connect(upstream, &QTcpSocket::readyRead, client, [client, upstream, victim] {
-                const QByteArray bytes = upstream->readAll();
-                if (*victim) {
-                    client->abort();
-                    return;
-                }
-                client->write(bytes);
-            });
-            connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
-            connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
-        }
-    }
-
-    QTcpServer _server;
-    quint16 _upstream;
-    QByteArray _marker;
-    QByteArray _seen;
-};
 
 class RepeatedRequestTest : public SandboxTestBase {
 protected:
@@ -123,10 +64,12 @@ protected:
 
 TEST_F(RepeatedRequestTest, AReplyLostAfterTheWithdrawalRanLeavesOneWithdrawal)
 {
-    ReplyDroppingRelay relay(_sandbox->router().port());
+    // The withdrawal is carried out, and its reply is lost before its first byte: the moment
+    // at which a transport may send a request again.
+    ChaosRelay relay(_sandbox->router().port());
     Config::baseUrl = relay.origin() + "/api";
     Config::accessToken = token;
-    relay.dropReplyTo("withdraw/process");
+    relay.arm("withdraw/process", ChaosRelay::Fault::LoseReply);
 
     WithdrawModel order;
     order.amount = 200;
