@@ -39,7 +39,8 @@ std::string fingerprint(const QHttpServerRequest& request)
 
 RequestOnce::RequestOnce(Database& db)
     : _db(db)
-    , _paths { "wallet/withdraw/process", "order/recharge/web/link/get" }
+    , _paths { "wallet/withdraw/process", "order/recharge/web/link/get", "activities/collect",
+        "email/status/update" }
 {
     // Kept apart from the main schema: created on first use, on any database version.
     _db.sql().exec(R"(CREATE TABLE IF NOT EXISTS request_outcomes (

@@ -40,23 +40,30 @@ protected:
         return int(list["data"].size());
     }
 
-    // A withdrawal sent as the client's raw bytes, with the given request id.
-    Json withdrawWithId(const QByteArray& id, int amount)
+    // A request sent as raw bytes with the given request id; `target` is path and query.
+    Json sendWithId(const QByteArray& verb, const std::string& target, const QByteArray& id,
+        const QByteArray& body = {})
     {
         QNetworkRequest request(
-            QUrl(_sandbox->origin() + QStringLiteral("/api/wallet/withdraw/process")));
+            QUrl(_sandbox->origin() + QStringLiteral("/api/") + QString::fromStdString(target)));
         request.setHeader(
             QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         request.setRawHeader("x-access-token", QByteArray::fromStdString(token));
         request.setRawHeader(HttpUtils::requestIdHeader, id);
-        const Json body = { { "amount", amount }, { "mode", "UPI" }, { "vpa", "asha@okbank" } };
-        QNetworkReply* reply = _nam.post(request, QByteArray::fromStdString(body.dump()));
+        QNetworkReply* reply = _nam.sendCustomRequest(request, verb, body);
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         loop.exec();
         reply->deleteLater();
         return Json::parse(reply->readAll().toStdString(), nullptr, false);
+    }
+
+    Json withdrawWithId(const QByteArray& id, int amount)
+    {
+        const Json body = { { "amount", amount }, { "mode", "UPI" }, { "vpa", "asha@okbank" } };
+        return sendWithId(
+            "POST", "wallet/withdraw/process", id, QByteArray::fromStdString(body.dump()));
     }
 
     std::string token;
@@ -99,6 +106,23 @@ TEST_F(RepeatedRequestTest, ARepeatedIdGetsTheFirstOutcomeWithoutRunningAgain)
     EXPECT_EQ(withdrawWithId("3f0c-id-two", 400), tooMuch);
     EXPECT_TRUE(withdrawWithId("3f0c-id-three", 100)["succ"]);
     EXPECT_EQ(withdrawals(), 2);
+}
+
+TEST_F(RepeatedRequestTest, DepositOrdersAndClaimsAreAnsweredOnceToo)
+{
+    const Json order = sendWithId("GET", "order/recharge/web/link/get?amount=100&mode=", "order-1");
+    ASSERT_TRUE(order["succ"]) << order.dump();
+    EXPECT_EQ(sendWithId("GET", "order/recharge/web/link/get?amount=100&mode=", "order-1"), order);
+    EXPECT_NE(sendWithId("GET", "order/recharge/web/link/get?amount=100&mode=",
+                  "order-2")["data"]["transactionId"],
+        order["data"]["transactionId"]);
+
+    // Run twice, the claim would be refused the second time: the repeat gets the bonus reply.
+    const QByteArray claim = R"({"activityId":1002})";
+    const Json bonus = sendWithId("POST", "activities/collect", "claim-1", claim);
+    ASSERT_TRUE(bonus["succ"]) << bonus.dump();
+    EXPECT_EQ(sendWithId("POST", "activities/collect", "claim-1", claim), bonus);
+    EXPECT_FALSE(sendWithId("POST", "activities/collect", "claim-2", claim)["succ"]);
 }
 
 TEST_F(RepeatedRequestTest, AnIdIsBoundToItsRequestAndItsPlayer)
