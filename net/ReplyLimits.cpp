@@ -7,8 +7,8 @@ ReplyLimits::ReplyLimits(QNetworkReply& reply, int deadlineMs, qint64 maxBytes)
     , _deadlineMs(deadlineMs)
     , _maxBytes(maxBytes)
 {
-    // One byte over the cap is enough to know the body is too large.
-    _reply.setReadBufferSize(_maxBytes + 1);
+    // No read buffer limit: Qt then paces the download in small steps (seconds for a few MB).
+    // Every arrival is checked instead, so at most one chunk past the cap is ever held.
     _deadline.setSingleShot(true);
     connect(&_deadline, &QTimer::timeout, this, [this] { cut(Breach::Deadline); });
     connect(&_reply, &QNetworkReply::metaDataChanged, this, &ReplyLimits::checkSize);

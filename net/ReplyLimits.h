@@ -8,8 +8,8 @@ class QNetworkReply;
 
 // Bounds one reply in time and size. The transfer time-out of a request restarts with every
 // byte, so a server that trickles its reply would hold it forever: the deadline counts the whole
-// transfer. A body larger than `maxBytes` (announced or received) aborts the reply at once; the
-// reply's read buffer is bounded too, so an oversized body is never held whole.
+// transfer. A body larger than `maxBytes` (announced or received) aborts the reply as soon as
+// it shows, so an oversized body is never held whole.
 class ReplyLimits : public QObject {
     Q_OBJECT
 public:
