@@ -11,7 +11,8 @@ class QNetworkAccessManager;
 
 // The REST transport. Send talks to the REST server under Config::baseUrl with the server's
 // headers and returns the reply body whatever the HTTP status; sendRaw fetches an absolute
-// address with none of them. A request that gets no reply throws HttpError.
+// address with none of them. A request that gets no complete reply within its time limits and
+// size cap throws HttpError.
 class HttpUtils {
 public:
     HttpUtils() = delete;
