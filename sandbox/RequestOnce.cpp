@@ -118,7 +118,7 @@ void RequestOnce::store(int uid, const std::string& id, const std::string& finge
     insert.bind(2, id);
     insert.bind(3, fingerprint);
     insert.bind(4, succ ? 1 : 0);
-    insert.bind(5, data.dump());
+    insert.bind(5, data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     insert.bind(6, msg);
     insert.bind(7, kind);
     insert.exec();
