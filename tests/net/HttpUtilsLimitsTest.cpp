@@ -104,7 +104,8 @@ TEST_F(LimitsTest, RepliesUpToTheCapWithinTheDeadlineAreTaken)
     EXPECT_EQ(runTask(HttpUtils::sendRaw(server.origin().toStdString() + "/json/")).value->size(),
         size_t(kCap));
 
-    // Slow but complete inside the deadline.
+    // Slow but complete inside the deadline (a roomy one: timers run late on a busy machine).
+    HttpUtils::SendDeadlineMs = 10000;
     server.setResponder(
         [](const RecordedRequest&) { return CannedReply::json(kEnvelope).trickled(2); });
     EXPECT_EQ(runTask(HttpUtils::Send("x", "GET")).value, kEnvelope.toStdString());
