@@ -15,6 +15,8 @@ struct FaultCase {
     const char* name;
     ChaosRelay::Fault fault;
     int ms;
+
+    friend void PrintTo(const FaultCase& row, std::ostream* os) { *os << row.name; }
 };
 
 // A button of the sign-in scene that sends a request.
@@ -22,6 +24,8 @@ struct ButtonCase {
     const char* name;
     QByteArray operation; // the request the button sends
     bool signIn; // the sign-in button, else the registration page's PIN button
+
+    friend void PrintTo(const ButtonCase& row, std::ostream* os) { *os << row.name; }
 };
 
 const QString kLogin = u"panelRoot/panle_login/"_s;
