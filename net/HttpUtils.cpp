@@ -248,12 +248,17 @@ QCoro::Task<std::string> HttpUtils::send(std::string url, std::string method,
     auto& client = sendClient();
     ReplyPtr reply;
     if (once) {
-        // Streamed from a body that cannot be rewound, so Qt cannot send it again.
+        // Streamed from a body that cannot be rewound, so Qt cannot send it again; and on a
+        // client of its own, so it never goes out on a kept connection that the server may be
+        // closing (the one case in which a resend would have been harmless). The client goes
+        // with the reply.
         request.setHeader(QNetworkRequest::ContentLengthHeader, content.size());
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        QNetworkAccessManager* own = newClient();
         auto* device = new OneShotBody(content);
-        reply.reset(client.sendCustomRequest(request, verb, device));
+        reply.reset(own->sendCustomRequest(request, verb, device));
         device->setParent(reply.get());
+        QObject::connect(reply.get(), &QObject::destroyed, own, &QObject::deleteLater);
     } else if (verb == "POST" && body) {
         reply.reset(client.post(request, content));
     } else if (verb == "POST") {

@@ -48,8 +48,10 @@ void ChaosRelay::arm(QByteArray marker, Fault fault, int ms, int times)
 
 void ChaosRelay::accept()
 {
-    while (QTcpSocket* client = _server.nextPendingConnection())
+    while (QTcpSocket* client = _server.nextPendingConnection()) {
+        ++_accepted;
         relay(client);
+    }
 }
 
 void ChaosRelay::relay(QTcpSocket* client)

@@ -29,6 +29,8 @@ public:
     void disarm() { _times = 0; }
     // Every request's bytes as relayed or refused, to count what reached the server.
     int seen(const QByteArray& marker) const { return int(_seen.count(marker)); }
+    // Connections accepted so far.
+    int connections() const { return _accepted; }
 
 private:
     void accept();
@@ -41,4 +43,5 @@ private:
     int _ms = 0;
     int _times = 0;
     QByteArray _seen;
+    int _accepted = 0;
 };

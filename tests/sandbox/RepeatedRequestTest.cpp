@@ -91,6 +91,31 @@ TEST_F(RepeatedRequestTest, AReplyLostAfterTheWithdrawalRanLeavesOneWithdrawal)
     EXPECT_EQ(profile(token)["winnings"], 30000);
 }
 
+TEST_F(RepeatedRequestTest, AMoneyRequestNeverRidesOnAKeptConnection)
+{
+    // A kept connection the server is closing is where a resend would be harmless; a request
+    // that is never resent takes a fresh connection instead, and closes it.
+    ChaosRelay relay(_sandbox->router().port());
+    Config::baseUrl = relay.origin() + "/api";
+    Config::accessToken = token;
+    ASSERT_TRUE(runTask(HttpUtils::Send("user/profile/get", "GET")).value);
+    ASSERT_EQ(relay.connections(), 1);
+
+    WithdrawModel order;
+    order.amount = 100;
+    order.mode = "UPI";
+    order.vpa = "asha@okbank";
+    for (int n = 2; n <= 3; ++n) {
+        const auto outcome = runTask(WalletApi::withdraw(order));
+        ASSERT_TRUE(outcome.value) << outcome.error.value_or("timed out");
+        EXPECT_TRUE(outcome.value->succ) << outcome.value->msg;
+        EXPECT_EQ(relay.connections(), n);
+    }
+    EXPECT_TRUE(runTask(HttpUtils::Send("user/profile/get", "GET")).value);
+    EXPECT_EQ(relay.connections(), 3); // the kept connection served it
+    EXPECT_EQ(withdrawals(), 2);
+}
+
 TEST_F(RepeatedRequestTest, ARepeatedIdGetsTheFirstOutcomeWithoutRunningAgain)
 {
     const Json first = withdrawWithId("3f0c-id-one", 200);
