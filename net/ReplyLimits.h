@@ -64,15 +64,9 @@ private:
             return;
         _breach = breach;
         _deadline.stop();
-        // Aborted from the event loop rather than inside our own signal handlers: the reply's
-        // end may end whoever holds this object (and its timer) at once.
-        QMetaObject::invokeMethod(
-            &_reply,
-            [reply = &_reply] {
-                if (!reply->isFinished())
-                    reply->abort();
-            },
-            Qt::QueuedConnection);
+        // Whoever waits on the reply may end this object (and its timer) before abort()
+        // returns, inside our own handler: nothing here is touched after it.
+        _reply.abort();
     }
 
     QNetworkReply& _reply;
