@@ -17,6 +17,7 @@ public:
 
     QString origin() const { return _origin; }
     QString header(const char* name) const;
+    const QHttpServerRequest& http() const { return _request; }
 
     // The signed-in player; set by the REST layer for operations that need one.
     int uid() const { return _uid; }

@@ -2,6 +2,7 @@
 
 #include "sandbox/ApiError.h"
 #include "sandbox/HttpRouter.h"
+#include "sandbox/RequestOnce.h"
 #include "sandbox/Tokens.h"
 
 #include <QDebug>
@@ -12,9 +13,10 @@ const QByteArray kJson = "application/json";
 
 } // namespace
 
-RestApi::RestApi(HttpRouter& router, Tokens& tokens)
+RestApi::RestApi(HttpRouter& router, Tokens& tokens, RequestOnce& once)
     : _router(router)
     , _tokens(tokens)
+    , _once(once)
 {
     _router.routePrefix(QHttpServerRequest::Method::AnyKnown, QStringLiteral("/api/"),
         [](const QHttpServerRequest& request) {
@@ -55,6 +57,8 @@ void RestApi::add(const char* path, const char* method, Access access, Operation
     const auto wanted = QByteArray(method) == "POST" ? QHttpServerRequest::Method::Post
                                                      : QHttpServerRequest::Method::Get;
     const QString fullPath = QStringLiteral("/api/") + QLatin1String(path);
+    if (_once.covers(path))
+        operation = _once.guard(std::move(operation));
     _router.route(QHttpServerRequest::Method::AnyKnown, fullPath,
         [this, wanted, method, access, operation = std::move(operation), fullPath](
             const QHttpServerRequest& request) {

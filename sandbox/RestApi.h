@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 class HttpRouter;
+class RequestOnce;
 class Tokens;
 
 // The REST operations under "/api": each one answers with the envelope
@@ -16,7 +17,8 @@ public:
     using Operation = std::function<nlohmann::json(ApiRequest&)>;
     enum class Access { Public, Player };
 
-    RestApi(HttpRouter& router, Tokens& tokens);
+    // Operations that `once` covers are carried out once per request id.
+    RestApi(HttpRouter& router, Tokens& tokens, RequestOnce& once);
 
     // `path` is relative to "/api/" ("user/profile/get").
     void get(const char* path, Access access, Operation operation);
@@ -30,4 +32,5 @@ private:
 
     HttpRouter& _router;
     Tokens& _tokens;
+    RequestOnce& _once;
 };

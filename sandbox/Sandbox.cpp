@@ -22,6 +22,7 @@
 #include "sandbox/Payments.h"
 #include "sandbox/Pins.h"
 #include "sandbox/ProfileHandler.h"
+#include "sandbox/RequestOnce.h"
 #include "sandbox/RestApi.h"
 #include "sandbox/RewardsHandler.h"
 #include "sandbox/Seeder.h"
@@ -50,7 +51,8 @@ struct Sandbox::Parts {
         , invoices(db, clock, accounts, config)
         , paymentPage(payments, ledger, accounts)
         , geo(s.country, s.region, s.city)
-        , api(router, tokens)
+        , once(db)
+        , api(router, tokens, once)
         , auth(db, accounts, tokens, pins, inbox)
         , profile(accounts, faces)
         , rewards(inbox, activities)
@@ -78,6 +80,7 @@ struct Sandbox::Parts {
     PaymentPage paymentPage;
     GeoLocation geo;
     HttpRouter router;
+    RequestOnce once;
     RestApi api;
     AuthHandler auth;
     ProfileHandler profile;
