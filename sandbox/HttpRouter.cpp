@@ -13,9 +13,16 @@ HttpRouter::HttpRouter(QObject* parent)
         });
 }
 
-quint16 HttpRouter::listen(quint16 port)
+quint16 HttpRouter::listen(quint16 port, const ConnectionGuard::Limits& limits)
 {
-    _port = _server.listen(QHostAddress::LocalHost, port);
+    auto* guard = new ConnectionGuard(limits, this);
+    if (!guard->listen(QHostAddress::LocalHost, port)) {
+        delete guard;
+        return 0;
+    }
+    _server.bind(guard); // the HTTP server takes it over
+    _guard = guard;
+    _port = guard->serverPort();
     return _port;
 }
 

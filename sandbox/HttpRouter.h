@@ -1,10 +1,13 @@
 #pragma once
 
+#include "sandbox/ConnectionGuard.h"
+
 #include <QHash>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -20,8 +23,11 @@ public:
 
     explicit HttpRouter(QObject* parent = nullptr);
 
-    // Binds 127.0.0.1:`port` (0 picks a free port); returns the bound port, 0 on failure.
-    quint16 listen(quint16 port);
+    // Binds 127.0.0.1:`port` (0 picks a free port) behind a ConnectionGuard with `limits`;
+    // returns the bound port, 0 on failure.
+    quint16 listen(quint16 port, const ConnectionGuard::Limits& limits = {});
+    // The guard in front, once listening.
+    const ConnectionGuard* guard() const { return _guard; }
     quint16 port() const { return _port; }
     // "http://127.0.0.1:PORT" once listening.
     QString origin() const;
@@ -46,6 +52,7 @@ private:
     void dispatch(const QHttpServerRequest& request, QHttpServerResponder&& responder);
 
     QHttpServer _server;
+    QPointer<ConnectionGuard> _guard;
     QHash<QString, Route> _exact;
     std::vector<std::pair<QString, Route>> _prefixes;
     quint16 _port = 0;

@@ -29,6 +29,7 @@
 #include "sandbox/WalletHandler.h"
 #include "sandbox/WebPages.h"
 
+#include <cmath>
 #include <stdexcept>
 
 // Members in dependency order: each part only refers to parts declared above it.
@@ -112,7 +113,11 @@ Sandbox::~Sandbox() = default;
 
 quint16 Sandbox::start()
 {
-    const quint16 port = _parts->router.listen(_settings.port);
+    ConnectionGuard::Limits limits;
+    limits.request.maxBodyBytes = _settings.maxBody;
+    limits.idleTimeout = std::chrono::milliseconds(std::llround(_settings.idleTimeout * 1000));
+    limits.maxPerAddress = _settings.connectionsPerAddress;
+    const quint16 port = _parts->router.listen(_settings.port, limits);
     if (port == 0)
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(_settings.port));
     return port;
