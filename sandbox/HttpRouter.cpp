@@ -50,7 +50,7 @@ void HttpRouter::acceptWebSocket(const QString& path)
     // must write nothing for the upgrade request itself.
     _server.route(
         path, [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            if (headerValue(request, "upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+            if (isWebSocketUpgrade(request))
                 return;
             dispatch(request, std::move(responder));
         });
@@ -62,6 +62,21 @@ QByteArray HttpRouter::headerValue(const QHttpServerRequest& request, const QByt
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
     return {};
+}
+
+bool HttpRouter::asksForWebSocket(const QHttpServerRequest& request)
+{
+    return headerValue(request, "upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
+
+bool HttpRouter::isWebSocketUpgrade(const QHttpServerRequest& request)
+{
+    if (!asksForWebSocket(request))
+        return false;
+    for (const QByteArray& token : headerValue(request, "connection").split(','))
+        if (token.trimmed().compare("upgrade", Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 QHttpServerResponse HttpRouter::text(const QByteArray& mime, const QByteArray& body, int status)

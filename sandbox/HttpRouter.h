@@ -40,6 +40,10 @@ public:
     QHttpServer& server() { return _server; }
 
     static QByteArray headerValue(const QHttpServerRequest& request, const QByteArray& name);
+    // "Upgrade: websocket" with "Connection: Upgrade": the only form the WebSocket server takes.
+    static bool isWebSocketUpgrade(const QHttpServerRequest& request);
+    // "Upgrade: websocket" alone already asks for a WebSocket.
+    static bool asksForWebSocket(const QHttpServerRequest& request);
     static QHttpServerResponse text(
         const QByteArray& mime, const QByteArray& body, int status = 200);
 
