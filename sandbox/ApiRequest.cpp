@@ -31,7 +31,8 @@ std::string trimmed(const std::string& s)
 } // namespace
 
 ApiRequest::ApiRequest(const QHttpServerRequest& request, QString origin)
-    : _request(request)
+    : _headers(request.headers())
+    , _rawBody(request.body())
     , _origin(std::move(origin))
     , _query(request.query())
 {
@@ -40,7 +41,7 @@ ApiRequest::ApiRequest(const QHttpServerRequest& request, QString origin)
 QString ApiRequest::header(const char* name) const
 {
     const QByteArray wanted(name);
-    for (const auto& [key, value] : _request.headers())
+    for (const auto& [key, value] : _headers)
         if (key.compare(wanted, Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(value);
     return {};
@@ -81,7 +82,7 @@ std::int64_t ApiRequest::queryInt(const char* key, std::optional<std::int64_t> f
 const nlohmann::json& ApiRequest::body() const
 {
     if (!_body) {
-        const QByteArray raw = _request.body();
+        const QByteArray& raw = _rawBody;
         if (raw.trimmed().isEmpty()) {
             _body = nlohmann::json::object();
         } else {

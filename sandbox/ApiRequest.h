@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 
 // One REST request as the operations see it: typed access to the query and the JSON body that
 // refuses (throws ApiError BadRequest) on a missing or mistyped value, the signed-in player,
@@ -44,7 +45,9 @@ private:
     const nlohmann::json& body() const;
     const nlohmann::json* member(const char* key) const;
 
-    const QHttpServerRequest& _request;
+    // Copies (shared, not deep): an operation may read them after the request has gone.
+    decltype(std::declval<const QHttpServerRequest&>().headers()) _headers;
+    QByteArray _rawBody;
     QString _origin;
     QUrlQuery _query;
     mutable std::optional<nlohmann::json> _body;

@@ -3,6 +3,29 @@
 #include <QDebug>
 #include <QHostAddress>
 #include <QHttpServerResponder>
+#include <QTcpSocket>
+
+namespace {
+
+// Parameters by value: the frame outlives the request's handling and maybe the router.
+QCoro::Task<> answerLater(
+    QString path, QCoro::Task<QHttpServerResponse> pending, QHttpServerResponder responder)
+{
+    const QPointer<QTcpSocket> socket = responder.socket();
+    std::optional<QHttpServerResponse> response;
+    try {
+        response.emplace(co_await std::move(pending));
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "sandbox:" << path << "failed:" << e.what();
+        response.emplace(HttpRouter::text("text/plain; charset=utf-8", "Server error\n", 500));
+    }
+    // A client that has gone has nobody to answer; its socket may be gone too.
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        co_return;
+    std::move(*response).write(std::move(responder));
+}
+
+} // namespace
 
 HttpRouter::HttpRouter(QObject* parent)
     : QObject(parent)
@@ -33,12 +56,17 @@ QString HttpRouter::origin() const
 
 void HttpRouter::route(Methods methods, const QString& path, Handler handler)
 {
-    _exact.insert(path, Route { methods, std::move(handler) });
+    _exact.insert(path, Route { methods, std::move(handler), {} });
+}
+
+void HttpRouter::routeAsync(Methods methods, const QString& path, AsyncHandler handler)
+{
+    _exact.insert(path, Route { methods, {}, std::move(handler) });
 }
 
 void HttpRouter::routePrefix(Methods methods, const QString& prefix, Handler handler)
 {
-    _prefixes.emplace_back(prefix, Route { methods, std::move(handler) });
+    _prefixes.emplace_back(prefix, Route { methods, std::move(handler), {} });
     // Longest first, so that the most specific prefix wins.
     std::stable_sort(_prefixes.begin(), _prefixes.end(),
         [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
@@ -106,6 +134,10 @@ void HttpRouter::dispatch(const QHttpServerRequest& request, QHttpServerResponde
     }
     if (!(found->methods & request.method())) {
         text("text/plain; charset=utf-8", "Method not allowed\n", 405).write(std::move(responder));
+        return;
+    }
+    if (found->async) {
+        answerLater(path, found->async(request), std::move(responder));
         return;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "sandbox/ConnectionGuard.h"
 
+#include <QCoroTask>
 #include <QHash>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -19,6 +20,9 @@ class HttpRouter : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<QHttpServerResponse(const QHttpServerRequest&)>;
+    // Answers later: the request may be read until the first suspension only. The answer is
+    // dropped when its client has gone meanwhile.
+    using AsyncHandler = std::function<QCoro::Task<QHttpServerResponse>(const QHttpServerRequest&)>;
     using Methods = QHttpServerRequest::Methods;
 
     explicit HttpRouter(QObject* parent = nullptr);
@@ -33,6 +37,7 @@ public:
     QString origin() const;
 
     void route(Methods methods, const QString& path, Handler handler);
+    void routeAsync(Methods methods, const QString& path, AsyncHandler handler);
     // `prefix` ends with "/"; the handler sees the whole path.
     void routePrefix(Methods methods, const QString& prefix, Handler handler);
     void acceptWebSocket(const QString& path);
@@ -51,6 +56,7 @@ private:
     struct Route {
         Methods methods;
         Handler handler;
+        AsyncHandler async; // instead of `handler`
     };
 
     void dispatch(const QHttpServerRequest& request, QHttpServerResponder&& responder);

@@ -18,6 +18,7 @@
 #include "sandbox/KycHandler.h"
 #include "sandbox/Ledger.h"
 #include "sandbox/OnlineCounts.h"
+#include "sandbox/PasswordHasher.h"
 #include "sandbox/PaymentPage.h"
 #include "sandbox/Payments.h"
 #include "sandbox/Pins.h"
@@ -39,7 +40,7 @@ struct Sandbox::Parts {
         , config(db)
         , accounts(db, clock, s.withdrawLimit)
         , tokens(db, clock)
-        , pins(db, clock, s.pin.toStdString())
+        , pins(db, clock, s.pin.toStdString(), s.pinsPerMinute)
         , ledger(db, clock)
         , kyc(db, clock, s.kycDelay)
         , inbox(db, clock, ledger)
@@ -52,7 +53,7 @@ struct Sandbox::Parts {
         , paymentPage(payments, ledger, accounts)
         , geo(s.country, s.region, s.city)
         , api(router, tokens)
-        , auth(db, accounts, tokens, pins, inbox)
+        , auth(accounts, tokens, pins, inbox, hasher)
         , profile(accounts, faces)
         , rewards(inbox, activities)
         , game(config, accounts, activities, kyc, online)
@@ -78,6 +79,7 @@ struct Sandbox::Parts {
     InvoicePage invoices;
     PaymentPage paymentPage;
     GeoLocation geo;
+    PasswordHasher hasher;
     HttpRouter router;
     RestApi api;
     AuthHandler auth;
@@ -166,4 +168,9 @@ Ledger& Sandbox::ledger()
 GameServer& Sandbox::battle()
 {
     return _parts->battle;
+}
+
+PasswordHasher& Sandbox::passwords()
+{
+    return _parts->hasher;
 }

@@ -46,7 +46,7 @@ const Option kOptions[] = {
     { "max-body", "BYTES", "Largest request body accepted. Default 1048576." },
     { "idle-timeout", "SECONDS", "An idle HTTP connection is closed after this. Default 30." },
     { "connections-per-address", "N", "Open connections one address may hold. Default 128." },
-    { "pins-per-minute", "N", "PINs sent per minute, all numbers together. Default 20." },
+    { "pins-per-minute", "N", "PINs sent per minute, all numbers together. Default 30." },
 };
 
 // One value from the command line, else from the ini file, else none.
