@@ -40,6 +40,12 @@ Accounts::Accounts(Database& db, Clock& clock, int withdrawLimit)
 }
 
 int Accounts::create(
+    const std::string& mobileNo, const std::string& password, const std::string& channel)
+{
+    return createWithHash(mobileNo, Crypto::hashPassword(password), channel);
+}
+
+int Accounts::createWithHash(
     const std::string& mobileNo, const std::string& passwordHash, const std::string& channel)
 {
     DbTransaction tx(_db.sql());

@@ -30,8 +30,11 @@ public:
 
     // Creates an account with a random stock avatar and the password's Argon2id string
     // (PasswordHasher); refuses (Conflict) a number in use.
-    int create(
+    int createWithHash(
         const std::string& mobileNo, const std::string& passwordHash, const std::string& channel);
+    // The same, hashing `password` here on the calling thread (seeding, tests).
+    int create(
+        const std::string& mobileNo, const std::string& password, const std::string& channel);
     std::optional<int> findByMobile(const std::string& mobileNo);
     std::optional<Account> find(int uid);
     // The Argon2id string of the account's password.

@@ -101,7 +101,7 @@ QCoro::Task<nlohmann::json> AuthHandler::registerPlayer(ApiRequest& r)
     int uid = 0;
     std::string token;
     _pins.use(pinId, [&] {
-        uid = _accounts.create(mobile, hash, channel);
+        uid = _accounts.createWithHash(mobile, hash, channel);
         _inbox.deliverWelcome(uid);
         token = _tokens.issue(uid);
     });

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -75,7 +76,10 @@ private:
         if (_stream.upgraded())
             _stream = RequestStream(_guard->_limits.request);
         if (auto refusal = _stream.take(_socket->peek(available))) {
-            qInfo().noquote() << "sandbox: refused" << QString::fromLatin1(_stream.path()) << "from"
+            // The path is the client's: encoded, so that it cannot write lines of its own.
+            const QByteArray path
+                = QUrl::toPercentEncoding(QString::fromLatin1(_stream.path()), "/?&=");
+            qInfo().noquote() << "sandbox: refused" << QString::fromLatin1(path) << "from"
                               << _address.toString() << "with" << refusal->status;
             _idle.stop();
             closeWith(_socket, answer(*refusal, _stream.path()));
