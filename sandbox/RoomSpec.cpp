@@ -39,8 +39,7 @@ std::optional<RoomSpec> RoomSpec::find(const GameConfigStore& config, int type, 
         roomSpec.scoreTop = room.value("score_top", 0);
         roomSpec.roundTop = room.value("round_top", 0);
         // The mode's size bits name the table that is played.
-        if (roomSpec.tableSize != ((mode >> 4) & 0xF) || roomSpec.tableSize < 2
-            || roomSpec.tableSize > 6)
+        if (roomSpec.tableSize != ((mode >> 4) & 0xF) || roomSpec.tableSize < 2 || roomSpec.tableSize > 6)
             return std::nullopt;
         return roomSpec;
     }

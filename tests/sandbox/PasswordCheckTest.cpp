@@ -38,7 +38,8 @@ protected:
 
     QNetworkReply* startSignIn(const std::string& password)
     {
-        QNetworkRequest request(QUrl(_sandbox->origin() + QStringLiteral("/api/user/login/mobile")));
+        QNetworkRequest request(
+            QUrl(_sandbox->origin() + QStringLiteral("/api/user/login/mobile")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
         const Json body = { { "mobileNo", kMobile }, { "password", password } };
         return _nam.post(request, QByteArray::fromStdString(body.dump()));
