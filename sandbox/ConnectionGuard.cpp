@@ -55,7 +55,10 @@ public:
         connect(&_idle, &QTimer::timeout, this, &GuardedConnection::onIdle);
         // Connected before the HTTP server sees the socket, so this runs before it reads.
         _reading = connect(socket, &QIODevice::readyRead, this, &GuardedConnection::onReadyRead);
-        connect(socket, &QIODevice::bytesWritten, this, [this] { _idle.start(); });
+        connect(socket, &QIODevice::bytesWritten, this, [this] {
+            _answered = _stream.received();
+            _idle.start();
+        });
         _idle.start();
     }
 
@@ -73,8 +76,10 @@ private:
         if (available <= 0)
             return;
         // Still called after an upgrade: the upgrade was refused and HTTP goes on.
-        if (_stream.upgraded())
+        if (_stream.upgraded()) {
             _stream = RequestStream(_guard->_limits.request);
+            _answered = 0;
+        }
         if (auto refusal = _stream.take(_socket->peek(available))) {
             // The path is the client's: encoded, so that it cannot write lines of its own.
             const QByteArray path
@@ -92,6 +97,11 @@ private:
         // keeps its own time-outs.
         if (!_reading)
             return;
+        // A request still waiting for its answer (a password check) is not idleness.
+        if (_stream.received() > _answered) {
+            _idle.start();
+            return;
+        }
         _socket->disconnectFromHost();
     }
 
@@ -101,6 +111,7 @@ private:
     RequestStream _stream;
     QTimer _idle;
     QMetaObject::Connection _reading;
+    int _answered = 0; // requests answered, as far as anything was written after them
 };
 
 ConnectionGuard::ConnectionGuard(const Limits& limits, QObject* parent)

@@ -11,10 +11,10 @@ class QTcpSocket;
 
 // The listening socket in front of the HTTP server. It caps the connections one address may
 // hold open (more are answered 429 and closed), closes a connection that has been idle for the
-// time-out, and reads each request's head before the HTTP server reads the request: a request
-// that RequestStream refuses (a body over the limit, ...) is answered at once and the
-// connection closed, so its body is never held in memory. A connection upgraded to a WebSocket
-// is left to the WebSocket, which keeps its own time-outs.
+// time-out (no bytes either way, no request waiting for its answer), and reads each request's head
+// before the HTTP server reads the request: a request that RequestStream refuses (a body over the
+// limit, ...) is answered at once and the connection closed, so its body is never held in memory. A
+// connection upgraded to a WebSocket is left to the WebSocket, which keeps its own time-outs.
 class ConnectionGuard : public QTcpServer {
     Q_OBJECT
 public:

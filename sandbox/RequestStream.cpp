@@ -32,6 +32,8 @@ std::optional<RequestStream::Refusal> RequestStream::take(const QByteArray& byte
             const qsizetype step = qsizetype(std::min<std::int64_t>(_bodyLeft, bytes.size() - at));
             _bodyLeft -= step;
             at += step;
+            if (_bodyLeft == 0)
+                ++_received;
             continue;
         }
         // Keep-alive connections may send blank lines between requests.
@@ -108,6 +110,8 @@ std::optional<RequestStream::Refusal> RequestStream::readHead(const QByteArray& 
             "The request is larger than " + QByteArray::number(_limits.maxBodyBytes) + " bytes");
     }
     _bodyLeft = length.value_or(0);
+    if (_bodyLeft == 0)
+        ++_received;
     _upgraded = upgrade && connectionUpgrade;
     return std::nullopt;
 }

@@ -33,6 +33,8 @@ public:
     bool upgraded() const { return _upgraded; }
     // Path of the request whose head was read last ("" before the first).
     const QByteArray& path() const { return _path; }
+    // Requests received whole so far (head and body).
+    int received() const { return _received; }
 
 private:
     std::optional<Refusal> readHead(const QByteArray& head);
@@ -43,4 +45,5 @@ private:
     bool _refused = false;
     bool _upgraded = false;
     QByteArray _path;
+    int _received = 0;
 };

@@ -3,8 +3,10 @@
 #include "tests/sandbox/SandboxTestBase.h"
 #include "tests/support/WaitUntil.h"
 
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSemaphore>
+#include <QTcpSocket>
 #include <QThreadPool>
 #include <gmock/gmock.h>
 
@@ -17,6 +19,13 @@ const std::string kPassword = "secret1";
 
 class PasswordCheckTest : public SandboxTestBase {
 protected:
+    SandboxSettings settings() const override
+    {
+        SandboxSettings s = SandboxTestBase::settings();
+        s.idleTimeout = _idle;
+        return s;
+    }
+
     // Occupies every worker thread of the hasher until `open()`, so that a check waits.
     void holdWorkers()
     {
@@ -52,6 +61,7 @@ protected:
 
     QSemaphore _gate;
     int _held = 0;
+    double _idle = 30;
 };
 
 TEST_F(PasswordCheckTest, OtherRequestsAreAnsweredWhileASignInWaitsForItsCheck)
@@ -96,6 +106,47 @@ TEST_F(PasswordCheckTest, AServerStoppedDuringACheckLeavesTheClientAnErrorNotACr
     restart(false);
     EXPECT_TRUE(post(
         "user/login/mobile", {}, { { "mobileNo", kMobile }, { "password", kPassword } })["succ"]);
+}
+
+class PasswordCheckIdleTest : public PasswordCheckTest {
+protected:
+    PasswordCheckIdleTest() { _idle = 0.3; }
+};
+
+TEST_F(PasswordCheckIdleTest, ASignInWaitingForItsCheckIsNotClosedAsIdle)
+{
+    signUp(kMobile, kPassword);
+    holdWorkers();
+    // By hand: the network manager would send the request again on a connection it lost.
+    auto connectRaw = [this](QTcpSocket& socket) {
+        socket.setProxy(QNetworkProxy::NoProxy);
+        socket.connectToHost(QStringLiteral("127.0.0.1"), QUrl(_sandbox->origin()).port());
+        return waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
+    };
+    QTcpSocket signIn;
+    ASSERT_TRUE(connectRaw(signIn));
+    const QByteArray body = QByteArray::fromStdString(
+        Json { { "mobileNo", kMobile }, { "password", kPassword } }.dump());
+    signIn.write("POST /api/user/login/mobile HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                 "Content-Type: application/json\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    ASSERT_TRUE(waitUntil([&] { return _sandbox->passwords().running() == 1; }, 5000));
+    // A connection opened after the sign-in's runs out of idle time first.
+    QTcpSocket idle;
+    ASSERT_TRUE(connectRaw(idle));
+    ASSERT_TRUE(waitUntil([&] { return idle.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    EXPECT_EQ(signIn.state(), QAbstractSocket::ConnectedState);
+
+    open();
+    QByteArray answer;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            answer += signIn.readAll();
+            return answer.contains("\"succ\"");
+        },
+        10000));
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(answer.contains("\"succ\":true"));
 }
 
 } // namespace
