@@ -31,10 +31,10 @@ std::string trimmed(const std::string& s)
 } // namespace
 
 ApiRequest::ApiRequest(const QHttpServerRequest& request, QString origin)
-    : _headers(request.headers())
-    , _rawBody(request.body())
-    , _origin(std::move(origin))
+    : _origin(std::move(origin))
     , _query(request.query())
+    , _rawBody(request.body())
+    , _headers(request.headers())
 {
 }
 

@@ -7,13 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <utility>
 
 // One REST request as the operations see it: typed access to the query and the JSON body that
 // refuses (throws ApiError BadRequest) on a missing or mistyped value, the signed-in player,
 // and the sandbox's own origin for the addresses it hands out.
 class ApiRequest {
 public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
     ApiRequest(const QHttpServerRequest& request, QString origin);
 
     QString origin() const { return _origin; }
@@ -45,11 +46,11 @@ private:
     const nlohmann::json& body() const;
     const nlohmann::json* member(const char* key) const;
 
-    // Copies (shared, not deep): an operation may read them after the request has gone.
-    decltype(std::declval<const QHttpServerRequest&>().headers()) _headers;
-    QByteArray _rawBody;
     QString _origin;
     QUrlQuery _query;
+    // Copies (shared, not deep): an operation may read them after the request has gone.
+    QByteArray _rawBody;
+    Headers _headers;
     mutable std::optional<nlohmann::json> _body;
     int _uid = 0;
     std::string _message = "success";

@@ -117,20 +117,16 @@ QCoro::Task<QHttpServerResponse> ready(QHttpServerResponse response)
     co_return response;
 }
 
-QHttpServerRequest::Method methodOf(const char* method)
-{
-    return QByteArray(method) == "POST" ? QHttpServerRequest::Method::Post
-                                        : QHttpServerRequest::Method::Get;
-}
-
 } // namespace
 
 void RestApi::add(const char* path, const char* method, Access access, Operation operation)
 {
+    const auto wanted = QByteArray(method) == "POST" ? QHttpServerRequest::Method::Post
+                                                     : QHttpServerRequest::Method::Get;
     const QString fullPath = QStringLiteral("/api/") + QLatin1String(path);
     _router.route(QHttpServerRequest::Method::AnyKnown, fullPath,
-        [this, wanted = methodOf(method), method, access, operation = std::move(operation),
-            fullPath](const QHttpServerRequest& request) {
+        [this, wanted, method, access, operation = std::move(operation), fullPath](
+            const QHttpServerRequest& request) {
             Call call(request, _router.origin(), wanted, method, access, fullPath);
             try {
                 admit(call);
