@@ -13,6 +13,8 @@
 // and the sandbox's own origin for the addresses it hands out.
 class ApiRequest {
 public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
     ApiRequest(const QHttpServerRequest& request, QString origin);
 
     QString origin() const { return _origin; }
@@ -45,9 +47,11 @@ private:
     const nlohmann::json& body() const;
     const nlohmann::json* member(const char* key) const;
 
-    const QHttpServerRequest& _request;
     QString _origin;
     QUrlQuery _query;
+    // Copies (shared, not deep): an operation may read them after the request has gone.
+    QByteArray _rawBody;
+    Headers _headers;
     mutable std::optional<nlohmann::json> _body;
     int _uid = 0;
     std::string _message = "success";
