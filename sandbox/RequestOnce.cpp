@@ -4,7 +4,6 @@
 #include "sandbox/Database.h"
 #include "sandbox/DbTransaction.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <cctype>
 #include <optional>
@@ -21,18 +20,6 @@ bool wellFormedId(const std::string& id)
         if (!std::isalnum(c) && c != '-' && c != '_')
             return false;
     return true;
-}
-
-// What makes two requests the same request: method, path, query and body.
-std::string fingerprint(const QHttpServerRequest& request)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
-    hash.addData("\n");
-    hash.addData(QByteArray::number(int(request.method())));
-    hash.addData("\n");
-    hash.addData(request.body());
-    return hash.result().toHex().toStdString();
 }
 
 } // namespace
@@ -72,7 +59,7 @@ nlohmann::json RequestOnce::run(ApiRequest& request, const RestApi::Operation& o
         return operation(request);
     if (!wellFormedId(id))
         throw ApiError(ApiError::Kind::BadRequest, "Malformed request id");
-    const std::string print = fingerprint(request.http());
+    const std::string print = request.fingerprint();
 
     SQLite::Statement seen(_db.sql(),
         "SELECT fingerprint, succ, data, msg, kind FROM request_outcomes "
