@@ -210,6 +210,7 @@ engine::Task<> Hall::gameInit()
     if (GameApi::onlineData)
         onlineText.setText(QString::number(GameApi::onlineData->total));
     co_await getMessage();
+    _initialised = true;
 }
 
 engine::Task<> Hall::fetchLobbyInfo()

@@ -36,6 +36,8 @@ public:
 
     void start() override;
     void update(double dt) override;
+    // The start sequence has run to its last step (the inbox read).
+    bool initialised() const { return _initialised; }
 
     void onTypeBtnClick(int type);
     void Practice();
@@ -89,6 +91,7 @@ private:
     static bool walletGateOpen();
 
     engine::Node _messageRed;
+    bool _initialised = false;
     EventListener _createListener;
     EventListener _profileListener;
     EventListener _nameListener;
