@@ -12,6 +12,7 @@
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
 #include "lobby/HallMessage.h"
+#include "lobby/LobbyPictures.h"
 #include "net/CommonResult_gameConfig.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Database.h"
@@ -21,6 +22,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <SQLiteCpp/Statement.h>
 #include <ostream>
 
@@ -71,7 +74,12 @@ void HallFixture::SetUp()
     engine::EngineOptions options;
     options.showWindow = false;
     engine = std::make_unique<engine::Engine>(options);
-    Hall::registerScene(*engine);
+    addLobbyPictures(engine->commonPictures());
+    engine->registerScene(u"hall"_s, [this](const engine::SceneContext& context) {
+        prepareScene(context);
+        ++hallLoads;
+        return std::make_unique<Hall>(context);
+    });
     for (const char* name : { "GameScene", "wallet", "login", "Loading" })
         registerScreen<engine::SceneController>(*engine, QString::fromLatin1(name));
 }
@@ -87,7 +95,7 @@ void HallFixture::TearDown()
     Constants::currentType = 0;
 }
 
-void HallFixture::enterLobby(const QString& lang)
+void HallFixture::loadLobby(const QString& lang)
 {
     Constants::i18n().switchLang(lang);
     if (quietLobby) {
@@ -96,9 +104,25 @@ void HallFixture::enterLobby(const QString& lang)
     }
     ResLoder::loadScene(u"hall"_s, 0);
     ASSERT_TRUE(reachesScene(u"hall"_s));
+}
+
+void HallFixture::enterLobby(const QString& lang)
+{
+    loadLobby(lang);
     ASSERT_TRUE(waitFor([this] {
         return Constants::world().getLoginState() == 2 && hall().initialised();
     })) << "the lobby did not finish its start";
+    settle();
+}
+
+void HallFixture::reloadLobby()
+{
+    const int loads = hallLoads;
+    ResLoder::loadScene(u"hall"_s, 0);
+    ASSERT_TRUE(waitFor([this, loads] {
+        auto* now = dynamic_cast<Hall*>(engine->controller());
+        return hallLoads > loads && now && now->initialised();
+    })) << "the lobby did not start again";
     settle();
 }
 
@@ -112,7 +136,11 @@ bool HallFixture::waitFor(const std::function<bool()>& done)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Frames are paced by the event loop (at most one per 8 ms, about twice real time), so
+        // that the lobby's 20-second connection check never overtakes a slow connection.
+        QEventLoop loop;
+        QTimer::singleShot(8, &loop, &QEventLoop::quit);
+        loop.exec();
         if (done())
             return true;
         et::stepFrames(1);

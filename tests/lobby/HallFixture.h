@@ -30,7 +30,11 @@ protected:
     // shown today, so that nothing opens on its own) and waits until the lobby has signed in to the
     // game server and read the inbox (the last step of its start).
     void enterLobby(const QString& lang = QStringLiteral("en"));
+    // Only loads "hall" (quietly, as above).
+    void loadLobby(const QString& lang = QStringLiteral("en"));
     Hall& hall() const;
+    // Loads the lobby again (as after a game) and waits for the new one to finish its start.
+    void reloadLobby();
 
     // Processes events and steps frames until `done` holds; false after 10 s of real time.
     bool waitFor(const std::function<bool()>& done);
@@ -60,6 +64,7 @@ protected:
     std::string profileName();
 
     bool quietLobby = true;
+    int hallLoads = 0;
     int uid = 0;
     TempDir dataDir;
     TempDir backendDir;

@@ -62,16 +62,14 @@ TEST_F(LobbyStartTest, TheFirstLobbyStartIsReportedOnce)
     enterLobby();
     EXPECT_EQ(Constants::store().get(u"FIRST_LOGIN"_s), u"first_login"_s);
     EXPECT_FALSE(Constants::store().get(u"FIRST_LOGIN_DATE"_s).isEmpty());
-    ResLoder::loadScene(u"hall"_s, 0);
-    ASSERT_TRUE(waitFor([this] { return hall().initialised(); }));
+    reloadLobby();
     EXPECT_EQ(reportsNamed(dataDir.path(), u"first_login"_s), 2) << "one google and one facebook";
 }
 
 TEST_F(LobbyStartTest, ComingBackFromAGameShowsThatVariantsRooms)
 {
     Constants::currentType = 2;
-    ResLoder::loadScene(u"hall"_s, 0);
-    ASSERT_TRUE(reachesScene(u"hall"_s));
+    loadLobby();
     // Before any lobby data has arrived.
     EXPECT_TRUE(shown(u"room_view"_s));
     EXPECT_EQ(node(u"room_view/topPanel/name"_s).text(),

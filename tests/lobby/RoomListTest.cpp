@@ -166,9 +166,7 @@ TEST_F(RoomListTest, ARowReachesASeatedTableAndIsPlayedAgainNextTime)
     EXPECT_FALSE(played.isEmpty());
 
     // Back in the lobby the list of that variant opens at once, the room first, to play again.
-    ResLoder::loadScene(u"hall"_s, 0);
-    ASSERT_TRUE(reachesScene(u"hall"_s));
-    ASSERT_TRUE(waitFor([this] { return hall().initialised(); }));
+    reloadLobby();
     EXPECT_TRUE(shown(u"room_view"_s));
     EXPECT_EQ(button(rows().front()), u"btn_rePlay"_s);
     EXPECT_EQ(hall().roomList->lastPlayRoomMode, played.toInt());
