@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
+#include "sandbox/Accounts.h"
 #include "tests/lobby/HallFixture.h"
 #include "world/GameControl.h"
 #include "world/RumWorld.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +66,44 @@ TEST_F(LobbyStartTest, TheFirstLobbyStartIsReportedOnce)
     EXPECT_FALSE(Constants::store().get(u"FIRST_LOGIN_DATE"_s).isEmpty());
     reloadLobby();
     EXPECT_EQ(reportsNamed(dataDir.path(), u"first_login"_s), 2) << "one google and one facebook";
+}
+
+TEST_F(LobbyStartTest, AnUnreportedFirstDepositIsReportedAndAcknowledged)
+{
+    sql("UPDATE accounts SET need_rbi = 1, rbi_mode = 'GOOGLE' WHERE uid = " + std::to_string(uid));
+    enterLobby();
+    EXPECT_EQ(reportsNamed(dataDir.path(), u"FirstRecharge_Google"_s), 2);
+    EXPECT_EQ(reportsNamed(dataDir.path(), u"FirstRecharge_Other"_s), 0);
+    EXPECT_TRUE(waitFor([this] {
+        return sandbox->accounts().profile(uid, sandbox->origin())["need_rbi"] == 0;
+    })) << "the server was told";
+}
+
+TEST_F(LobbyStartTest, TheHindiLobbyHasNoEnglishLeft)
+{
+    enterLobby(u"hindi"_s);
+    const auto english = Constants::i18n().loadLangData(u"en"_s);
+    ASSERT_TRUE(english);
+    // Names of languages stay in their own script.
+    const QStringList keep { u"text_English"_s, u"text_Hindi"_s };
+    int checked = 0;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& element) {
+        const QString key = element.property("textId").toString();
+        if (!key.isEmpty() && !keep.contains(key)) {
+            ++checked;
+            EXPECT_FALSE(element.text().isEmpty()) << key.toStdString();
+            EXPECT_NE(element.text(), english->value(key)) << key.toStdString();
+        }
+        for (const engine::Node& child : element.children())
+            walk(child);
+    };
+    walk(engine->sceneRoot());
+    EXPECT_GT(checked, 80);
+
+    // The Pool and Deals column titles keep the English "Entry".
+    click(u"gameBtns/Pool_btn"_s);
+    EXPECT_EQ(node(u"room_view/head/title1"_s).text(), u"खेल का प्रकार"_s);
+    EXPECT_EQ(node(u"room_view/head/title3"_s).text(), u"Entry"_s);
 }
 
 TEST_F(LobbyStartTest, ComingBackFromAGameShowsThatVariantsRooms)
