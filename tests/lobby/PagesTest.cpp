@@ -157,6 +157,23 @@ TEST_F(PagesTest, APictureFromDiskBecomesTheAvatar)
     EXPECT_EQ(nextMessage(), text(u"text_photo_unreadable"_s));
 }
 
+TEST_F(PagesTest, EmptyNamesAndRefusedPicturesChangeNothing)
+{
+    setTotalDeposit(10000);
+    enterLobby();
+    const std::string img = UserApi::userProfileCache->img;
+    Constants::EventBus().Post(u"name_update"_s, QString());
+    settle();
+    EXPECT_EQ(UserApi::userProfileCache->name, "Asha Rao");
+    EXPECT_EQ(profileName(), "Asha Rao");
+
+    Constants::EventBus().Post(u"uploadImageSuccess"_s, u"ftp://example.com/me.png"_s);
+    const QString refusal = nextMessage();
+    EXPECT_TRUE(refusal.startsWith(text(u"text_Failed_image"_s))) << refusal.toStdString();
+    EXPECT_GT(refusal.size(), text(u"text_Failed_image"_s).size()) << "with the server's reason";
+    EXPECT_EQ(UserApi::userProfileCache->img, img);
+}
+
 // --- menu pages -------------------------------------------------------------------------------
 
 TEST_F(PagesTest, SettingsArePersisted)
