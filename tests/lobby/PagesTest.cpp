@@ -141,6 +141,12 @@ TEST_F(PagesTest, APictureFromDiskBecomesTheAvatar)
     click(u"playerInfo/headBG"_s);
     click(profile + u"back_name/view_head"_s);
     ASSERT_TRUE(shown(u"page_root/pageselect"_s));
+    // On the desktop the gallery is the file chooser.
+    QObject* chooser = node(u"page_root/pageselect"_s).property("chooser").value<QObject*>();
+    ASSERT_NE(chooser, nullptr);
+    click(u"page_root/pageselect/content/gallery"_s);
+    EXPECT_TRUE(chooser->property("visible").toBool());
+    QMetaObject::invokeMethod(chooser, "close");
     EXPECT_TRUE(hall()._hallPages->select->onFileChosen(QUrl::fromLocalFile(picture)));
     EXPECT_FALSE(shown(u"page_root/pageselect"_s));
     ASSERT_TRUE(waitFor(
