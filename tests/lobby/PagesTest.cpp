@@ -125,6 +125,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, WithdrawRouteTest,
         WithdrawCase { "NoRecord", std::nullopt, "kycdoc" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WalletCase {
+    const char* name;
+    bool legalState;
+    std::optional<IKycdocModel> kyc;
+    bool opens;
+};
+
+void PrintTo(const WalletCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WalletGateTest : public PagesTest, public ::testing::WithParamInterface<WalletCase> { };
+
+TEST_P(WalletGateTest, TheWalletButtonsFollowTheStateRule)
+{
+    const WalletCase& c = GetParam();
+    enterLobby();
+    Config::isLegalState = c.legalState;
+    WalletApi::userKycdocCache = c.kyc;
+    Constants::currentType = 2;
+    click(u"wallet_btn"_s);
+    if (!c.opens) {
+        EXPECT_EQ(nextMessage(), text(u"text_illegal_state_confirm"_s));
+        click(u"addcash_btn"_s);
+        EXPECT_EQ(nextMessage(), text(u"text_illegal_state_confirm"_s));
+        EXPECT_EQ(sceneName(), u"hall"_s);
+        return;
+    }
+    ASSERT_TRUE(reachesScene(u"wallet"_s));
+    EXPECT_EQ(ResLoder::loadOpts()->page, "balance");
+    EXPECT_EQ(Constants::currentType, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WalletGateTest,
+    ::testing::Values(WalletCase { "AllowedState", true, std::nullopt, true },
+        WalletCase { "ListedStateUnverified", false, kyc(101, ""), false },
+        WalletCase { "ListedStateNoRecord", false, std::nullopt, false },
+        WalletCase { "ListedStateVerified", false, kyc(200, ""), true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PagesTest, SupportOpensTheChat)
+{
+    enterLobby();
+    click(u"Bottons/logout/support_btn"_s);
+    EXPECT_TRUE(engine::Log::instance().contains(u"host: support chat requested"_s));
+}
+
 TEST_F(PagesTest, APictureFromDiskBecomesTheAvatar)
 {
     enterLobby();
