@@ -1,0 +1,235 @@
+#include "tests/wallet/WalletFixture.h"
+
+#include "api/GameApi.h"
+#include "api/UserApi.h"
+#include "api/WalletApi.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "core/SceneSetup.h"
+#include "engine/Log.h"
+#include "engine/OpenUrl.h"
+#include "engine/testing/Testing.h"
+#include "sandbox/Accounts.h"
+#include "sandbox/Clock.h"
+#include "sandbox/Ledger.h"
+#include "sandbox/Tokens.h"
+#include "tests/net/TaskRunner.h"
+#include "wallet/WalletScene.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+namespace et = engine::testing;
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void WalletFixture::SetUp()
+{
+    engine::Log::instance().clear();
+    engine::Log::instance().setEcho(qEnvironmentVariableIsSet("WALLET_TEST_LOG"));
+
+    SandboxSettings settings;
+    settings.port = 0;
+    settings.db = backendDir.file(u"sandbox.db"_s);
+    settings.reset = true;
+    settings.pin = QString::fromLatin1(pin);
+    sandbox = std::make_unique<Sandbox>(settings);
+    sandbox->start();
+
+    Config::baseUrl = sandbox->origin().toStdString() + "/api";
+    Config::country = "india";
+    Config::region = "Maharashtra";
+    ConstantsSetup setup;
+    setup.dataDir = dataDir.path();
+    Constants::init(setup);
+    Constants::i18n().Init(QString::fromStdString(Config::lang));
+    UserApi::userProfileCache.reset();
+    WalletApi::userKycdocCache.reset();
+
+    uid = sandbox->accounts().create(mobileNo, "secret12", "test");
+    Constants::updateAccessToken(sandbox->tokens().issue(uid));
+    const auto config = runTask(GameApi::getGameConfig());
+    ASSERT_TRUE(config.value && config.value->succ && config.value->data);
+    Config::gameConfig = *config.value->data;
+
+    engine::setUrlOpener([this](const QUrl& url) {
+        openedUrls.push_back(url);
+        return true;
+    });
+    engine = std::make_unique<engine::Engine>();
+    registerScreen<WalletScene>(*engine, u"wallet"_s);
+}
+
+void WalletFixture::TearDown()
+{
+    engine.reset();
+    engine::setUrlOpener([](const QUrl&) { return false; });
+    Constants::shutdown();
+    sandbox.reset();
+    UserApi::userProfileCache.reset();
+    WalletApi::userKycdocCache.reset();
+    Config::accessToken.clear();
+    Config::gameConfig = {};
+}
+
+void WalletFixture::openWallet(const std::string& page)
+{
+    SceneData data;
+    data.page = page;
+    ResLoder::loadScene(u"wallet"_s, 0, data);
+    et::stepFrames(1);
+    ASSERT_EQ(engine->sceneName(), u"wallet"_s);
+    ASSERT_NE(dynamic_cast<WalletScene*>(engine->controller()), nullptr);
+    // The start steps end with the KYC record.
+    ASSERT_TRUE(waitFor([] { return WalletApi::userKycdocCache.has_value(); }));
+    settle();
+}
+
+WalletScene& WalletFixture::scene() const
+{
+    return *dynamic_cast<WalletScene*>(engine->controller());
+}
+
+WalletPanels& WalletFixture::panels() const
+{
+    return scene().panels();
+}
+
+bool WalletFixture::waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (done())
+            return true;
+        et::stepFrames(1, frameDt);
+    }
+    return done();
+}
+
+void WalletFixture::settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        et::stepFrames(1, frameDt);
+    }
+}
+
+QStringList WalletFixture::messages() const
+{
+    QStringList texts;
+    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
+    for (const engine::Node& box : layer.children())
+        if (box.name() == u"MessageBox"_s && box.isVisible())
+            texts.append(box.child(u"content"_s).text());
+    return texts;
+}
+
+QStringList WalletFixture::toasts() const
+{
+    QStringList texts;
+    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
+    for (const engine::Node& box : layer.children())
+        if (box.name() == u"box_toast"_s && box.isVisible())
+            texts.append(box.child(u"text_msg"_s).text());
+    return texts;
+}
+
+QString WalletFixture::nextMessage()
+{
+    if (!waitFor([this] { return !messages().isEmpty(); }))
+        return u"(no message)"_s;
+    const QString newest = messages().constLast();
+    confirmMessages();
+    return newest;
+}
+
+void WalletFixture::confirmMessages()
+{
+    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
+    std::vector<engine::Node> boxes = layer.children();
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+        if (it->name() == u"MessageBox"_s && it->isVisible())
+            et::click(it->child(u"confirm"_s));
+    et::stepFrames(1, frameDt);
+}
+
+void WalletFixture::type(const QString& path, const QString& value)
+{
+    engine::Node field = node(path);
+    field.setText(QString());
+    et::typeText(field, value);
+}
+
+void WalletFixture::click(const QString& path)
+{
+    et::click(path);
+    et::stepFrames(1, frameDt);
+}
+
+void WalletFixture::dragWheel(const QString& path, double entries)
+{
+    const engine::Node wheel = node(path);
+    const QPointF from = wheel.canvasPosition();
+    // Canvas y points up: moving the finger up scrolls the list down to later entries.
+    et::pressAt(from);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        et::moveTo(from + QPointF(0, 70.0 * entries * i / steps + (entries > 0 ? 12 : -12)));
+        QCoreApplication::processEvents();
+    }
+    et::releaseAt(from + QPointF(0, 70.0 * entries + (entries > 0 ? 12 : -12)));
+    QCoreApplication::processEvents();
+    et::stepFrames(2, frameDt);
+}
+
+engine::Node WalletFixture::node(const QString& path) const
+{
+    return et::node(path);
+}
+
+QString WalletFixture::text(const QString& key)
+{
+    return Constants::i18n().text(key);
+}
+
+void WalletFixture::giveWinnings(std::int64_t paise)
+{
+    Ledger::Entry entry;
+    entry.uid = uid;
+    entry.reason = Ledger::PointsGame;
+    entry.winnings = paise;
+    entry.sourceId = "test-game";
+    sandbox->ledger().record(entry, true);
+}
+
+void WalletFixture::passReview()
+{
+    sandbox->clock().advance(sandbox->settings().kycDelay + 1);
+}
+
+void WalletFixture::completeKyc()
+{
+    const auto sent = runTask(WalletApi::sendMobilePin(mobileNo));
+    ASSERT_TRUE(sent.value && sent.value->succ) << sent.error.value_or("refused");
+    ASSERT_TRUE(runTask(WalletApi::verifyMobileNo(sent.value->data->pinId, pin)).value->succ);
+    ASSERT_TRUE(runTask(WalletApi::updatePanInfo("Asha Rao", "ABCDE1234F", "05/03/1990"))
+            .value->succ);
+    ASSERT_TRUE(runTask(WalletApi::verifyPanInfo()).value->succ);
+    ASSERT_TRUE(runTask(WalletApi::updateAddressInfo(1, "1234 5678 9012", "12 MG Road", "Delhi"))
+            .value->succ);
+    ASSERT_TRUE(runTask(WalletApi::verifyAddressInfo()).value->succ);
+    passReview();
+}
+
+nlohmann::json WalletFixture::backendProfile()
+{
+    return sandbox->accounts().profile(uid, sandbox->origin());
+}
