@@ -17,8 +17,8 @@ public:
 
     // `rect` is the scrolling list, `content` its entry container, `templateOwner` the element
     // holding the entry template; `currentScale` the scale of the entry under the line.
-    PickWheel(engine::Node rect, engine::Node content, engine::Node templateOwner,
-        double currentScale);
+    PickWheel(
+        engine::Node rect, engine::Node content, engine::Node templateOwner, double currentScale);
 
     // Empties the wheel, then adds the texts in order and one blank entry.
     void fill(const QStringList& texts);

@@ -15,8 +15,7 @@ const QStringList AddressView::ADDRESS_TYPE_h
     = { u"पासपोर्ट"_s, u"आधार कार्ड"_s, u"वोटर आई डी"_s, u"बैंक कथन"_s };
 const QStringList AddressView::LEGAL_STATES
     = { u"Punjab"_s, u"Uttar Pradesh"_s, u"Delhi"_s, u"Others"_s };
-const QStringList AddressView::LEGAL_STATES_h
-    = { u"पंजाब"_s, u"उतार प्रदेश"_s, u"दिल्ली"_s, u"अन्य"_s };
+const QStringList AddressView::LEGAL_STATES_h = { u"पंजाब"_s, u"उतार प्रदेश"_s, u"दिल्ली"_s, u"अन्य"_s };
 
 namespace {
 
@@ -113,8 +112,8 @@ void AddressView::onSubmitBtnClick()
         return;
     typeErrorText.setText({});
     const int addressType = std::max<qsizetype>(0, proofTypes().lastIndexOf(typeText.text()));
-    _flows.spawn(u"AddressView.onSubmitBtnClick"_s,
-        submit(addressType, number, address, stateText.text()));
+    _flows.spawn(
+        u"AddressView.onSubmitBtnClick"_s, submit(addressType, number, address, stateText.text()));
 }
 
 engine::Task<> AddressView::submit(int addressType, QString number, QString address, QString state)

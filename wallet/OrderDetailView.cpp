@@ -43,8 +43,8 @@ void OrderDetailView::bindViewData(const IOrderModel& order)
         line2.setColor(finishedColor);
         hint2Text.setText(WalletMessage::text(u"text_Process_Complete"_s));
         failedIcon.show();
-        hint3Text.setText(WalletMessage::text(
-            deposit ? u"text_Deposit_Failed"_s : u"text_Transfer_Failed"_s));
+        hint3Text.setText(
+            WalletMessage::text(deposit ? u"text_Deposit_Failed"_s : u"text_Transfer_Failed"_s));
         break;
     case 3:
         line2.setColor(finishedColor);

@@ -16,8 +16,7 @@ std::optional<QDate> parse(const QString& text)
     if (parts.size() != 3)
         return std::nullopt;
     bool okDay = false, okMonth = false, okYear = false;
-    const QDate date(
-        parts[2].toInt(&okYear), parts[1].toInt(&okMonth), parts[0].toInt(&okDay));
+    const QDate date(parts[2].toInt(&okYear), parts[1].toInt(&okMonth), parts[0].toInt(&okDay));
     if (!okDay || !okMonth || !okYear || !date.isValid())
         return std::nullopt;
     return date;

@@ -28,8 +28,8 @@ QString filterText(int number)
 
 } // namespace
 
-TransationDetail::TransationDetail(engine::Node node, engine::Flows& flows,
-    DatePickPage& datePicker, ListPickPage& listPicker)
+TransationDetail::TransationDetail(
+    engine::Node node, engine::Flows& flows, DatePickPage& datePicker, ListPickPage& listPicker)
     : NormalPage(std::move(node))
     , typeBtn(this->node.child(u"conditions/type/btn"_s))
     , typeText(this->node.child(u"conditions/type/btn/Text"_s))

@@ -14,8 +14,8 @@
 #include "wallet/RechargePanel.h"
 #include "wallet/TransationDetail.h"
 #include "wallet/WalletMessage.h"
-#include "wallet/WalletToday.h"
 #include "wallet/WalletPanels.h"
+#include "wallet/WalletToday.h"
 #include "wallet/WithdrawPanel.h"
 
 #include <algorithm>
@@ -28,7 +28,8 @@ WalletScene::WalletScene(const engine::SceneContext& context)
 {
     ResLoder::changeLand();
     _datePicker = tools->addPage(u"date_pick"_s,
-        std::make_unique<DatePickPage>(tools->node.child(u"page_date_pick"_s), tools->block, walletToday));
+        std::make_unique<DatePickPage>(
+            tools->node.child(u"page_date_pick"_s), tools->block, walletToday));
     _listPicker = tools->addPage(u"list_pick"_s,
         std::make_unique<ListPickPage>(tools->node.child(u"page_list_pick"_s), tools->block));
     _panels = std::make_unique<WalletPanels>(
@@ -116,7 +117,8 @@ engine::Task<> WalletScene::updateProfile()
         } catch (const std::exception& e) {
             // No reply: try again after a growing pause, a bounded number of times.
             if (retry >= maxProfileRetries) {
-                engine::log(u"wallet: profile update gave up: %1"_s.arg(QString::fromUtf8(e.what())));
+                engine::log(
+                    u"wallet: profile update gave up: %1"_s.arg(QString::fromUtf8(e.what())));
                 co_return;
             }
         }

@@ -80,6 +80,8 @@ void WalletFixture::TearDown()
 
 void WalletFixture::openWallet(const std::string& page)
 {
+    // The scene fetches the record again; waiting for it waits for the start steps.
+    WalletApi::userKycdocCache.reset();
     SceneData data;
     data.page = page;
     ResLoder::loadScene(u"wallet"_s, 0, data);
@@ -220,11 +222,11 @@ void WalletFixture::completeKyc()
     const auto sent = runTask(WalletApi::sendMobilePin(mobileNo));
     ASSERT_TRUE(sent.value && sent.value->succ) << sent.error.value_or("refused");
     ASSERT_TRUE(runTask(WalletApi::verifyMobileNo(sent.value->data->pinId, pin)).value->succ);
-    ASSERT_TRUE(runTask(WalletApi::updatePanInfo("Asha Rao", "ABCDE1234F", "05/03/1990"))
-            .value->succ);
+    ASSERT_TRUE(
+        runTask(WalletApi::updatePanInfo("Asha Rao", "ABCDE1234F", "05/03/1990")).value->succ);
     ASSERT_TRUE(runTask(WalletApi::verifyPanInfo()).value->succ);
     ASSERT_TRUE(runTask(WalletApi::updateAddressInfo(1, "1234 5678 9012", "12 MG Road", "Delhi"))
-            .value->succ);
+                    .value->succ);
     ASSERT_TRUE(runTask(WalletApi::verifyAddressInfo()).value->succ);
     passReview();
 }

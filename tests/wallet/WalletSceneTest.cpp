@@ -1,12 +1,12 @@
-#include "tests/wallet/WalletFixture.h"
+#include "wallet/WalletScene.h"
 
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Config.h"
+#include "tests/wallet/WalletFixture.h"
 #include "ui/DatePickPage.h"
 #include "wallet/BalancePanel.h"
 #include "wallet/WalletPanels.h"
-#include "wallet/WalletScene.h"
 
 using namespace Qt::StringLiterals;
 
