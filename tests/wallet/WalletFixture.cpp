@@ -39,6 +39,7 @@ void WalletFixture::SetUp()
     settings.db = backendDir.file(u"sandbox.db"_s);
     settings.reset = true;
     settings.pin = QString::fromLatin1(pin);
+    configureBackend(settings);
     sandbox = std::make_unique<Sandbox>(settings);
     sandbox->start();
 

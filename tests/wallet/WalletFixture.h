@@ -31,6 +31,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Changes the backend's settings before it starts.
+    virtual void configureBackend(SandboxSettings& settings) { (void)settings; }
 
     // Loads "wallet" opening `page` and waits until its start steps have run.
     void openWallet(const std::string& page = "balance");
