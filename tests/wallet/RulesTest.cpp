@@ -73,8 +73,7 @@ TEST_P(DepositBreakdown, ShowsWhatTheDepositBrings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wallet, DepositBreakdown,
-    ::testing::Values(
-        BreakdownCase { "plain", 100, 0, "₹28", "₹28", "₹105", "₹100", "₹5" },
+    ::testing::Values(BreakdownCase { "plain", 100, 0, "₹28", "₹28", "₹105", "₹100", "₹5" },
         BreakdownCase { "firstDeposit", 500, 0.5, "₹140", "₹140", "₹775", "₹500", "₹275" },
         BreakdownCase { "fractions", 15, 0, "₹4.2", "₹4.2", "₹15.75", "₹15", "₹0.75" },
         BreakdownCase { "min", 10, 0, "₹2.8", "₹2.8", "₹10.5", "₹10", "₹0.5" }),
@@ -127,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Wallet, AccountRules,
         AccountCase { "upiHyphenBefore", "UPI", "asha-rao@okbank", "", "", "" },
         AccountCase { "upiHyphenAfter", "UPI", "asha@ok-bank", "", "",
             "Please enter the correct UPI account" },
-        AccountCase { "upiNoAt", "UPI", "asharao.okbank", "", "",
-            "Please enter the correct UPI account" },
-        AccountCase { "upiNewline", "UPI", "asha@okbank\n", "", "",
-            "Please enter the correct UPI account" }),
+        AccountCase {
+            "upiNoAt", "UPI", "asharao.okbank", "", "", "Please enter the correct UPI account" },
+        AccountCase {
+            "upiNewline", "UPI", "asha@okbank\n", "", "", "Please enter the correct UPI account" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DateCase {

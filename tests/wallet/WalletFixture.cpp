@@ -12,13 +12,20 @@
 #include "engine/testing/Testing.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Clock.h"
+#include "sandbox/Database.h"
 #include "sandbox/Ledger.h"
 #include "sandbox/Tokens.h"
+#include "tests/net/RecordingServer.h"
 #include "tests/net/TaskRunner.h"
+#include "tests/support/WaitUntil.h"
 #include "wallet/WalletScene.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <SQLiteCpp/Statement.h>
+#include <cmath>
 #include <ostream>
 
 using namespace Qt::StringLiterals;
@@ -235,4 +242,71 @@ void WalletFixture::completeKyc()
 nlohmann::json WalletFixture::backendProfile()
 {
     return sandbox->accounts().profile(uid, sandbox->origin());
+}
+
+void WalletFixture::payOrder(const QUrl& link, bool pay)
+{
+    QNetworkAccessManager client;
+    QNetworkRequest request(link);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
+    std::unique_ptr<QNetworkReply> reply(
+        client.post(request, pay ? QByteArrayLiteral("result=success") : "result=fail"));
+    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }, 10000));
+    ASSERT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+}
+
+void WalletFixture::setAccountStatus(int status)
+{
+    SQLite::Statement update(
+        sandbox->database().sql(), "UPDATE accounts SET status = ? WHERE uid = ?");
+    update.bind(1, status);
+    update.bind(2, uid);
+    update.exec();
+}
+
+void WalletFixture::refuseRequests(const QByteArray& message)
+{
+    scripted = std::make_unique<RecordingServer>();
+    const QByteArray body
+        = R"({"succ":false,"code":1,"status":0,"data":null,"msg":")" + message + R"("})";
+    scripted->setResponder([body](const RecordedRequest&) { return CannedReply::json(body); });
+    Config::baseUrl = scripted->origin().toStdString() + "/api";
+}
+
+void WalletFixture::dropRequests()
+{
+    scripted = std::make_unique<RecordingServer>();
+    scripted->setResponder([](const RecordedRequest&) { return CannedReply::dropped(); });
+    Config::baseUrl = scripted->origin().toStdString() + "/api";
+}
+
+void WalletFixture::restoreBackend()
+{
+    Config::baseUrl = sandbox->origin().toStdString() + "/api";
+}
+
+QStringList WalletFixture::wheelEntries(const QString& wheelPath) const
+{
+    QStringList texts;
+    for (const engine::Node& entry : node(wheelPath + u"/view/content"_s).children())
+        texts.append(entry.child(u"Text"_s).text());
+    return texts;
+}
+
+QString WalletFixture::wheelChoice(const QString& wheelPath) const
+{
+    const int index = int(std::floor(node(wheelPath).scrollY() / 70)) + 1;
+    return wheelEntries(wheelPath).value(index, u"(none)"_s);
+}
+
+void WalletFixture::pickEntry(const QString& wheelPath, const QString& text)
+{
+    const QStringList entries = wheelEntries(wheelPath);
+    const int target = int(entries.indexOf(text));
+    ASSERT_GE(target, 0) << text.toStdString();
+    const int current = int(std::floor(node(wheelPath).scrollY() / 70)) + 1;
+    if (target != current)
+        dragWheel(wheelPath, target - current);
+    settle();
+    ASSERT_EQ(wheelChoice(wheelPath), text);
 }

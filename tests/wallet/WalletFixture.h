@@ -3,6 +3,7 @@
 #include "api/WalletModels.h"
 #include "engine/Engine.h"
 #include "sandbox/Sandbox.h"
+#include "tests/net/RecordingServer.h"
 #include "tests/support/TempDir.h"
 
 #include <QString>
@@ -69,6 +70,22 @@ protected:
     void passReview();
     // The player's profile on the backend.
     nlohmann::json backendProfile();
+    // Pays or cancels an order on its payment page with a plain form post (no browser).
+    void payOrder(const QUrl& link, bool pay);
+    // Sets the account's restriction flags on the backend.
+    void setAccountStatus(int status);
+    // From now on REST requests go to a scripted server that refuses (or drops) every request;
+    // restoreBackend() points them at the sandbox again.
+    void refuseRequests(const QByteArray& message);
+    void dropRequests();
+    void restoreBackend();
+
+    // Drags the picker wheel at `wheelPath` so that the entry `text` lies under the centre line.
+    void pickEntry(const QString& wheelPath, const QString& text);
+    // Texts of the wheel's entries.
+    QStringList wheelEntries(const QString& wheelPath) const;
+    // The entry under the wheel's centre line.
+    QString wheelChoice(const QString& wheelPath) const;
 
     std::vector<QUrl> openedUrls;
     int uid = 0;
@@ -78,4 +95,5 @@ protected:
     TempDir backendDir;
     std::unique_ptr<Sandbox> sandbox;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<RecordingServer> scripted;
 };
