@@ -9,6 +9,8 @@
 #include "wallet/WalletMessage.h"
 #include "wallet/WalletToday.h"
 
+#include <QMetaObject>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -125,6 +127,8 @@ void TransationDetail::initItems(const std::vector<ITransactionModel>& list)
         row.onClick([this, record] { onItemClick(record); });
         items.push_back(std::move(view));
     }
+    // The column places its rows when the window next lays out; taps may come sooner.
+    QMetaObject::invokeMethod(itemRoot.item(), "forceLayout");
     listView.setScrollY(0);
 }
 

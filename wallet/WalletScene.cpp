@@ -137,14 +137,17 @@ void WalletScene::update(double dt)
     KycPanel& kyc = _panels->kyc();
     TransationDetail& transaction = _panels->transaction();
 
+    // The transaction page takes a choice only while its picker is open: a choice kept from
+    // before must not overwrite the dates the page set itself (its defaults, or the end date
+    // moved to the start by a search).
     _datePicker->update();
     kyc.setDocumentStr(_datePicker->data);
-    if (transaction.node.isVisible() && !_datePicker->data.isEmpty())
+    if (transaction.node.isVisible() && _datePicker->isOpen() && !_datePicker->data.isEmpty())
         transaction.setTimeStr(_datePicker->data);
 
     _listPicker->update();
     kyc.setAddressStr(_listPicker->data);
-    if (transaction.node.isVisible() && !_listPicker->data.isEmpty())
+    if (transaction.node.isVisible() && _listPicker->isOpen() && !_listPicker->data.isEmpty())
         transaction.setTypeStr(_listPicker->data);
 
     returnToBalance();

@@ -11,6 +11,7 @@
 #include "wallet/WalletMessage.h"
 
 #include <QColor>
+#include <QMetaObject>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,7 @@ WithdrawPanel::WithdrawPanel(engine::Node node, engine::Flows& flows)
         preset.onClick([this, preset, amount] { onCashItemClick(preset, amount); });
         presets.push_back(preset);
     }
+    QMetaObject::invokeMethod(itemRoot.item(), "forceLayout");
 }
 
 void WithdrawPanel::resetView()

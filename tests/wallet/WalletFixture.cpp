@@ -188,14 +188,19 @@ void WalletFixture::dragWheel(const QString& path, double entries)
 {
     const engine::Node wheel = node(path);
     const QPointF from = wheel.canvasPosition();
-    // Canvas y points up: moving the finger up scrolls the list down to later entries.
+    // Canvas y points up: moving the finger up scrolls the list down to later entries. The first
+    // small move passes the drag threshold, so that the rest moves the list by its full length.
+    const double sign = entries > 0 ? 1 : -1;
+    const QPointF started = from + QPointF(0, 16 * sign);
     et::pressAt(from);
+    et::moveTo(started);
+    QCoreApplication::processEvents();
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) {
-        et::moveTo(from + QPointF(0, 70.0 * entries * i / steps + (entries > 0 ? 12 : -12)));
+        et::moveTo(started + QPointF(0, 70.0 * entries * i / steps));
         QCoreApplication::processEvents();
     }
-    et::releaseAt(from + QPointF(0, 70.0 * entries + (entries > 0 ? 12 : -12)));
+    et::releaseAt(started + QPointF(0, 70.0 * entries));
     QCoreApplication::processEvents();
     et::stepFrames(2, frameDt);
 }
@@ -304,9 +309,16 @@ void WalletFixture::pickEntry(const QString& wheelPath, const QString& text)
     const QStringList entries = wheelEntries(wheelPath);
     const int target = int(entries.indexOf(text));
     ASSERT_GE(target, 0) << text.toStdString();
-    const int current = int(std::floor(node(wheelPath).scrollY() / 70)) + 1;
-    if (target != current)
+    for (int attempt = 0; attempt < 4 && wheelChoice(wheelPath) != text; ++attempt) {
+        const int current = int(std::floor(node(wheelPath).scrollY() / 70)) + 1;
         dragWheel(wheelPath, target - current);
-    settle();
+        settle();
+    }
     ASSERT_EQ(wheelChoice(wheelPath), text);
+}
+
+void WalletFixture::tapPickerBlocker()
+{
+    et::clickAt(QPointF(-620, -340));
+    et::stepFrames(1, frameDt);
 }

@@ -80,6 +80,8 @@ protected:
     void dropRequests();
     void restoreBackend();
 
+    // Taps the picker stack's blocker beside the pickers (the bottom-left corner).
+    void tapPickerBlocker();
     // Drags the picker wheel at `wheelPath` so that the entry `text` lies under the centre line.
     void pickEntry(const QString& wheelPath, const QString& text);
     // Texts of the wheel's entries.
