@@ -1,5 +1,4 @@
 #include "tests/wallet/WalletFixture.h"
-
 #include "ui/DatePickPage.h"
 #include "ui/ListPickPage.h"
 #include "wallet/WalletScene.h"

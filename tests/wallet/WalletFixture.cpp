@@ -186,8 +186,14 @@ void WalletFixture::click(const QString& path)
 
 void WalletFixture::dragWheel(const QString& path, double entries)
 {
+    // Long drags go in strokes of at most two entries, so the finger stays on the screen.
+    while (std::abs(entries) > 2) {
+        const double stroke = entries > 0 ? 2 : -2;
+        dragWheel(path, stroke);
+        entries -= stroke;
+    }
     const engine::Node wheel = node(path);
-    const QPointF from = wheel.canvasPosition();
+    const QPointF from = wheel.canvasPosition() - QPointF(0, 70.0 * entries / 2);
     // Canvas y points up: moving the finger up scrolls the list down to later entries. The first
     // small move passes the drag threshold, so that the rest moves the list by its full length.
     const double sign = entries > 0 ? 1 : -1;
