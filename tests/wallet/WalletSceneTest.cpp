@@ -3,10 +3,15 @@
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Config.h"
+#include "core/Constants.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/wallet/WalletFixture.h"
 #include "ui/DatePickPage.h"
 #include "wallet/BalancePanel.h"
 #include "wallet/WalletPanels.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -85,4 +90,40 @@ TEST_F(WalletFixture, HintsShowAtTheirPlaces)
     click(u"panel_root/panel_total/content/deposite/Button"_s);
     EXPECT_EQ(shown(u"panel_root/panel_total/hit/Content/Text"_s), text(u"text_deposit_hint"_s));
     EXPECT_EQ(node(u"panel_root/panel_total/hit/Content"_s).position(), QPointF(-26, -10));
+}
+
+// A profile update that gets no reply tries again after a growing pause and then gives up,
+// instead of asking again at once without end.
+TEST_F(WalletFixture, ProfileUpdateRetriesWithAGrowingPauseAndStops)
+{
+    openWallet();
+    dropRequests();
+    Constants::EventBus().Post(u"user_profile_update"_s);
+    ASSERT_TRUE(scripted->waitForRequests(1));
+    // Qt sends a request again once by itself when a kept-alive connection drops: requests
+    // that close together are one attempt.
+    std::vector<double> askedAt { engine->time() };
+    qsizetype seen = scripted->requests().size();
+    while (engine->time() < 200) {
+        // A little real time per frame lets each failed reply arrive within the frame.
+        waitUntil([] { return false; }, 3);
+        engine::testing::stepFrames(1, 0.25);
+        if (scripted->requests().size() > seen && engine->time() - askedAt.back() > 0.5)
+            askedAt.push_back(engine->time());
+        seen = scripted->requests().size();
+    }
+    ASSERT_EQ(askedAt.size(), size_t(1 + WalletScene::maxProfileRetries));
+    for (size_t i = 1; i < askedAt.size(); ++i)
+        EXPECT_NEAR(askedAt[i] - askedAt[i - 1], WalletScene::profileRetryDelay(int(i)), 0.6)
+            << "retry " << i;
+    EXPECT_EQ(WalletScene::profileRetryDelay(1), 1);
+    EXPECT_EQ(WalletScene::profileRetryDelay(3), 4);
+    EXPECT_EQ(WalletScene::profileRetryDelay(8), 30);
+
+    // A reply ends the update: the balances follow it.
+    restoreBackend();
+    giveWinnings(4200);
+    Constants::EventBus().Post(u"user_profile_update"_s);
+    EXPECT_TRUE(waitFor(
+        [this] { return shown(u"panel_root/panel_total/content/win/count"_s) == u"₹42"_s; }));
 }
