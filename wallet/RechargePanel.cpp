@@ -41,6 +41,12 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
     , addCashBtn(this->node.child(u"content/addcash"_s))
     , rechargeWays(this->node.child(u"content/ways"_s))
     , hit(this->node.child(u"hit"_s))
+    , paymentReturn([this](const std::string& id) {
+        RechargeCallBackData data;
+        data.status = "return";
+        open();
+        onRechargeCallback(data, id);
+    })
     , _flows(flows)
 {
     valueInput.setProperty("placeholderText", WalletMessage::text(u"text_recharge_input"_s));
@@ -179,8 +185,8 @@ engine::Task<> RechargePanel::processWebRecharge(int amount)
         WalletMessage::show(QString::fromStdString(reply.msg));
         co_return;
     }
-    pendingTransactionId = reply.data->transactionId;
-    engine::openUrl(QUrl(QString::fromStdString(reply.data->link)));
+    if (engine::openUrl(QUrl(QString::fromStdString(reply.data->link))))
+        paymentReturn.expect(reply.data->transactionId);
 }
 
 void RechargePanel::showCashbackHint()

@@ -4,6 +4,7 @@
 #include "core/RechargeCallBackData.h"
 #include "engine/Flows.h"
 #include "ui/NormalPage.h"
+#include "wallet/PaymentReturn.h"
 #include "wallet/ResultView.h"
 
 #include <QString>
@@ -46,8 +47,9 @@ public:
     QString defaultRechargeWay = QStringLiteral("GPAY");
     int tryCount = 0;
     double depositRate = 0;
-    // The order of the payment link last handed to the system.
-    std::string pendingTransactionId;
+    // The order of the payment link last handed to the system; coming back to the app from
+    // its payment page shows its outcome.
+    PaymentReturn paymentReturn;
 
 private:
     engine::Task<> addCash(int amount);

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -169,4 +170,33 @@ TEST_F(RechargeTest, PaymentCallBackOfAFailedOrderShowsWhy)
     EXPECT_EQ(shown(page + u"resultPanel/left/info"_s), text(u"text_Transaction_Failed"_s));
     EXPECT_EQ(shown(page + u"resultPanel/left/errorText"_s), u"The payment was not completed"_s);
     EXPECT_TRUE(analyticsNames().filter(u"recharge"_s).isEmpty());
+}
+
+// On this host the payment call-back is the player's return to the app: leaving it for the
+// payment page and coming back shows the order's outcome on the deposit page.
+TEST_F(RechargeTest, ComingBackFromThePaymentPageShowsTheOutcome)
+{
+    openWallet("recharge");
+    type(input, u"200"_s);
+    click(page + u"content/addcash"_s);
+    ASSERT_TRUE(waitFor([this] { return !openedUrls.empty(); }));
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    settle();
+    EXPECT_FALSE(visible(page + u"resultPanel"_s)) << "not before the app was left";
+
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    payOrder(openedUrls.back(), true);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    ASSERT_TRUE(waitFor([this] { return visible(page + u"resultPanel"_s); }));
+    EXPECT_EQ(shown(page + u"resultPanel/left/info"_s), text(u"text_Transaction_Successful"_s));
+    EXPECT_TRUE(waitFor([this] {
+        return shown(u"panel_root/panel_total/content/deposite/count"_s) != u"₹0"_s;
+    })) << "the balances are fetched again";
+
+    // Once: coming back again shows nothing new.
+    click(page + u"close"_s);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    settle();
+    EXPECT_FALSE(visible(page));
 }

@@ -52,4 +52,33 @@ TEST_F(WalletShots, RenderPictures)
     engine::testing::click(node(u"panel_root/panel_withdraw/content/items"_s).children()[3]);
     click(u"panel_root/panel_withdraw/content/ways/UPI"_s);
     save(u"withdraw.png"_s);
+    if (!qEnvironmentVariableIsSet("WALLET_SHOTS_ALL"))
+        return;
+    click(u"panel_root/panel_withdraw/content/btn_withdraw"_s);
+    type(u"panel_root/panel_withdraw/input_upi/upiInputfiled"_s, u"asha@okbank"_s);
+    click(u"panel_root/panel_withdraw/input_upi/confirm"_s);
+    save(u"withdraw-confirm.png"_s);
+    click(u"panel_root/panel_withdraw/confirm_upi/confirm"_s);
+    ASSERT_TRUE(waitFor(
+        [this] { return !shown(u"panel_root/panel_withdraw/resultPanel/left/info"_s).isEmpty(); }));
+    save(u"withdraw-result.png"_s);
+    click(u"panel_root/panel_withdraw/close"_s);
+    click(u"panel_root/panel_total/content/recent"_s);
+    ASSERT_TRUE(waitFor([this] {
+        return node(u"panel_root/panel_detail/ScrollView/Viewport/Content"_s).children().size()
+            >= 3;
+    }));
+    save(u"transactions.png"_s);
+    engine::testing::click(
+        node(u"panel_root/panel_detail/ScrollView/Viewport/Content"_s).children()[0]);
+    save(u"transaction-sheet.png"_s);
+    click(u"panel_root/panel_detail/panel_result/bg/top/close"_s);
+    click(u"panel_root/panel_detail/conditions/startTime/btn"_s);
+    save(u"date-picker.png"_s);
+    tapPickerBlocker();
+    click(u"panel_root/panel_detail/close"_s);
+    click(u"panel_root/panel_total/content/kyc"_s);
+    save(u"kyc-profile.png"_s);
+    click(u"panel_root/panel_kyc/toggles/kyc"_s);
+    save(u"kyc-pan.png"_s);
 }
