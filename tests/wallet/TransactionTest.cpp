@@ -181,3 +181,43 @@ TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
     EXPECT_EQ(
         rowOf(text(u"text_transaction_reason_302"_s)).child(u"text_amount"_s).text(), u"-100.00"_s);
 }
+
+// A payout the bank returns: the order shows as refunded, the amount comes back to the
+// winnings as its own entry, and the balances are fetched again.
+TEST_F(TransactionTest, ReturnedPayoutIsRefundedToTheWinnings)
+{
+    completeKyc();
+    giveWinnings(50000);
+    WithdrawModel request;
+    request.amount = 150;
+    request.mode = "UPI";
+    request.vpa = "asha.bounce@okbank";
+    request.holderName = request.bankAccount = request.ifsc = std::string();
+    ASSERT_TRUE(runTask(WalletApi::withdraw(request)).value->succ);
+    openWallet("transaction");
+    ASSERT_TRUE(waitFor([this] { return rows().size() == 2; }));
+    EXPECT_EQ(shown(u"panel_root/panel_total/content/win/count"_s), u"₹350"_s);
+
+    et::click(rowOf(text(u"text_transaction_reason_302"_s)));
+    settle();
+    sandbox->clock().advance(sandbox->settings().withdrawDelay + 1);
+    click(sheet + u"content/view_detail/btn_refresh"_s);
+    EXPECT_EQ(
+        nextMessage(), u"The bank returned the transfer; the amount is back in your winnings"_s);
+    ASSERT_TRUE(waitFor([this] { return !visible(sheet + u"content/view_detail/btn_refresh"_s); }));
+    EXPECT_EQ(shown(sheet + u"content/view_detail/Text3"_s), text(u"text_Amount_Refunded"_s));
+    EXPECT_TRUE(visible(sheet + u"content/view_detail/icon_success"_s));
+    EXPECT_TRUE(waitFor(
+        [this] { return shown(u"panel_root/panel_total/content/win/count"_s) == u"₹500"_s; }));
+    EXPECT_EQ(backendProfile().at("winnings").get<double>(), 50000);
+    EXPECT_EQ(backendProfile().at("total_withdraw").get<double>(), 0);
+
+    click(sheet + u"bg/top/close"_s);
+    click(page + u"conditions/search"_s);
+    ASSERT_TRUE(waitFor([this] { return rows().size() == 3; }));
+    EXPECT_EQ(rowOf(text(u"text_transaction_reason_301"_s)).child(u"text_amount"_s).text(),
+        u"+₹150.00"_s);
+    // Settled once: asking again changes nothing.
+    runTask(WalletApi::getTransactionList(0));
+    EXPECT_EQ(backendProfile().at("winnings").get<double>(), 50000);
+}
