@@ -110,24 +110,27 @@ engine::Task<> WalletScene::updateProfile()
 {
     for (int retry = 0;; ++retry) {
         std::optional<CommonResult<IUserModel>> reply;
+        QString failure;
         try {
             reply = co_await UserApi::getProfile();
         } catch (const engine::FlowCancelled&) {
             throw;
         } catch (const std::exception& e) {
-            // No reply: try again after a growing pause, a bounded number of times.
-            if (retry >= maxProfileRetries) {
-                engine::log(
-                    u"wallet: profile update gave up: %1"_s.arg(QString::fromUtf8(e.what())));
-                co_return;
-            }
+            failure = QString::fromUtf8(e.what());
         }
         if (reply) {
             if (reply->succ && reply->data)
                 _panels->balance().bindViewData(*reply->data);
             co_return;
         }
-        co_await engine::delay(profileRetryDelay(retry + 1));
+        // No reply: try again after a growing pause, a bounded number of times.
+        if (retry >= maxProfileRetries) {
+            engine::log(u"wallet: profile update gave up: %1"_s.arg(failure));
+            co_return;
+        }
+        const double pause = profileRetryDelay(retry + 1);
+        engine::log(u"wallet: profile update failed, again in %1 s"_s.arg(pause));
+        co_await engine::delay(pause);
     }
 }
 

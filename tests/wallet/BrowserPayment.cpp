@@ -12,7 +12,7 @@ namespace {
 
 QString sourceDir()
 {
-    return qEnvironmentVariable("RUMMY_SOURCE_DIR") + u"/tests/wallet/browser"_s;
+    return QStringLiteral(WALLET_BROWSER_SCRIPTS);
 }
 
 // Runs a program to its end while the event loop keeps serving the sandbox.

@@ -73,8 +73,8 @@ TEST_P(BrowserDeposit, OutcomeReachesTheTransactionPageAndTheBalance)
     click(sheet + u"content/view_detail/btn_refresh"_s);
     EXPECT_EQ(
         nextMessage(), GetParam().pay ? u"Payment received"_s : u"The payment was not completed"_s);
-    settle();
-    EXPECT_FALSE(visible(sheet + u"content/view_detail/btn_refresh"_s));
+    // The sheet and the row follow the refreshed order once the profile has been fetched again.
+    EXPECT_TRUE(waitFor([this] { return !visible(sheet + u"content/view_detail/btn_refresh"_s); }));
 
     const GameConfig& config = Config::gameConfig;
     const double credit = std::round(

@@ -4,6 +4,7 @@
 #include "api/WalletApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "engine/Log.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/wallet/WalletFixture.h"
@@ -99,26 +100,35 @@ TEST_F(WalletFixture, ProfileUpdateRetriesWithAGrowingPauseAndStops)
     openWallet();
     dropRequests();
     Constants::EventBus().Post(u"user_profile_update"_s);
-    ASSERT_TRUE(scripted->waitForRequests(1));
-    // Qt sends a request again once by itself when a kept-alive connection drops: requests
-    // that close together are one attempt.
-    std::vector<double> askedAt { engine->time() };
-    qsizetype seen = scripted->requests().size();
-    while (engine->time() < 200) {
-        // A little real time per frame lets each failed reply arrive within the frame.
-        waitUntil([] { return false; }, 3);
-        engine::testing::stepFrames(1, 0.25);
-        if (scripted->requests().size() > seen && engine->time() - askedAt.back() > 0.5)
-            askedAt.push_back(engine->time());
-        seen = scripted->requests().size();
+    // Each failed attempt is logged with its pause; nothing is asked before the pause is over.
+    const auto lines = [] { return engine::Log::instance().lines().filter(u"profile update"_s); };
+    std::vector<double> pauses;
+    for (int attempt = 0; attempt <= WalletScene::maxProfileRetries; ++attempt) {
+        ASSERT_TRUE(waitUntil([&] { return lines().size() > attempt; }, 10000)) << attempt;
+        const QString line = lines().at(attempt);
+        if (line.contains(u"gave up"_s))
+            break;
+        const double pause = line.section(u"again in "_s, 1).section(u' ', 0, 0).toDouble();
+        pauses.push_back(pause);
+        const qsizetype asked = scripted->requests().size();
+        const double due = engine->time() + pause;
+        while (engine->time() < due - 0.5) {
+            engine::testing::stepFrames(1, 0.25);
+            waitUntil([] { return false; }, 2);
+        }
+        EXPECT_EQ(scripted->requests().size(), asked) << "asked again before the pause ended";
+        while (scripted->requests().size() == asked && engine->time() < due + 60) {
+            engine::testing::stepFrames(1, 0.25);
+            waitUntil([] { return false; }, 2);
+        }
     }
-    ASSERT_EQ(askedAt.size(), size_t(1 + WalletScene::maxProfileRetries));
-    for (size_t i = 1; i < askedAt.size(); ++i)
-        EXPECT_NEAR(askedAt[i] - askedAt[i - 1], WalletScene::profileRetryDelay(int(i)), 0.6)
-            << "retry " << i;
-    EXPECT_EQ(WalletScene::profileRetryDelay(1), 1);
-    EXPECT_EQ(WalletScene::profileRetryDelay(3), 4);
-    EXPECT_EQ(WalletScene::profileRetryDelay(8), 30);
+    const std::vector<double> expected { 1, 2, 4, 8, 16, 30, 30, 30 };
+    EXPECT_EQ(pauses, expected);
+    ASSERT_TRUE(lines().constLast().contains(u"gave up"_s));
+    const qsizetype asked = scripted->requests().size();
+    engine::testing::stepSeconds(120, 0.5);
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(scripted->requests().size(), asked) << "nothing is asked after giving up";
 
     // A reply ends the update: the balances follow it.
     restoreBackend();

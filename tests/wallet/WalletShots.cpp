@@ -1,6 +1,7 @@
 // Renders the wallet's pictures for the README against the local backend: the balance page, the
 // deposit page with a preset chosen and the withdrawal page ready to send. Not a test: run by
 // scripts/wallet-shots, which passes the output folder in WALLET_SHOTS_DIR.
+#include "core/Constants.h"
 #include "engine/testing/Testing.h"
 #include "sandbox/Ledger.h"
 #include "tests/wallet/WalletFixture.h"
@@ -38,6 +39,8 @@ TEST_F(WalletShots, RenderPictures)
     sandbox->ledger().record(deposit, true);
     completeKyc();
 
+    if (qEnvironmentVariableIsSet("WALLET_SHOTS_HINDI"))
+        Constants::i18n().switchLang(u"hindi"_s);
     openWallet();
     save(u"wallet.png"_s);
 
