@@ -47,7 +47,7 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
     const QString rupee = Constants::getRubi();
     value(0, QString::fromStdString(data.transaction_id));
     value(1, TimeUtils::getDateTimeString(TimeUtils::GetDateTime(data.created_at)));
-    value(2, TransactionItemView::typeText(data));
+    value(2, TransactionItemView::kindText(data));
     QString balance;
     if (data.winnings != 0)
         balance = WalletMessage::text(u"text_Winnings_Cash_Balance"_s);

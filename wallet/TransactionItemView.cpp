@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 TransactionItemView::TransactionItemView(engine::Node node)
     : node(std::move(node))
-    , typeText_(this->node.child(u"text_type"_s))
+    , typeText(this->node.child(u"text_type"_s))
     , amountText(this->node.child(u"text_amount"_s))
     , dateText(this->node.child(u"text_date"_s))
     , destinationText(this->node.child(u"text_destination"_s))
@@ -24,7 +24,7 @@ double TransactionItemView::amountOf(const ITransactionModel& data)
     return (double(data.deposit) + double(data.winnings)) / 100.0;
 }
 
-QString TransactionItemView::typeText(const ITransactionModel& data)
+QString TransactionItemView::kindText(const ITransactionModel& data)
 {
     static const std::set<int> reasons { 101, 102, 103, 201, 202, 203, 204, 301, 302 };
     QString text = reasons.count(data.reason)
@@ -42,7 +42,7 @@ void TransactionItemView::bindViewData(const ITransactionModel& data, int index)
     const double amount = amountOf(data);
     node.child(u"bg"_s).setPicture(
         u"common"_s, index % 2 == 1 ? u"details_bg_title4"_s : u"details_bg_title3"_s);
-    typeText_.setText(typeText(data));
+    typeText.setText(kindText(data));
     QString shown = amount >= 0 ? u"+"_s + Constants::getRubi() + MoneyText::fixed2(amount)
                                 : MoneyText::fixed2(amount);
     if (data.order && data.order->status == 2)

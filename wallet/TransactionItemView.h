@@ -14,13 +14,13 @@ public:
     void bindViewData(const ITransactionModel& data, int index);
 
     // The entry's kind: its reason's label; games (reasons below 200) add won or lost.
-    static QString typeText(const ITransactionModel& data);
+    static QString kindText(const ITransactionModel& data);
     // (deposit + winnings) / 100: the rupees the entry moved.
     static double amountOf(const ITransactionModel& data);
 
     engine::Node node;
     ITransactionModel itemData;
-    engine::Node typeText_;
+    engine::Node typeText;
     engine::Node amountText;
     engine::Node dateText;
     engine::Node destinationText;
