@@ -114,18 +114,23 @@ engine::Task<> TransationDetail::fetch(int number)
 
 void TransationDetail::initItems(const std::vector<ITransactionModel>& list)
 {
-    // The rows of the fetch before go: only the rows of the last fetch are shown and tappable.
-    for (const auto& view : items)
-        view->node.destroy();
-    items.clear();
+    // The rows of the fetch before are rebound to the new records (making a row costs far more
+    // than binding one); those left over go. Only the rows of the last fetch are shown and
+    // tappable, each opening its own record.
+    while (items.size() > list.size()) {
+        items.back()->node.destroy();
+        items.pop_back();
+    }
     for (size_t i = 0; i < list.size(); ++i) {
-        engine::Node row = node.copyTemplate(u"item"_s, itemRoot, u"item"_s);
-        row.show();
-        auto view = std::make_unique<TransactionItemView>(row);
-        view->bindViewData(list[i], int(i));
+        if (i == items.size()) {
+            engine::Node row = node.copyTemplate(u"item"_s, itemRoot, u"item"_s);
+            row.show();
+            items.push_back(std::make_unique<TransactionItemView>(row));
+        }
+        TransactionItemView& view = *items[i];
+        view.bindViewData(list[i], int(i));
         const ITransactionModel record = list[i];
-        row.onClick([this, record] { onItemClick(record); });
-        items.push_back(std::move(view));
+        view.node.onClick([this, record] { onItemClick(record); });
     }
     // The column places its rows when the window next lays out; taps may come sooner.
     QMetaObject::invokeMethod(itemRoot.item(), "forceLayout");

@@ -17,7 +17,7 @@ class ListPickPage;
 
 // The transaction page: the player's money movements for a date range and a type filter, one
 // row per entry, and the detail sheet of a tapped row. Each fetch replaces the rows of the one
-// before; a refused fetch keeps them.
+// before (rows are reused, the extra ones destroyed); a refused fetch keeps them.
 class TransationDetail : public NormalPage {
 public:
     TransationDetail(engine::Node node, engine::Flows& flows, DatePickPage& datePicker,

@@ -98,9 +98,15 @@ TEST_F(TransactionTest, TypeFilterFromTheListPickerReplacesTheRows)
     ASSERT_TRUE(waitFor([this] { return rows().size() == 1; })) << rows().size();
     EXPECT_TRUE(
         rows()[0].child(u"text_type"_s).text().startsWith(text(u"text_transaction_reason_201"_s)));
-    // The rows of the fetch before are gone, not merely hidden.
-    for (const engine::Node& old : before)
-        EXPECT_FALSE(old.isValid());
+    // The rows of the fetch before are gone, not merely hidden; the one left opens the new
+    // record.
+    for (size_t i = 1; i < before.size(); ++i)
+        EXPECT_FALSE(before[i].isValid()) << i;
+    EXPECT_EQ(node(rowsPath).children().size(), 1u);
+    et::click(rows()[0]);
+    settle();
+    EXPECT_EQ(node(sheet + u"content/bg"_s).children()[2].child(u"value"_s).text(),
+        text(u"text_transaction_reason_201"_s));
 }
 
 TEST_F(TransactionTest, EndDateBeforeTheStartIsMovedToTheStart)
