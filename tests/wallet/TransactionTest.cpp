@@ -1,4 +1,5 @@
 #include "api/WalletApi.h"
+#include "engine/Log.h"
 #include "engine/testing/Testing.h"
 #include "sandbox/Clock.h"
 #include "sandbox/Ledger.h"
@@ -177,6 +178,15 @@ TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
     EXPECT_EQ(shown(sheet + u"content/view_detail/Text2"_s), text(u"text_Paytm_Processing"_s));
     EXPECT_TRUE(visible(sheet + u"content/view_detail/icon_pending"_s));
     ASSERT_TRUE(visible(sheet + u"content/view_detail/btn_refresh"_s));
+
+    // Support gets the transaction's id, date and kind.
+    click(sheet + u"content/Button"_s);
+    const QString id = labels[0].child(u"value"_s).text();
+    EXPECT_TRUE(engine::Log::instance().contains(u"host: support chat requested"_s));
+    EXPECT_TRUE(engine::Log::instance().contains(u"host: message to support [transaction] "_s
+        + text(u"text_Transaction_id"_s) + u": "_s + id + u'\n' + text(u"text_Date"_s) + u": "_s
+        + labels[1].child(u"value"_s).text() + u'\n' + text(u"text_Reason"_s) + u": "_s
+        + text(u"text_transaction_reason_302"_s)));
 
     sandbox->clock().advance(sandbox->settings().withdrawDelay + 1);
     click(sheet + u"content/view_detail/btn_refresh"_s);
