@@ -14,7 +14,6 @@ public:
     explicit PaymentReturn(Callback onReturn);
 
     void expect(std::string transactionId);
-    bool isExpecting() const { return !_transactionId.empty(); }
 
 private:
     void onStateChanged(Qt::ApplicationState state);
