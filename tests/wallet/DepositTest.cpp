@@ -95,6 +95,12 @@ TEST_P(BrowserDeposit, OutcomeReachesTheTransactionPageAndTheBalance)
         return shown(u"panel_root/panel_total/content/deposite/count"_s) == expected;
     })) << shown(u"panel_root/panel_total/content/deposite/count"_s).toStdString();
     EXPECT_EQ(backendProfile().at("deposit").get<double>(), GetParam().pay ? credit : 0);
+    // A new player's first deposit also brings the first-deposit bonus.
+    const double bonus = GetParam().pay
+        ? std::round(50000 * (config.gst_bonus_rate_range.at(0) + config.first_deposit_rate))
+        : 0;
+    EXPECT_EQ(
+        shown(u"panel_root/panel_total/content/bonus/count"_s), MoneyText::rupees(bonus / 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Payments, BrowserDeposit,
