@@ -4,6 +4,7 @@
 #include "core/SceneSetup.h"
 #include "lobby/Hall.h"
 #include "login/LoginScene.h"
+#include "wallet/WalletScene.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void registerScenes(engine::Engine& engine)
     registerScreen<GameStart>(engine, QStringLiteral("Loading"));
     registerScreen<LoginScene>(engine, QStringLiteral("login"));
     Hall::registerScene(engine);
-    for (const auto* name : { "GameScene", "wallet" })
+    registerScreen<WalletScene>(engine, QStringLiteral("wallet"));
+    for (const auto* name : { "GameScene" })
         registerScreen<StaticScene>(engine, QString::fromLatin1(name));
 }
