@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/GameConfig.h"
-#include "wallet/MoneyText.h"
+#include "core/MoneyText.h"
 
 #include <re2/re2.h>
 

@@ -5,7 +5,7 @@
 #include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "wallet/KycPanel.h"
-#include "wallet/MoneyText.h"
+#include "core/MoneyText.h"
 #include "wallet/RechargePanel.h"
 #include "wallet/WalletMessage.h"
 #include "wallet/WalletPanels.h"

@@ -9,7 +9,7 @@
 #include "ui/ButtonLock.h"
 #include "wallet/AmountRules.h"
 #include "wallet/DepositAnalytics.h"
-#include "wallet/MoneyText.h"
+#include "core/MoneyText.h"
 #include "wallet/WalletMessage.h"
 
 #include <QColor>

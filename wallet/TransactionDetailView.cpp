@@ -5,7 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "ui/ButtonLock.h"
 #include "wallet/DepositAnalytics.h"
-#include "wallet/MoneyText.h"
+#include "core/MoneyText.h"
 #include "wallet/TransactionItemView.h"
 #include "wallet/WalletMessage.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/util/TimeUtils.h"
-#include "wallet/MoneyText.h"
+#include "core/MoneyText.h"
 #include "wallet/WalletMessage.h"
 
 #include <set>

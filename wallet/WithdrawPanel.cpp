@@ -7,7 +7,7 @@
 #include "ui/ButtonLock.h"
 #include "wallet/AccountCheck.h"
 #include "wallet/AmountRules.h"
-#include "wallet/MoneyText.h"
+#include "core/MoneyText.h"
 #include "wallet/WalletMessage.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 #include "engine/testing/Testing.h"
 #include "tests/wallet/BrowserPayment.h"
 #include "tests/wallet/WalletFixture.h"
-#include "wallet/MoneyText.h"
+#include "core/MoneyText.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "wallet/AccountCheck.h"
 #include "wallet/AmountRules.h"
 #include "wallet/KycRules.h"
-#include "wallet/MoneyText.h"
+#include "core/MoneyText.h"
 #include "wallet/TransactionDates.h"
 
 #include <gmock/gmock.h>

@@ -183,10 +183,11 @@ TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
     click(sheet + u"content/Button"_s);
     const QString id = labels[0].child(u"value"_s).text();
     EXPECT_TRUE(engine::Log::instance().contains(u"host: support chat requested"_s));
-    EXPECT_TRUE(engine::Log::instance().contains(u"host: message to support [transaction] "_s
-        + text(u"text_Transaction_id"_s) + u": "_s + id + u'\n' + text(u"text_Date"_s) + u": "_s
-        + labels[1].child(u"value"_s).text() + u'\n' + text(u"text_Reason"_s) + u": "_s
-        + text(u"text_transaction_reason_302"_s)));
+    // The log keeps the message on one line, its line breaks escaped.
+    EXPECT_TRUE(engine::Log::instance().contains(engine::Log::clean(
+        u"host: message to support [transaction] "_s + text(u"text_Transaction_id"_s) + u": "_s
+        + id + u'\n' + text(u"text_Date"_s) + u": "_s + labels[1].child(u"value"_s).text()
+        + u'\n' + text(u"text_Reason"_s) + u": "_s + text(u"text_transaction_reason_302"_s))));
 
     sandbox->clock().advance(sandbox->settings().withdrawDelay + 1);
     click(sheet + u"content/view_detail/btn_refresh"_s);
