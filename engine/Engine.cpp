@@ -216,8 +216,8 @@ void Engine::stop()
 
 void Engine::onTimer()
 {
-    const double dt = std::clamp(double(_elapsed.restart()) / 1000.0, 0.0, 0.1);
-    step(dt);
+    const double measured = std::clamp(double(_elapsed.restart()) / 1000.0, 0.0, 0.1);
+    step(_options.fixedStep > 0 ? _options.fixedStep : measured);
 }
 
 int Engine::addFrameCallback(FrameClock::FrameCallback callback)
