@@ -68,6 +68,13 @@ Engine::Engine(EngineOptions options)
     fit();
     if (_options.showWindow)
         _window->show();
+    // The start-up measurements read this line.
+    QObject::connect(_window.get(), &QQuickWindow::frameSwapped, _window.get(), [this] {
+        if (_firstFramePending) {
+            _firstFramePending = false;
+            log(u"first frame of scene "_s + _sceneName);
+        }
+    });
 
     _timer.setTimerType(Qt::PreciseTimer);
     _timer.setInterval(16);
@@ -151,6 +158,7 @@ void Engine::switchScene(const QString& name)
 {
     endScene();
     _sceneName = name;
+    _firstFramePending = true;
     log(u"load scene "_s + name);
 
     const QUrl url = _options.sceneBaseUrl.resolved(QUrl(name + u".qml"_s));

@@ -121,6 +121,8 @@ private:
     QHash<QString, SceneFactory> _factories;
     std::optional<QString> _pendingScene;
     QString _sceneName;
+    // A scene was loaded and no frame has shown it yet ("first frame of scene NAME" is logged).
+    bool _firstFramePending = false;
     QPointer<QQuickItem> _sceneRoot;
     std::unique_ptr<SceneController> _controller;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One run of a program to a line it writes on standard error: how long from starting the
+// process to that line, and its resident memory a moment later.
+struct ChildRun {
+    double milliseconds = 0;
+    double residentMiB = 0;
+};
+
+// Starts `program` with `arguments` (offscreen), waits for a standard-error line containing
+// `marker`, waits `settleMs` more, reads the resident set size, then ends the process. None,
+// with `error` filled, when the line does not come within the time limit.
+std::optional<ChildRun> runToMarker(const QString& program, const QStringList& arguments,
+    const QString& marker, int settleMs, QString& error);
