@@ -92,4 +92,77 @@ TEST_F(ReplayWorldTest, ASendTheRecordingLacksFailsAndIsReported)
         player->differences().front().toStdString(), HasSubstr("after the end of the recording"));
 }
 
+// The app's "ready" in frame `sent`; the recording has it in frame 2, answered in frame 3 and
+// followed by a kick in frame 5: the answer and the kick keep their distance from the send.
+class ReplayTimingTest : public ReplayWorldTest, public ::testing::WithParamInterface<int> { };
+
+TEST_P(ReplayTimingTest, WhatFollowsASendKeepsItsDistanceFromIt)
+{
+    replay({ at(0, { { "kind", "start" }, { "url", "http://127.0.0.1:9/pvp/battle" } }),
+        at(0, { { "kind", "started" } }),
+        at(2,
+            { { "kind", "invoke" }, { "call", 1 }, { "method", "ready" },
+                { "args", nlohmann::json::array() } }),
+        at(3, { { "kind", "completion" }, { "call", 1 }, { "result", 0 } }),
+        at(5, { { "kind", "call" }, { "method", "kick" }, { "args", { 2 } } }) });
+    const auto opened = watch(world->connect("http://127.0.0.1:9/pvp/battle"));
+    settle();
+    ASSERT_TRUE(opened->finished && *opened->value);
+
+    const int sent = GetParam();
+    std::shared_ptr<Outcome<int>> ready;
+    int answeredIn = -1;
+    int kickedIn = -1;
+    for (int f = 0; f <= sent + 6; ++f) {
+        if (f > 0)
+            frame();
+        if (f == sent)
+            ready = watch(world->trigger_ready("ready"));
+        settle();
+        if (ready && ready->finished && answeredIn < 0)
+            answeredIn = f;
+        if (!events.empty() && kickedIn < 0)
+            kickedIn = f;
+    }
+    EXPECT_EQ(answeredIn, sent + 1);
+    EXPECT_EQ(kickedIn, sent + 3);
+    EXPECT_TRUE(player->differences().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SendFrames, ReplayTimingTest, ::testing::Values(0, 2, 9));
+
+TEST_F(ReplayWorldTest, ASendTheAppNeverMakesIsReportedAndPassedOver)
+{
+    player = std::make_unique<HubReplay>(
+        std::vector<nlohmann::json> {
+            at(0, { { "kind", "start" }, { "url", "http://127.0.0.1:9/pvp/battle" } }),
+            at(0, { { "kind", "started" } }),
+            at(1,
+                { { "kind", "invoke" }, { "call", 1 }, { "method", "drop" },
+                    { "args", nlohmann::json::array() } }),
+            at(2, { { "kind", "completion" }, { "call", 1 }, { "result", 0 } }),
+            at(3, { { "kind", "call" }, { "method", "kick" }, { "args", { 2 } } }) },
+        engineFrame, 5);
+    world->setLinkFactory(player->factory());
+    engine->addFrameCallback([this](double) { player->advance(); });
+    const auto opened = watch(world->connect("http://127.0.0.1:9/pvp/battle"));
+    settle();
+    ASSERT_TRUE(opened->finished && *opened->value);
+
+    for (int f = 1; f <= 6; ++f) {
+        frame();
+        settle();
+    }
+    EXPECT_TRUE(player->differences().empty()) << "reported before its time";
+    EXPECT_TRUE(events.empty());
+    frame();
+    settle();
+    ASSERT_EQ(player->differences().size(), 1);
+    EXPECT_THAT(player->differences().front().toStdString(),
+        HasSubstr("the recording has the app send {\"args\":[],\"call\":1,\"kind\":\"invoke\","
+                  "\"method\":\"drop\"} in frame 1; it had not by frame 7"));
+    EXPECT_THAT(events, ::testing::ElementsAre("world_kick 2"));
+    EXPECT_TRUE(player->finished());
+}
+
 } // namespace
