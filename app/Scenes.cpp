@@ -2,6 +2,7 @@
 
 #include "core/GameStart.h"
 #include "core/SceneSetup.h"
+#include "lobby/Hall.h"
 #include "login/LoginScene.h"
 
 namespace {
@@ -18,6 +19,7 @@ void registerScenes(engine::Engine& engine)
 {
     registerScreen<GameStart>(engine, QStringLiteral("Loading"));
     registerScreen<LoginScene>(engine, QStringLiteral("login"));
-    for (const auto* name : { "hall", "GameScene", "wallet" })
+    Hall::registerScene(engine);
+    for (const auto* name : { "GameScene", "wallet" })
         registerScreen<StaticScene>(engine, QString::fromLatin1(name));
 }
