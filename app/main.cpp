@@ -1,7 +1,7 @@
 // The rummy app: options, the data folder, the debug log, the registry and the engine, then the
 // start-up scene.
 #include "app/AppOptions.h"
-#include "app/HubSession.h"
+#include "app/RecordReplay.h"
 #include "app/Scenes.h"
 #include "app/Screenshot.h"
 #include "core/Constants.h"
@@ -55,8 +55,8 @@ int main(int argc, char** argv)
     if (!options->record.isEmpty() || !options->replay.isEmpty())
         engineOptions.fixedStep = 1.0 / 60;
     auto engine = std::make_unique<engine::Engine>(engineOptions);
-    auto hubSession = HubSession::start(*options, Constants::world(), *engine, error);
-    if (!hubSession) {
+    auto recordReplay = RecordReplay::start(*options, Constants::world(), *engine, error);
+    if (!recordReplay) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         engine.reset();
         GameControl::shutdown();
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     const int code = QGuiApplication::exec();
     // The scenes' views use the registry's services: they go first.
     screenshot.reset();
-    hubSession.reset();
+    recordReplay.reset();
     engine.reset();
     GameControl::shutdown();
     Constants::shutdown();

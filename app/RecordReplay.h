@@ -19,18 +19,21 @@ class Engine;
 // sends and the recorded ones is written to standard error as it is found, and the replay goes
 // on. Once the whole recording is played and the world has applied it, a summary goes to
 // standard output and the app quits: exit code 0 when every send matched, 1 otherwise.
-class HubSession {
+class RecordReplay {
 public:
     // Sets the world up for the options (nothing to do without --record or --replay); none,
     // with `error` filled, when the file cannot be written or read.
-    static std::unique_ptr<HubSession> start(
+    static std::unique_ptr<RecordReplay> start(
         const AppOptions& options, WorldBase& world, engine::Engine& engine, QString& error);
-    ~HubSession();
-    HubSession(const HubSession&) = delete;
-    HubSession& operator=(const HubSession&) = delete;
+    ~RecordReplay();
+    RecordReplay(const RecordReplay&) = delete;
+    RecordReplay& operator=(const RecordReplay&) = delete;
+
+    // The replay being played, or none.
+    const HubReplay* replay() const { return _replay.get(); }
 
 private:
-    HubSession(WorldBase& world, engine::Engine& engine);
+    RecordReplay(WorldBase& world, engine::Engine& engine);
     void onFrame();
 
     WorldBase& _world;

@@ -1,4 +1,4 @@
-#include "app/HubSession.h"
+#include "app/RecordReplay.h"
 
 #include "app/AppOptions.h"
 #include "engine/Engine.h"
@@ -19,13 +19,13 @@ constexpr double drainLimit = 10.0;
 
 } // namespace
 
-HubSession::HubSession(WorldBase& world, engine::Engine& engine)
+RecordReplay::RecordReplay(WorldBase& world, engine::Engine& engine)
     : _world(world)
     , _engine(engine)
 {
 }
 
-HubSession::~HubSession()
+RecordReplay::~RecordReplay()
 {
     if (_callback >= 0)
         _engine.removeFrameCallback(_callback);
@@ -34,10 +34,10 @@ HubSession::~HubSession()
         _recorder->close();
 }
 
-std::unique_ptr<HubSession> HubSession::start(
+std::unique_ptr<RecordReplay> RecordReplay::start(
     const AppOptions& options, WorldBase& world, engine::Engine& engine, QString& error)
 {
-    std::unique_ptr<HubSession> session(new HubSession(world, engine));
+    std::unique_ptr<RecordReplay> session(new RecordReplay(world, engine));
     if (!options.record.isEmpty()) {
         session->_recorder = HubRecorder::open(options.record, engineFrame, error);
         if (!session->_recorder)
@@ -60,7 +60,7 @@ std::unique_ptr<HubSession> HubSession::start(
     return session;
 }
 
-void HubSession::onFrame()
+void RecordReplay::onFrame()
 {
     _replay->advance();
     if (_quit || !_replay->finished())
