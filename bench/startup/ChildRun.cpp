@@ -4,22 +4,45 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTime>
 
 namespace {
 
 constexpr int kRunTimeoutMs = 30000;
 
-// VmRSS of a running process, MiB.
-double residentMiB(qint64 pid)
+// The resident memory of a running process, MiB.
+void readMemory(qint64 pid, ChildRun& run)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
-        return 0;
+        return;
     for (const QByteArray& line : status.readAll().split('\n')) {
+        const auto value = [&] {
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble()
+                / 1024.0;
+        };
         if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+            run.residentMiB = value();
+        else if (line.startsWith("RssAnon:"))
+            run.anonymousMiB = value();
+        else if (line.startsWith("RssFile:"))
+            run.fileMiB = value();
     }
-    return 0;
+}
+
+// The app's log lines begin with the time of day ("20:15:22.919 load scene login").
+void readSteps(const QByteArray& output, const QTime& started, ChildRun& run)
+{
+    static const QRegularExpression step(QStringLiteral(
+        "^(\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d) ((load scene|first frame of scene) \\S+)"));
+    for (const QByteArray& line : output.split('\n')) {
+        const auto match = step.match(QString::fromUtf8(line));
+        if (!match.hasMatch())
+            continue;
+        const QTime at = QTime::fromString(match.captured(1), QStringLiteral("HH:mm:ss.zzz"));
+        run.steps.emplace_back(match.captured(2), static_cast<double>(started.msecsTo(at)));
+    }
 }
 
 void end(QProcess& process)
@@ -43,6 +66,7 @@ std::optional<ChildRun> runToMarker(const QString& program, const QStringList& a
     process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
+    const QTime started = QTime::currentTime();
     process.start(program, arguments);
     if (!process.waitForStarted(kRunTimeoutMs)) {
         error = QStringLiteral("cannot run %1: %2").arg(program, process.errorString());
@@ -65,7 +89,8 @@ std::optional<ChildRun> runToMarker(const QString& program, const QStringList& a
             process.waitForReadyRead(static_cast<int>(settleMs - settle.elapsed()) + 1);
             process.readAllStandardError();
         }
-        run.residentMiB = residentMiB(process.processId());
+        readMemory(process.processId(), run);
+        readSteps(seen, started, run);
         end(process);
         return run;
     }

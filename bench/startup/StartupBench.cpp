@@ -150,6 +150,24 @@ bool storeSignIn(const QString& dataDir, QString& error)
     return true;
 }
 
+// The median of each scene step of the runs of `name`, in the order the app took them.
+void printSteps(const char* title, const std::string& name)
+{
+    std::vector<QString> order;
+    std::map<QString, std::vector<double>> times;
+    for (const ChildRun& run : results[name]) {
+        for (const auto& [step, ms] : run.steps) {
+            if (!times.contains(step))
+                order.push_back(step);
+            times[step].push_back(ms);
+        }
+    }
+    std::printf("  %s:", title);
+    for (const QString& step : order)
+        std::printf(" %s %.0f ms;", qPrintable(step), median(times[step]));
+    std::printf("\n");
+}
+
 void summarise()
 {
     const double empty = medianOf("empty", &ChildRun::milliseconds);
@@ -170,6 +188,13 @@ void summarise()
         lobby, empty > 0 ? lobby / empty : 0, lobbyMiB);
     std::printf("  start-up target 1.5x: login %s, lobby %s\n", verdict(login <= 1.5 * empty),
         verdict(lobby <= 1.5 * empty));
+    printSteps("login steps", "login");
+    printSteps("lobby steps", "lobby");
+    std::printf("  resident, own / mapped files: empty %.1f / %.1f, login %.1f / %.1f, "
+                "lobby %.1f / %.1f MiB\n",
+        medianOf("empty", &ChildRun::anonymousMiB), medianOf("empty", &ChildRun::fileMiB),
+        medianOf("login", &ChildRun::anonymousMiB), medianOf("login", &ChildRun::fileMiB),
+        medianOf("lobby", &ChildRun::anonymousMiB), medianOf("lobby", &ChildRun::fileMiB));
     std::printf(
         "  of which drawing the login scene's felt and card fan: %.1f ms\n", loginPicturesMs());
     std::printf("  memory target 1.5 x %.1f + %.1f (card pictures) = %.1f MiB: lobby %s\n",
