@@ -42,15 +42,22 @@ Item {
             width: parent.width - 44
             height: parent.height - 44
             radius: height / 2
-            clip: true
-            color: "#0d5a3c"
             border.color: "#083823"
             border.width: 4
-            Image {
-                anchors.fill: parent
-                source: "image://common/table_felt"
-                sourceSize: Qt.size(1156, 556)
-                opacity: 0.9
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#0b4f35" }
+                GradientStop { position: 0.5; color: "#11734c" }
+                GradientStop { position: 1.0; color: "#0a4a31" }
+            }
+            Rectangle {
+                // the felt's inner line
+                anchors.centerIn: parent
+                width: parent.width - 36
+                height: parent.height - 36
+                radius: height / 2
+                color: "#00000000"
+                border.color: "#3022a06a"
+                border.width: 2
             }
             Rectangle {
                 // light over the middle of the table
@@ -243,8 +250,8 @@ Item {
             y: 392
             width: 180
             textId: "text_table_switch"
-            top: "#3a7bd5"
-            bottom: "#1d4a8c"
+            colorTop: "#3a7bd5"
+            colorBottom: "#1d4a8c"
             visible: false
         }
         Rectangle {
@@ -349,16 +356,16 @@ Item {
                 width: 108
                 height: 46
                 textId: "text_table_leave"
-                top: "#b5473f"
-                bottom: "#7a231d"
+                colorTop: "#b5473f"
+                colorBottom: "#7a231d"
             }
             TableButton {
                 objectName: "addcash"
                 width: 150
                 height: 46
                 textId: "text_table_add_cash"
-                top: "#f5c542"
-                bottom: "#c98a12"
+                colorTop: "#f5c542"
+                colorBottom: "#c98a12"
             }
         }
         Rectangle {
@@ -581,7 +588,6 @@ Item {
                         Image {
                             objectName: "img"
                             anchors.fill: parent
-                            source: "image://faces/f_1"
                             sourceSize: Qt.size(128, 128)
                         }
                     }
@@ -697,9 +703,9 @@ Item {
             width: 6 * 112 + 5 * 8
             spacing: 8
             layoutDirection: Qt.RightToLeft
-            TableButton { objectName: "btn_drop"; textId: "text_drop_up"; top: "#b5473f"; bottom: "#7a231d" }
-            TableButton { objectName: "btn_finish"; textId: "text_table_finish"; top: "#f5c542"; bottom: "#c98a12" }
-            TableButton { objectName: "btn_discard"; textId: "text_table_discard"; top: "#3a7bd5"; bottom: "#1d4a8c" }
+            TableButton { objectName: "btn_drop"; textId: "text_drop_up"; colorTop: "#b5473f"; colorBottom: "#7a231d" }
+            TableButton { objectName: "btn_finish"; textId: "text_table_finish"; colorTop: "#f5c542"; colorBottom: "#c98a12" }
+            TableButton { objectName: "btn_discard"; textId: "text_table_discard"; colorTop: "#3a7bd5"; colorBottom: "#1d4a8c" }
             TableButton { objectName: "btn_group"; textId: "text_table_group" }
             TableButton { objectName: "btn_sort"; textId: "text_table_sort"; visible: false }
         }
@@ -754,8 +760,8 @@ Item {
             width: 160
             height: 44
             textId: "text_table_declare"
-            top: "#f5c542"
-            bottom: "#c98a12"
+            colorTop: "#f5c542"
+            colorBottom: "#c98a12"
         }
     }
 

@@ -41,7 +41,6 @@ Item {
             Image {
                 objectName: "img"
                 anchors.fill: parent
-                source: "image://faces/f_1"
                 sourceSize: Qt.size(140, 140)
             }
         }

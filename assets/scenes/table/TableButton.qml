@@ -5,16 +5,16 @@ import QtQuick
 Rectangle {
     id: button
     property alias textId: label.textId
-    property color top: "#2f9c6e"
-    property color bottom: "#17603f"
+    property color colorTop: "#2f9c6e"
+    property color colorBottom: "#17603f"
     width: 112
     height: 50
     radius: 14
     border.color: "#f5c542"
     border.width: 2
     gradient: Gradient {
-        GradientStop { position: 0.0; color: button.top }
-        GradientStop { position: 1.0; color: button.bottom }
+        GradientStop { position: 0.0; color: button.colorTop }
+        GradientStop { position: 1.0; color: button.colorBottom }
     }
     Text {
         id: label
