@@ -44,7 +44,7 @@ void TableFixture::SetUp()
     settings.declareTime = 30;
     settings.offlinePlay = 30;
     settings.seatHold = 30;
-    settings.seed = 3;
+    settings.seed = 7;
     adjust(settings);
     sandbox = std::make_unique<Sandbox>(settings);
     ASSERT_NE(sandbox->start(), 0);

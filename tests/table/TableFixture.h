@@ -25,13 +25,15 @@ class TableView;
 // the world creates the room (the way the lobby enters it). Everything the tests do goes
 // through real mouse events on the elements' places and stepped frames.
 class TableFixture : public ::testing::Test {
-protected:
+public:
     // One card of the hand as the screen shows it.
     struct ShownCard {
         int code = 0;
         engine::Node node;
         QPointF at; // canvas position of its centre
     };
+
+protected:
 
     void SetUp() override;
     void TearDown() override;
