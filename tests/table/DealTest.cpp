@@ -1,7 +1,9 @@
 // Deals through the screen against the sandbox's bot: the player reads the hand from the
 // screen, chooses moves with the rules engine, and acts with real pointer events.
 #include "core/Constants.h"
+#include "table/GamePages.h"
 #include "table/GameScene.h"
+#include "table/ResultPage.h"
 #include "table/TableView.h"
 #include "tests/support/BestDiscard.h"
 #include "tests/table/TableFixture.h"
@@ -193,12 +195,12 @@ TEST_F(DealTest, PlaysAWholeDealThroughTheScreenToAValidFinish)
     // the result page opens.
     ASSERT_TRUE(waitFor([&] { return !report.empty(); }));
     int others = 0;
-    int mine = -1;
+    int mine = 0;
     for (const BattleResult& r : report)
-        (r.id == me ? mine : others) += r.id == me ? r.score + 1 : r.score;
-    EXPECT_EQ(mine - 1, -others);
-    EXPECT_GE(mine - 1, 0);
-    EXPECT_TRUE(node(u"panelRoot/page_result"_s).isVisible());
+        (r.id == me ? mine : others) += r.score;
+    EXPECT_EQ(mine, -others);
+    EXPECT_GE(mine, 0);
+    EXPECT_TRUE(scene()->_pages->resultPage->isOpen());
 }
 
 } // namespace
