@@ -16,10 +16,6 @@ using ::testing::UnorderedElementsAreArray;
 
 namespace {
 
-const QString kClosed = u"view_table/deck_close"_s;
-const QString kOpen = u"view_table/deck_open"_s;
-const QString kFinish = u"view_table/slot_finish"_s;
-
 std::vector<int> codes(const std::vector<TableFixture::ShownCard>& cards)
 {
     std::vector<int> out;
@@ -38,19 +34,6 @@ std::vector<int> flat(const RumAlgorithm::PackList& groups)
 
 class DealTest : public TableFixture {
 protected:
-    bool handKnown(std::size_t size)
-    {
-        const auto cards = hand();
-        return cards.size() == size
-            && std::none_of(cards.begin(), cards.end(), [](const auto& c) { return c.code == 0; });
-    }
-
-    // Draws from `deck` through the screen and waits until the server has named the card.
-    bool draw(const QString& deck)
-    {
-        drawFrom(deck);
-        return waitFor([&] { return handKnown(14) && !table()->grabHold.view; });
-    }
 
     // Groups the melds of `melds` one by one with the group button: each new meld goes first.
     void arrange(const RumAlgorithm::PackList& melds)

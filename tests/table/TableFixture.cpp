@@ -8,9 +8,13 @@
 #include "engine/Log.h"
 #include "engine/testing/Testing.h"
 #include "net/HttpUtils.h"
+#include "sandbox/GameServer.h"
+#include "sandbox/RoomDirectory.h"
 #include "sandbox/Tokens.h"
+#include "sandbox/game/TableEngine.h"
 #include "table/GameScene.h"
 #include "table/TableView.h"
+#include "tests/support/BestDiscard.h"
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>
@@ -282,4 +286,58 @@ void TableFixture::clickButton(const QString& path)
 {
     et::click(path);
     frames(2);
+}
+
+bool TableFixture::handKnown(std::size_t size) const
+{
+    const auto cards = hand();
+    return cards.size() == size
+        && std::none_of(cards.begin(), cards.end(), [](const auto& c) { return c.code == 0; });
+}
+
+bool TableFixture::draw(const QString& deck)
+{
+    drawFrom(deck);
+    return waitFor([&] { return handKnown(14) && !table()->grabHold.view; });
+}
+
+bool TableFixture::waitForMyTurn()
+{
+    RumWorld& world = Constants::world();
+    const bool turn = waitFor([&] {
+        return (myTurn() && handKnown(13) && !table()->discardHold.view)
+            || (world.room && world.room->state() != 2);
+    });
+    settle(5);
+    return turn && world.room && world.room->state() == 2;
+}
+
+std::vector<int> TableFixture::shownCodes() const
+{
+    std::vector<int> out;
+    for (const auto& card : hand())
+        out.push_back(card.code);
+    return out;
+}
+
+void TableFixture::discardBest()
+{
+    const BestDiscard choice = bestDiscard(rules, shownCodes(), table()->joker);
+    for (const auto& card : hand())
+        if (card.code == choice.card) {
+            dragCard(card, canvasOf(kOpen));
+            break;
+        }
+    waitFor([&] { return !myTurn() && handKnown(13); });
+}
+
+RumAlgorithm::PackList TableFixture::sandboxArrangement() const
+{
+    const TableEngine* table = sandbox->battle().rooms().tableOf(uid);
+    if (!table)
+        return {};
+    for (const TableSeat& seat : table->state().seats)
+        if (seat.uid == uid)
+            return seat.s_cards;
+    return {};
 }

@@ -17,6 +17,10 @@
 #include <vector>
 
 class GameScene;
+
+inline const QString kClosed = QStringLiteral("view_table/deck_close");
+inline const QString kOpen = QStringLiteral("view_table/deck_open");
+inline const QString kFinish = QStringLiteral("view_table/slot_finish");
 class TableView;
 
 // The game scene as a player meets it: a fresh registry, the local backend on 127.0.0.1 with
@@ -70,6 +74,17 @@ protected:
     bool myTurn() const;
     // Waits until the deal has been shown and the hand is laid out.
     bool waitForHand();
+    // The hand holds `size` cards, every one of them known.
+    bool handKnown(std::size_t size) const;
+    // Draws from `deck` through the screen and waits until the server has named the card.
+    bool draw(const QString& deck);
+    // Waits for the player's turn with 13 cards; false when the deal ended first.
+    bool waitForMyTurn();
+    // Discards the card a sensible player would, by a drag to the open pile.
+    void discardBest();
+    std::vector<int> shownCodes() const;
+    // The arrangement the server keeps for the player.
+    RumAlgorithm::PackList sandboxArrangement() const;
 
     // --- what the player does
     void tapCard(const ShownCard& card);
