@@ -57,7 +57,7 @@ public:
         s.thinkMin = 2.5;
         s.thinkMax = 3;
         s.turnTime = 60;
-        s.seed = qEnvironmentVariableIntValue("PICTURE_SEED") ? qEnvironmentVariableIntValue("PICTURE_SEED") : 11;
+        s.seed = 5; // a hand that sorts into two pure sequences and a set
         _sandbox = std::make_unique<Sandbox>(s);
         _sandbox->start();
         Config::baseUrl = _sandbox->origin().toStdString() + "/api";
