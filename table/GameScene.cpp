@@ -177,7 +177,7 @@ void GameScene::start()
     RumWorld& world = Constants::world();
     const bool points = world.room && world.room->type() == 1;
     balanceText.parent().setVisible(!points);
-    meNameText.setVisible(points || !world.room);
+    meNameText.setVisible(points);
     if (world.profile)
         meNameText.setText(QString::fromStdString(world.profile->name));
     reportFirstEntry();

@@ -141,9 +141,9 @@ private:
                 && table()->pokerCardCount() == 13 && world.avats.size() == 6;
         });
         if (!dealt)
-            fprintf(stderr, "not dealt: scene %d state %d cards %d avatars %zu\n", scene() != nullptr,
-                world.room ? world.room->state() : -1, table() ? table()->pokerCardCount() : -1,
-                world.avats.size());
+            fprintf(stderr, "not dealt: scene %d state %d cards %d avatars %zu\n",
+                scene() != nullptr, world.room ? world.room->state() : -1,
+                table() ? table()->pokerCardCount() : -1, world.avats.size());
         return dealt;
     }
 
@@ -177,8 +177,8 @@ std::map<const QQuickItem*, std::vector<QVariant>> snapshot(QQuickItem* root)
         QQuickItem* item = todo.back();
         todo.pop_back();
         std::vector<QVariant>& values = out[item];
-        for (const char* name : { "x", "y", "z", "scale", "rotation", "opacity", "visible",
-                 "width", "height", "text", "source", "color", "fill", "enabled" })
+        for (const char* name : { "x", "y", "z", "scale", "rotation", "opacity", "visible", "width",
+                 "height", "text", "source", "color", "fill", "enabled" })
             values.push_back(item->property(name));
         for (QQuickItem* child : item->childItems())
             todo.push_back(child);

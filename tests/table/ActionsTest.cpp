@@ -104,9 +104,8 @@ TEST_F(ActionsTest, AReconnectionBringsBackTheHandItsArrangementAndThePile)
     world.disconnect();
     ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
     ASSERT_TRUE(reconnect());
-    ASSERT_TRUE(waitFor([&] {
-        return world.room && world.avat && world.room->state() == 2 && handKnown(13);
-    }));
+    ASSERT_TRUE(waitFor(
+        [&] { return world.room && world.avat && world.room->state() == 2 && handKnown(13); }));
     settle(60);
     EXPECT_EQ(shownGroups(), before);
     EXPECT_EQ(shownOpenTop(), openTop);
