@@ -87,7 +87,6 @@ public:
 
     GameScene* scene() const { return dynamic_cast<GameScene*>(_engine->controller()); }
     TableView* table() const { return scene() ? scene()->_tableView.get() : nullptr; }
-    engine::Engine& engine() { return *_engine; }
 
     void frame()
     {
