@@ -112,6 +112,39 @@ TEST_F(ActionsTest, AReconnectionBringsBackTheHandItsArrangementAndThePile)
     EXPECT_TRUE(node(u"view_table/back_close/back_glow"_s).isVisible()) << "still the own turn";
 }
 
+TEST_F(ActionsTest, ADiscardThatCannotBeSentComesBackAsTheLastGroup)
+{
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForMyTurn());
+    settle(80);
+    ASSERT_TRUE(draw(kClosed));
+    const auto before = hand();
+    world.disconnect();
+    ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
+
+    const TableFixture::ShownCard thrown = before[4];
+    dragCard(thrown, canvasOf(kOpen));
+    ASSERT_TRUE(waitFor([&] { return !table()->discardHold.view && handKnown(14); }));
+    settle(40);
+    EXPECT_EQ(shownGroups().back(), (std::vector<int> { thrown.code }));
+}
+
+TEST_F(ActionsTest, ADrawThatCannotBeSentGoesBackOnThePile)
+{
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForMyTurn());
+    settle(80);
+    const int top = shownOpenTop();
+    world.disconnect();
+    ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
+    drawFrom(kOpen);
+    ASSERT_TRUE(waitFor([&] { return !table()->grabHold.view; }));
+    settle(20);
+    EXPECT_FALSE(table()->canAction) << "the draw was made";
+    EXPECT_EQ(hand().size(), 13u);
+    EXPECT_EQ(shownOpenTop(), top);
+}
+
 // Another seed: the bot shows first, and the player declares from the declare toast.
 class DeclareTest : public ActionsTest {
 protected:
