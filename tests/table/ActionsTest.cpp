@@ -2,6 +2,7 @@
 // for a wrong show, a drop, a declaration after the bot's finish, a turn that times out, and a
 // reconnection in the middle of a deal.
 #include "core/Constants.h"
+#include "engine/testing/Testing.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/MenuView.h"
@@ -65,6 +66,22 @@ TEST_F(ActionsTest, AnInvalidFinishIsRefusedAndAWrongShowCostsTheDeal)
     EXPECT_EQ(shownOpenTop(), tried);
     EXPECT_TRUE(node(u"view_table/block_card"_s).isVisible());
     EXPECT_EQ(node(u"view_table/block_card/text_label"_s).text(), text(u"text_dropped"_s));
+}
+
+TEST_F(ActionsTest, TheDecksGiveACardOnlyOnceAndOnlyInTheTurn)
+{
+    ASSERT_TRUE(waitFor([&] { return !myTurn() && Constants::world().room->state() == 2; }));
+    engine::testing::clickAt(canvasOf(kClosed));
+    EXPECT_THAT(toasts(), Contains(text(u"text_wait_turn"_s)));
+    EXPECT_EQ(table()->grabHold.view, nullptr);
+    EXPECT_EQ(hand().size(), 13u);
+
+    ASSERT_TRUE(waitForMyTurn());
+    ASSERT_TRUE(draw(kClosed));
+    engine::testing::clickAt(canvasOf(kClosed));
+    frames(5);
+    EXPECT_EQ(table()->grabHold.view, nullptr) << "a second draw is not started";
+    EXPECT_EQ(hand().size(), 14u);
 }
 
 TEST_F(ActionsTest, DropAsksThenDropsAndOffersAnotherTable)

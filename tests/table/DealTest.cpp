@@ -1,6 +1,7 @@
 // Deals through the screen against the sandbox's bot: the player reads the hand from the
 // screen, chooses moves with the rules engine, and acts with real pointer events.
 #include "core/Constants.h"
+#include "engine/store/KeyValueStore.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/ResultPage.h"
@@ -85,6 +86,8 @@ TEST_F(DealTest, SceneResolvesEveryElementAndDealsTheHand)
     EXPECT_EQ(table()->pokerMasks.size(), shownGroups().size());
     EXPECT_TRUE(node(u"menu_btm/mid/label_score/text_value"_s).text().startsWith(u"Score: "_s));
     EXPECT_EQ(shownOpenTop(), Constants::world().room->c_open().back());
+    // The first practice table of this device is reported once.
+    EXPECT_EQ(Constants::store().get(u"first_enter_practice"_s), u"first_enter_practice"_s);
 
     // The open-card history lists the pile, and a second tap closes it.
     clickButton(u"btn_open"_s);
