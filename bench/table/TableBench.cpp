@@ -4,8 +4,10 @@
 // forth along the row (live reordering, so the marks are recomputed and synced again and
 // again). Offscreen; rendering is not part of a frame's work and is not measured.
 //
-// Each benchmark reports the median and p99 of single frames in microseconds, and the idle one
-// how many element properties changed in a frame where nothing moved but the running turn ring.
+// Each benchmark reports the median and p99 of single frames in microseconds. The idle one also
+// counts the element properties that changed per frame while nobody touches the table (the
+// clock, the latency and the other players' moves as they arrive; TABLE_BENCH_WHAT=1 names them):
+// the hand, the marks and the decks write nothing then.
 #include "api/UserApi.h"
 #include "app/Scenes.h"
 #include "core/Config.h"
@@ -258,7 +260,7 @@ void idleFrame(benchmark::State& state)
             for (std::size_t i = 0; i < values.size(); ++i)
                 if (values[i] != found->second[i]) {
                     ++changed;
-                    if (measured == 0 && qEnvironmentVariableIsSet("TABLE_BENCH_WHAT"))
+                    if (qEnvironmentVariableIsSet("TABLE_BENCH_WHAT"))
                         fprintf(stderr, "changed %s.%zu\n", qPrintable(item->objectName()), i);
                 }
         }
