@@ -38,6 +38,7 @@ TableSettings GameServer::tableSettings(const SandboxSettings& s)
     t.offlinePlaySeconds = s.offlinePlay;
     t.seatHoldSeconds = s.seatHold;
     t.maxTimeouts = s.maxTimeouts;
+    t.botSkill = s.botSkill;
     t.seed = s.seed;
     return t;
 }
