@@ -84,6 +84,23 @@ TEST_F(ActionsTest, TheDecksGiveACardOnlyOnceAndOnlyInTheTurn)
     EXPECT_EQ(hand().size(), 14u);
 }
 
+TEST_F(ActionsTest, ADrawNotYetNamedShowsABackAndRefusesTheHandsButtons)
+{
+    ASSERT_TRUE(waitForMyTurn());
+    settle(80);
+    // No frame runs between these events: the server's answer waits in the world's queue.
+    engine::testing::pressAt(canvasOf(kClosed));
+    engine::testing::moveTo(QPointF(400, -186));
+    engine::testing::releaseAt(QPointF(400, -186));
+    ASSERT_NE(table()->grabHold.view, nullptr);
+    EXPECT_EQ(table()->grabHold.view->value, 0) << "a back until the server names it";
+    const auto groups = table()->packCodes();
+    engine::testing::click(u"menu_btm/right/btn_sort"_s);
+    EXPECT_THAT(toasts(), Contains(u"Unstable network ..."_s));
+    EXPECT_EQ(table()->packCodes(), groups);
+    ASSERT_TRUE(waitFor([&] { return handKnown(14); }));
+}
+
 TEST_F(ActionsTest, DropAsksThenDropsAndOffersAnotherTable)
 {
     ASSERT_TRUE(waitForMyTurn());
