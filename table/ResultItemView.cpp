@@ -55,6 +55,7 @@ void ResultItemView::updateBaseInfo(const DealInfoItem& item, bool showWonText, 
     scoreText2.setVisible(showWonText);
     cardRoot.hide();
     maskRoot.hide();
+    _cardsShowing = false;
     I18n::I18N& i18n = Constants::i18n();
     switch (status) {
     case 1:
@@ -105,6 +106,7 @@ void ResultItemView::updateCardsResult(const std::optional<AnalyzeResult>& resul
 {
     waitText.hide();
     cardRoot.show();
+    _cardsShowing = true;
     updatePokerPacks(result, joker);
     if (result) {
         scoreText1.setText(QString::number(result->point));

@@ -31,7 +31,7 @@ public:
     void updateTimerCd(int seconds);
     // The row's background picture on or off (odd rows of the sheet have none).
     void setBackground(bool on);
-    bool cardsShowing() const { return cardRoot.isVisible(); }
+    bool cardsShowing() const { return _cardsShowing; }
 
     // The colour index of a group: green for melds that count nothing, blue for a set once a
     // pure and a second sequence exist, yellow for melds that still count, red for invalid.
@@ -51,4 +51,5 @@ public:
 private:
     QString _pokerAtlas;
     QUrl _background;
+    bool _cardsShowing = false; // the page may be closed: the nodes cannot tell
 };

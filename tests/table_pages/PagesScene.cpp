@@ -34,16 +34,14 @@ std::vector<engine::Node> shownByX(const engine::Node& parent)
     return out;
 }
 
-// The visible children of a column, top to bottom.
-std::vector<engine::Node> shownByY(const engine::Node& parent)
+// The visible children of a column, top to bottom: the column lays them out in their order.
+std::vector<engine::Node> shownInColumn(const engine::Node& parent)
 {
     std::vector<engine::Node> out;
     for (const engine::Node& child : parent.children()) {
         if (child.isVisible())
             out.push_back(child);
     }
-    std::sort(out.begin(), out.end(),
-        [](const auto& a, const auto& b) { return a.position().y() > b.position().y(); });
     return out;
 }
 
@@ -81,7 +79,7 @@ engine::Node PagesScene::node(const QString& path) const
 std::vector<RowSeen> PagesScene::resultRows() const
 {
     std::vector<RowSeen> rows;
-    for (const engine::Node& row : shownByY(node(u"page_result/ScrollView/view/content"_s))) {
+    for (const engine::Node& row : shownInColumn(node(u"page_result/ScrollView/view/content"_s))) {
         RowSeen seen;
         seen.name = row.child(u"name"_s).text();
         const engine::Node result = row.child(u"result"_s);
@@ -117,7 +115,7 @@ QStringList PagesScene::texts(const QString& path) const
 std::vector<QStringList> PagesScene::scoreLines() const
 {
     std::vector<QStringList> lines;
-    for (const engine::Node& line : shownByY(node(u"socre/ScrollView/Viewport/Content"_s))) {
+    for (const engine::Node& line : shownInColumn(node(u"socre/ScrollView/Viewport/Content"_s))) {
         QStringList cells;
         for (const engine::Node& text : line.child(u"text0"_s).parent().children())
             cells << text.text();
