@@ -188,7 +188,7 @@ void ResultItemView::updatePokerMasks(const AnalyzeResult& result)
             .setText(PokerMask::label(
                 static_cast<int>(pack.cards.size()), pack.code, 0, Constants::i18n().lang()));
         mask.setWidth(width);
-        mask.setPosition(x + width / 2 - PACKS_OFFSET_X - 5, mask.position().y());
+        mask.setPosition(x + width / 2 - PACKS_OFFSET_X - 5, 0);
         mask.show();
         x += 50 + 20 * cards;
     }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QSize kRow(1140, 118);
+const QSize kRow(1140, 86);
 
 void drawRow(QPainter& p, QColor top, QColor bottom, QColor edge)
 {

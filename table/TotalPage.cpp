@@ -6,6 +6,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QColor kPrizeColour(0xf5, 0xc5, 0x42);
+const QColor kLostColour(0xff, 0xb4, 0xa8);
+
+} // namespace
+
 TotalPage::TotalPage(engine::Node node, QString pokerAtlas, RumWorld& world)
     : NormalPage(std::move(node))
     , pokerAtlas(std::move(pokerAtlas))
@@ -49,6 +56,7 @@ void TotalPage::bindViewData(const std::vector<BattleResult>& results)
                 ? QString()
                 : QString::fromStdString(avatar->second->shortName()));
         row.result.setText(QString::number(result.score));
+        row.prize.setColor(result.coin > 0 ? kPrizeColour : kLostColour);
         row.prize.setText(result.coin > 0
                 ? Constants::getRubi() + Money::decimal(result.coin / 100.0)
                 : Constants::i18n().text(u"text_lost"_s));

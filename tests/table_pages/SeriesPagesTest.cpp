@@ -125,8 +125,12 @@ TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
         SCOPED_TRACE("deal " + std::to_string(i + 1));
         const PlayClient::Deal& deal = me.deals[i];
         const Seen& s = seen[i];
-        EXPECT_THAT(DealAudit::check(deal, stakes), IsEmpty()) << "the server scored the hands";
-        ASSERT_EQ(s.rows.size(), deal.report.size()) << "a row for every player";
+        // A player out of a Pool series watches the deals he is not dealt in.
+        const bool dealtIn = deal.joker != 0;
+        if (dealtIn) {
+            EXPECT_THAT(DealAudit::check(deal, stakes), IsEmpty()) << "the server scored the hands";
+        }
+        ASSERT_GE(s.rows.size(), deal.report.size()) << "a row for every player";
         ASSERT_EQ(s.ids.size(), s.rows.size());
         for (const BattleResult& r : deal.report)
             running[r.id] += r.score;
@@ -138,13 +142,26 @@ TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
             const RowSeen& row = s.rows[k];
             SCOPED_TRACE("avatar " + std::to_string(id));
             const BattleResult* r = resultOf(deal.report, id);
-            ASSERT_NE(r, nullptr) << "a row for a player the report does not name";
+            if (!r) {
+                EXPECT_EQ(row.result, u"Out"_s)
+                    << "only a player out of the series is not reported";
+                EXPECT_THAT(row.cards, Each(u"back"_s));
+                continue;
+            }
             EXPECT_EQ(row.name, s.names.at(id));
             EXPECT_EQ(row.cup, id == winner);
+            const int battle = deal.bState.count(id) ? deal.bState.at(id) : 0;
+            const QString outcome = id == winner ? QString()
+                : battle == 4 || battle == 6     ? u"Dropped"_s
+                : battle == 5                    ? u"Out"_s
+                                                 : u"Lost"_s;
+            EXPECT_EQ(row.result, outcome);
             EXPECT_FALSE(row.wait);
 
             const auto hand = shown.find(id);
-            if (game.hands && hand != shown.end()) {
+            if (!dealtIn) {
+                // Scored with the joker of a deal this player did not see dealt.
+            } else if (game.hands && hand != shown.end()) {
                 RumAlgorithm::PackList groups;
                 for (const auto& g : hand->second)
                     if (!g.empty())
@@ -206,6 +223,7 @@ TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
 
 INSTANTIATE_TEST_SUITE_P(Games, SeriesPagesTest,
     ::testing::Values(Game { "pool101CashForTwo", 2, 256 + 32 + 1, 5000, true, true },
+        Game { "pool101PracticeForSix", 2, 256 + 96, 0, true, true },
         Game { "dealsOfTwoPracticeForTwo", 3, 768 + 32, 0, true, true },
         Game { "dealsReportsWithoutFinishes", 3, 768 + 32, 0, false, true },
         Game { "pointsCashForSix", 1, 96 + 1, 100000, true, false }),

@@ -8,18 +8,18 @@ PanelFrame {
     y: 12
     width: 1220
     height: 696
-    headerHeight: 128
+    headerHeight: 98
 
     property Component item: Component { ResultRow {} }
 
     Item {
         objectName: "top"
         width: parent.width
-        height: 128
+        height: 98
         Text {
             objectName: "gameid"
             x: 40
-            y: 20
+            y: 16
             width: 1060
             font.pixelSize: 26
             font.bold: true
@@ -29,9 +29,9 @@ PanelFrame {
         Item {
             objectName: "titles"
             x: 40
-            y: 82
+            y: 58
             width: 1140
-            height: 40
+            height: 36
             HeaderText {
                 x: 22
                 width: 200
@@ -83,9 +83,9 @@ PanelFrame {
     Item {
         objectName: "ScrollView"
         x: 40
-        y: 136
+        y: 104
         width: 1140
-        height: 448
+        height: 526
         clip: true
         Flickable {
             objectName: "view"
@@ -97,7 +97,7 @@ PanelFrame {
                 id: rows
                 objectName: "content"
                 width: parent.width
-                spacing: 8
+                spacing: 2
             }
         }
     }
@@ -105,9 +105,9 @@ PanelFrame {
     Text {
         objectName: "cd"
         x: 48
-        y: 600
-        width: 640
-        height: 76
+        y: 634
+        width: 660
+        height: 56
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         font.pixelSize: 24
@@ -116,16 +116,20 @@ PanelFrame {
     }
     PanelButton {
         objectName: "leave"
-        x: 700
-        y: 600
+        x: 730
+        y: 634
+        width: 210
+        height: 56
         picture: "btn_grey"
         labelColor: "#1f2226"
         labelId: "text_btn_leave"
     }
     PanelButton {
         objectName: "continue"
-        x: 956
-        y: 600
+        x: 960
+        y: 634
+        width: 210
+        height: 56
         labelId: "text_btn_continue"
     }
 }

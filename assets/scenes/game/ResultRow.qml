@@ -7,23 +7,23 @@ import QtQuick
 // meld's name in the strip below the cards.
 Image {
     width: 1140
-    height: 118
+    height: 86
     sourceSize: Qt.size(width, height)
     source: "image://common/settlement_bg_row"
 
     property Component card: Component {
         Image {
-            width: 60
-            height: 84
+            width: 50
+            height: 70
             sourceSize: Qt.size(width, height)
             source: "image://cards/back"
             Rectangle {
                 objectName: "wild"
-                x: 3
-                y: parent.height - height - 3
-                width: 20
-                height: 20
-                radius: 10
+                x: 2
+                y: parent.height - height - 2
+                width: 17
+                height: 17
+                radius: 8.5
                 color: "#6c2bb3"
                 border.color: "#f5c542"
                 border.width: 1.5
@@ -31,7 +31,7 @@ Image {
                 Text {
                     anchors.centerIn: parent
                     text: "J"
-                    font.pixelSize: 12
+                    font.pixelSize: 10
                     font.bold: true
                     color: "#ffffff"
                 }
@@ -41,21 +41,21 @@ Image {
     property Component item_mask: Component {
         Rectangle {
             width: 100
-            height: 108
-            radius: 10
+            height: 84
+            radius: 9
             color: "#2da086"
             border.color: "#40000000"
             border.width: 1
             Text {
                 objectName: "text_code"
                 x: 2
-                y: parent.height - 19
+                y: parent.height - 12
                 width: parent.width - 4
-                height: 18
+                height: 12
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                font.pixelSize: 12
+                font.pixelSize: 10
                 font.bold: true
                 color: "#ffffff"
                 style: Text.Raised
@@ -67,8 +67,8 @@ Image {
     Text {
         objectName: "name"
         x: 22
-        y: 20
-        width: 172
+        y: 10
+        width: 200
         font.pixelSize: 22
         font.bold: true
         elide: Text.ElideRight
@@ -77,18 +77,18 @@ Image {
     Text {
         objectName: "result"
         x: 22
-        y: 62
+        y: 46
         width: 200
-        font.pixelSize: 20
+        font.pixelSize: 19
         font.bold: true
         color: "#ffb4a8"
     }
     Image {
         objectName: "cup"
-        x: 22
-        y: 54
-        width: 52
-        height: 52
+        x: 20
+        y: 40
+        width: 40
+        height: 40
         sourceSize: Qt.size(width, height)
         source: "image://common/cup"
         visible: false
@@ -96,13 +96,13 @@ Image {
 
     Item {
         objectName: "root_mask"
-        x: 473
-        y: 62
+        x: 468
+        y: 43
     }
     Item {
         objectName: "root_card"
-        x: 430
-        y: 56
+        x: 425
+        y: 38
     }
     Text {
         objectName: "wait"

@@ -13,7 +13,7 @@ PanelFrame {
     property Component item: Component {
         Image {
             width: 780
-            height: 72
+            height: 54
             sourceSize: Qt.size(width, height)
             source: "image://common/settlement_bg_row"
             Text {
@@ -23,7 +23,7 @@ PanelFrame {
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                font.pixelSize: 26
+                font.pixelSize: 24
                 font.bold: true
                 color: "#ffffff"
             }
@@ -34,7 +34,7 @@ PanelFrame {
                 height: parent.height
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 26
+                font.pixelSize: 24
                 font.bold: true
                 color: "#ffffff"
             }
@@ -45,7 +45,7 @@ PanelFrame {
                 height: parent.height
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 26
+                font.pixelSize: 24
                 font.bold: true
                 color: "#f5c542"
             }
@@ -101,9 +101,9 @@ PanelFrame {
     Item {
         objectName: "ScrollView"
         x: 50
-        y: 168
+        y: 166
         width: 780
-        height: 340
+        height: 354
         clip: true
         Flickable {
             objectName: "view"
@@ -115,7 +115,7 @@ PanelFrame {
                 id: rows
                 objectName: "content"
                 width: parent.width
-                spacing: 10
+                spacing: 6
             }
         }
     }
@@ -123,7 +123,7 @@ PanelFrame {
     PanelButton {
         objectName: "leave"
         x: 170
-        y: 536
+        y: 542
         picture: "btn_grey"
         labelColor: "#1f2226"
         labelId: "text_btn_lobby"
@@ -131,7 +131,7 @@ PanelFrame {
     PanelButton {
         objectName: "continue"
         x: 470
-        y: 536
+        y: 542
         labelId: "text_btn_play_again"
     }
 }
