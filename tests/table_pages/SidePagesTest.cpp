@@ -9,6 +9,7 @@
 #include "table/MorePageGame.h"
 #include "table/ResultPage.h"
 #include "table/ScorePage.h"
+#include "table/TotalPage.h"
 #include "tests/table_pages/PagesFixture.h"
 #include "tests/table_pages/SyntheticTable.h"
 #include "world/RumWorld.h"
@@ -196,5 +197,52 @@ TEST_F(SidePagesTest, TheScoreSheetListsEveryDealAndADealsTotalCountsTheStarting
     EXPECT_TRUE(scene->scoreLines().empty());
     EXPECT_EQ(scene->texts(u"socre/top"_s)[1], QString());
 }
+
+} // namespace
+
+namespace {
+
+struct ButtonCase {
+    const char* name;
+    const char* page;
+    const char* button;
+    const char* event;
+};
+
+class PageButtonTest : public SidePagesTest, public ::testing::WithParamInterface<ButtonCase> { };
+
+TEST_P(PageButtonTest, ATapClosesThePageAndTellsTheScene)
+{
+    const ButtonCase& c = GetParam();
+    st::build(Constants::world(), 1, 33, { { "multi", 10 } });
+    scene->pages->resultPage->onUserFinish(st::A, st::handA);
+    scene->pages->totalPage->bindViewData({ { st::A, 0, 1700 }, { st::B, 108, 0 } });
+    Constants::world().room->setProp("state", 1); // counting down to the next round
+    const QString page = QString::fromUtf8(c.page);
+    if (page == u"result"_s)
+        scene->pages->resultPage->showCurrentDeal();
+    else
+        scene->pages->openPage(page);
+    scene->frames();
+
+    QStringList posted;
+    for (const char* event : { "continue_btn", "leave_btn", "play_again_btn" }) {
+        const QString name = QString::fromUtf8(event);
+        Constants::EventBus().Register(name,
+            EventListener(this, "test", [&posted, name](const std::any&) { posted << name; }));
+    }
+    et::click(scene->node(QString::fromUtf8(c.button)));
+    EXPECT_EQ(posted, QStringList { QString::fromUtf8(c.event) });
+    EXPECT_FALSE(scene->pages->getPage(page)->isOpen());
+    EXPECT_FALSE(shown(u"block"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PageButtonTest,
+    ::testing::Values(
+        ButtonCase { "resultContinue", "result", "page_result/continue", "continue_btn" },
+        ButtonCase { "resultLeave", "result", "page_result/leave", "leave_btn" },
+        ButtonCase { "totalLeave", "total", "page_total/leave", "leave_btn" },
+        ButtonCase { "totalPlayAgain", "total", "page_total/continue", "play_again_btn" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
