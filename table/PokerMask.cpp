@@ -4,8 +4,8 @@ using namespace Qt::StringLiterals;
 
 const std::array<QString, 5> PokerMask::CODE_NAMES
     = { u"JOKERS"_s, u"Pure Sequence"_s, u"Sequence"_s, u"Set"_s, u"Invalid"_s };
-const std::array<QString, 5> PokerMask::CODE_NAMES_h = { u"जोकर"_s, u"शुद्ध अनुक्रम"_s,
-    u"अनुक्रम"_s, u"सेट"_s, u"अवैध"_s };
+const std::array<QString, 5> PokerMask::CODE_NAMES_h
+    = { u"जोकर"_s, u"शुद्ध अनुक्रम"_s, u"अनुक्रम"_s, u"सेट"_s, u"अवैध"_s };
 const std::array<QColor, 4> PokerMask::PACK_COLORS
     = { QColor(45, 160, 134), QColor(30, 114, 218), QColor(225, 180, 47), QColor(190, 70, 72) };
 

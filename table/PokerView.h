@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/InputItem.h"
-#include "table/CardTouchTarget.h"
 #include "engine/Node.h"
+#include "table/CardTouchTarget.h"
 
 #include <QPointF>
 #include <QString>

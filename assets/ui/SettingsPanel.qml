@@ -121,7 +121,7 @@ Item {
     Line {
         objectName: "effect"
         y: 250
-        glyph: "\u2301"
+        glyph: "\u223F"
         labelId: "text_setting_vibration"
         Toggle {
             objectName: "Toggle_effect"

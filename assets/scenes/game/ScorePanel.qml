@@ -5,9 +5,9 @@ import QtQuick
 // "ScrollView/Viewport/Content"). Each line holds seven texts: the first names the line.
 PanelFrame {
     id: page
-    x: 100
+    x: 90
     y: 40
-    width: 1080
+    width: 1100
     height: 640
     headerHeight: 80
 
@@ -68,7 +68,7 @@ PanelFrame {
     }
 
     Rectangle {
-        x: 60
+        x: 30
         y: 96
         width: page.firstColumn + 6 * page.column
         height: 56
@@ -84,7 +84,7 @@ PanelFrame {
 
     Item {
         objectName: "ScrollView"
-        x: 60
+        x: 30
         y: 160
         width: page.firstColumn + 6 * page.column
         height: 380
@@ -105,7 +105,7 @@ PanelFrame {
     }
 
     Rectangle {
-        x: 60
+        x: 30
         y: 552
         width: page.firstColumn + 6 * page.column
         height: 60
