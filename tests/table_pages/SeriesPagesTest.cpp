@@ -226,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Games, SeriesPagesTest,
         Game { "pool101PracticeForSix", 2, 256 + 96, 0, true, true },
         Game { "dealsOfTwoPracticeForTwo", 3, 768 + 32, 0, true, true },
         Game { "dealsReportsWithoutFinishes", 3, 768 + 32, 0, false, true },
+        Game { "poolReportsWithoutFinishes", 2, 256 + 32, 0, false, true },
         Game { "pointsCashForSix", 1, 96 + 1, 100000, true, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
