@@ -6,6 +6,8 @@
 #include "table/PokerMask.h"
 #include "table/PokerView.h"
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 namespace {
