@@ -114,7 +114,8 @@ QStringList GameScene::elementPaths()
     QStringList paths { pSeat, pMeSeat, pTable, pMenu, pToss, pInfo, pCdToast, pPanels, pNetIcon,
         pLatency, pTime, pBalance, pMeName, pDeclare, pHistory, pHistory + u'/' + pHistoryContent,
         pAddCash, pLeave, pSetting, pOpen, pDeclareBtn, u"MessageUI"_s };
-    for (const char* name : { "btn_sort", "btn_drop", "btn_finish", "btn_group", "btn_discard" })
+    for (const char* name :
+        { "btn_sort", "btn_best", "btn_drop", "btn_finish", "btn_group", "btn_discard" })
         paths.append(pMenu + u'/' + QLatin1String(name));
     for (const char* name : { "root_card", "root_mask", "deck_close", "deck_open", "card_joker",
              "slot_finish", "back_close", "back_open", "deck_aim", "block_card/text_label",
@@ -139,6 +140,7 @@ void GameScene::start()
     scene.child(pDeclareBtn).onClick([this] { onDeclareBtnClick(); });
     MenuView* menu = _tableView->getMenu();
     menu->sortBtn.onClick([this] { _tableView->onSortBtnClick(); });
+    menu->bestBtn.onClick([this] { _tableView->onBestBtnClick(); });
     menu->dropBtn.onClick([this] { _tableView->onDropBtnClick(); });
     menu->finishBtn.onClick([this] { _tableView->onFinishBtnClick(); });
     menu->groupBtn.onClick([this] { _tableView->onGroupBtnClick(); });

@@ -11,6 +11,7 @@ const std::array<QColor, 2> MenuView::VALID_COLOR
 
 MenuView::MenuView(engine::Node menuNode, engine::Node tableNode, EventBus& bus)
     : sortBtn(menuNode.child(u"btn_sort"_s))
+    , bestBtn(menuNode.child(u"btn_best"_s))
     , dropBtn(menuNode.child(u"btn_drop"_s))
     , discardBtn(menuNode.child(u"btn_discard"_s))
     , finishBtn(menuNode.child(u"btn_finish"_s))
@@ -30,11 +31,13 @@ void MenuView::onMeStateChange(int battleState)
         cardBlock.show();
         blockText.setText(i18n.text(u"text_Out"_s));
         sortBtn.hide();
+        bestBtn.hide();
         switchBtn.show();
     } else if (battleState == 4) {
         cardBlock.show();
         blockText.setText(i18n.text(u"text_dropped"_s));
         sortBtn.hide();
+        bestBtn.hide();
         const auto& room = Constants::world().room;
         switchBtn.setVisible(room && room->type() == 1);
     } else {

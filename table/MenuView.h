@@ -28,6 +28,8 @@ public:
     static const std::array<QColor, 2> VALID_COLOR;
 
     engine::Node sortBtn;
+    // Beside sort: the hand's least-points arrangement. Shown and hidden with sort.
+    engine::Node bestBtn;
     engine::Node dropBtn;
     engine::Node discardBtn;
     engine::Node finishBtn;

@@ -1,6 +1,7 @@
 // TableView: live reordering while a card is dragged over the hand, sorting, grouping and the
 // group marks' buttons.
 #include "core/Constants.h"
+#include "rules/BestArrangement.h"
 #include "table/TableView.h"
 
 #include <algorithm>
@@ -70,6 +71,17 @@ void TableView::movePokerCard(Pack& pokerCards, int currentIndex, int insertInde
 
 void TableView::onSortBtnClick()
 {
+    rearrange(
+        [this](std::vector<int> codes) { return Constants::rumLib().smartSort(codes, joker); });
+}
+
+void TableView::onBestBtnClick()
+{
+    rearrange([this](std::vector<int> codes) { return rules::best(codes, joker).groups; });
+}
+
+void TableView::rearrange(const std::function<PackList(std::vector<int>)>& arrange)
+{
     if (drawUnconfirmed()) {
         toast(u"Unstable network ..."_s);
         return;
@@ -80,7 +92,7 @@ void TableView::onSortBtnClick()
     for (const auto& group : pokerViews)
         for (const PokerView* view : group)
             codes.push_back(view->value);
-    updatePokerViews(Constants::rumLib().smartSort(codes, joker));
+    updatePokerViews(arrange(std::move(codes)));
     updateMenus = true;
 }
 

@@ -127,6 +127,7 @@ void TableView::updatePokerViews(const PackList& pokerPacks)
     }
     updateMasks = true;
     menuView->sortBtn.show();
+    menuView->bestBtn.show();
 }
 
 void TableView::updateHandCards(std::vector<int> handCards)
@@ -174,6 +175,7 @@ void TableView::resetTable()
     menuView->resetMenu();
     menuView->loadDropScore();
     menuView->sortBtn.hide();
+    menuView->bestBtn.hide();
     menuView->openBtn.hide();
     _scoreShown.clear();
     scoreText.setText(QString());

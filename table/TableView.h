@@ -11,6 +11,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -48,6 +49,8 @@ public:
     void onTouchMove(const engine::PointerEvent& data) override;
     void onTouchEnd(const engine::PointerEvent& data) override;
     void onSortBtnClick();
+    // Arranges the hand into its proven least-points grouping; refused like the sort button.
+    void onBestBtnClick();
     void onGroupBtnClick();
     void onMaskLeftBtnClick(const Pack& pack);
     void onMaskRightBtnClick(const Pack& pack);
@@ -146,6 +149,8 @@ private:
     PokerView* createFlyingCard(int card, bool wild);
     void releaseFlyingCard(PokerView* view);
     bool drawUnconfirmed() const { return grabHold.view && !grabHold.succ; }
+    // Lays the hand out as `arrange` groups its cards, as an arrangement made by hand.
+    void rearrange(const std::function<PackList(std::vector<int>)>& arrange);
     void toast(const QString& message) const;
     QString localText(const QString& key) const;
     void moveToward(PokerView* view, QPointF target, double dt);

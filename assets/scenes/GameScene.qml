@@ -696,18 +696,20 @@ Item {
                 }
             }
         }
-        Row {
+        // Fixed places, right to left: a button that hides leaves its place empty, and no
+        // layout pass has to run before a tap finds the right button.
+        Item {
             objectName: "right"
             x: 1280 - 8 - (6 * 112 + 5 * 8)
             y: 4
             width: 6 * 112 + 5 * 8
-            spacing: 8
-            layoutDirection: Qt.RightToLeft
-            TableButton { objectName: "btn_drop"; textId: "text_drop_up"; colorTop: "#b5473f"; colorBottom: "#7a231d" }
-            TableButton { objectName: "btn_finish"; textId: "text_table_finish"; colorTop: "#f5c542"; colorBottom: "#c98a12" }
-            TableButton { objectName: "btn_discard"; textId: "text_table_discard"; colorTop: "#3a7bd5"; colorBottom: "#1d4a8c" }
-            TableButton { objectName: "btn_group"; textId: "text_table_group" }
-            TableButton { objectName: "btn_sort"; textId: "text_table_sort"; visible: false }
+            height: 50
+            TableButton { objectName: "btn_drop"; x: 5 * 120; textId: "text_drop_up"; colorTop: "#b5473f"; colorBottom: "#7a231d" }
+            TableButton { objectName: "btn_finish"; x: 4 * 120; textId: "text_table_finish"; colorTop: "#f5c542"; colorBottom: "#c98a12" }
+            TableButton { objectName: "btn_discard"; x: 3 * 120; textId: "text_table_discard"; colorTop: "#3a7bd5"; colorBottom: "#1d4a8c" }
+            TableButton { objectName: "btn_group"; x: 2 * 120; textId: "text_table_group" }
+            TableButton { objectName: "btn_sort"; x: 1 * 120; textId: "text_table_sort"; visible: false }
+            TableButton { objectName: "btn_best"; x: 0; textId: "text_table_best"; visible: false; colorTop: "#8e5bd6"; colorBottom: "#5a2f99" }
         }
     }
 

@@ -98,6 +98,9 @@ TEST_F(ActionsTest, ADrawNotYetNamedShowsABackAndRefusesTheHandsButtons)
     engine::testing::click(u"menu_btm/right/btn_sort"_s);
     EXPECT_THAT(toasts(), Contains(u"Unstable network ..."_s));
     EXPECT_EQ(table()->packCodes(), groups);
+    engine::testing::click(u"menu_btm/right/btn_best"_s);
+    EXPECT_EQ(toasts().count(u"Unstable network ..."_s), 2);
+    EXPECT_EQ(table()->packCodes(), groups);
     ASSERT_TRUE(waitFor([&] { return handKnown(14); }));
 }
 

@@ -2,6 +2,7 @@
 // marks and the points. The scene runs without a room; the hand is dealt straight to the table.
 #include "core/ResLoder.h"
 #include "engine/testing/Testing.h"
+#include "rules/BestArrangement.h"
 #include "table/CdToastView.h"
 #include "table/GameCamera.h"
 #include "table/GameScene.h"
@@ -300,3 +301,26 @@ TEST(GameCameraTest, KeepsTheDesignWidthVisible)
 }
 
 } // namespace
+
+// The best button regroups the hand into its least-points arrangement, shown like one made by
+// hand: the marks and the score follow. The greedy sort can leave up to 48 points in this hand.
+TEST_F(LayoutTest, TheBestButtonShowsTheHandsLeastPoints)
+{
+    const std::vector<int> cards { 0x3C, 0x13, 0x08, 0x13, 0x0B, 0x3D, 0x02, 0x1E, 0x3B, 0x34, 0x1E,
+        0x3E, 0x18 };
+    const int joker = 0x1B;
+    std::vector<int> hand = cards;
+    table()->joker = joker;
+    table()->updatePokerViews(rules.sortCards(hand, joker));
+    settle(60);
+    ASSERT_TRUE(node(u"menu_btm/right/btn_best"_s).isVisible());
+    EXPECT_GT(rules.analyzeCards(model(), joker).point, 19);
+
+    clickButton(u"menu_btm/right/btn_best"_s);
+    settle(60);
+    const rules::BestArrangement best = rules::best(cards, joker);
+    EXPECT_EQ(best.point, 19);
+    EXPECT_EQ(model(), best.groups);
+    EXPECT_EQ(table()->pokerMasks.size(), best.groups.size());
+    EXPECT_EQ(scoreShown(), u"Score: 19"_s);
+}
