@@ -2,8 +2,8 @@
 
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/SceneSetup.h"
 #include "core/host/DesktopHost.h"
-#include "core/i18n/LocalText.h"
 #include "engine/Log.h"
 #include "engine/testing/Testing.h"
 #include "login/LoginScene.h"
@@ -57,10 +57,7 @@ void LoginFixture::SetUp()
     Constants::currentType = 2;
 
     engine = std::make_unique<engine::Engine>();
-    engine->registerScene(u"login"_s, [](const engine::SceneContext& context) {
-        LocalText::apply(context.root, Constants::i18n());
-        return std::make_unique<LoginScene>(context);
-    });
+    registerScreen<LoginScene>(*engine, u"login"_s);
     loadLogin();
 }
 

@@ -30,7 +30,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Loads "login" through the engine, static texts first as the app does, and builds it.
+    // Loads "login" through the engine with the app's scene set-up, and builds it.
     void loadLogin();
     // Processes events and steps frames until `done` holds; false after 10 s of real time.
     bool waitFor(const std::function<bool()>& done);
