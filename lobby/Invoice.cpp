@@ -3,7 +3,7 @@
 #include "api/WalletApi.h"
 #include "engine/OpenUrl.h"
 #include "lobby/HallMessage.h"
-#include "login/BusyButton.h"
+#include "ui/ButtonLock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +34,7 @@ engine::Task<> Invoice::request()
 {
     CommonResult<std::string> reply;
     {
-        BusyButton busy(select);
+        ButtonLock busy(select);
         reply = co_await WalletApi::invoice();
     }
     if (!reply.succ) {

@@ -6,7 +6,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "lobby/HallMessage.h"
 #include "lobby/MessageItemView.h"
-#include "login/BusyButton.h"
+#include "ui/ButtonLock.h"
 
 #include <algorithm>
 
@@ -87,7 +87,7 @@ engine::Task<> Message::look(MessageModel message)
     const bool reward = message.messageType == 1;
     CommonResult<nlohmann::json> reply;
     {
-        BusyButton busy(_collect);
+        ButtonLock busy(_collect);
         reply = co_await UserApi::lookMessage(message.id, message.messageType);
     }
     if (!reply.succ) {

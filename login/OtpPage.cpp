@@ -3,9 +3,9 @@
 #include "api/UserApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
-#include "login/BusyButton.h"
 #include "login/LoginMessage.h"
 #include "login/MobileRule.h"
+#include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 
 #include <cmath>
@@ -69,7 +69,7 @@ engine::Task<> OtpPage::sendPin()
 
     CommonResult<PinID> reply;
     {
-        BusyButton busy(sendOtp);
+        ButtonLock busy(sendOtp);
         reply = co_await UserApi::sendOtp(MobileRule::account(number));
     }
     if (!reply.succ || !reply.data) {

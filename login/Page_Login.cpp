@@ -3,9 +3,9 @@
 #include "api/UserApi.h"
 #include "core/Constants.h"
 #include "core/ResLoder.h"
-#include "login/BusyButton.h"
 #include "login/LoginMessage.h"
 #include "login/MobileRule.h"
+#include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 
 using namespace Qt::StringLiterals;
@@ -76,7 +76,7 @@ engine::Task<> Page_Login::signIn()
 
     CommonResult<RefreshToken> reply;
     {
-        BusyButton busy(LoginGame);
+        ButtonLock busy(LoginGame);
         reply = co_await UserApi::mobileLogin(MobileRule::account(number), password.toStdString());
     }
     if (!reply.succ || !reply.data) {

@@ -4,8 +4,8 @@
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/ResLoder.h"
-#include "login/BusyButton.h"
 #include "login/LoginMessage.h"
+#include "ui/ButtonLock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +31,7 @@ engine::Task<> Page_Register::registerAccount()
 
     CommonResult<PinLogin> reply;
     {
-        BusyButton busy(confirmButton);
+        ButtonLock busy(confirmButton);
         reply = co_await UserApi::pinLogin(typedOtp(), typedPassword(), *pinId);
     }
     if (!reply.succ || !reply.data) {

@@ -1,8 +1,8 @@
 #include "login/Page_Reset.h"
 
 #include "api/UserApi.h"
-#include "login/BusyButton.h"
 #include "login/LoginMessage.h"
+#include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 
 using namespace Qt::StringLiterals;
@@ -25,7 +25,7 @@ engine::Task<> Page_Reset::resetPassword()
 
     CommonResult<ResetPassword> reply;
     {
-        BusyButton busy(confirmButton);
+        ButtonLock busy(confirmButton);
         reply = co_await UserApi::resetPassword(typedOtp(), typedPassword(), *pinId);
     }
     // The server's own reason is not shown here.
