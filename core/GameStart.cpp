@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/ResLoder.h"
+#include "core/TokenRefresh.h"
 #include "core/i18n/LocalText.h"
 #include "core/util/SoundMgr.h"
 #include "core/util/TextClean.h"
@@ -144,21 +145,14 @@ engine::Task<> GameStart::autoLogin()
         co_return;
     }
     Constants::updateAccessToken(token);
-    // A refresh without a usable reply (no connection, an undecodable body) is a network
-    // failure, not a refusal: the player gets the network box and can try again, and the
+    // Without a usable reply the player gets the network box and can try again, and the
     // stored token is kept.
-    std::optional<CommonResult<RefreshToken>> reply;
-    try {
-        reply = co_await UserApi::refreshToken();
-    } catch (const engine::FlowCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        engine::log(QStringLiteral("token refresh failed: ") + QString::fromUtf8(error.what()));
+    const auto reply = co_await refreshAccessToken();
+    if (!reply) {
         showNetworkMessage();
         co_return;
     }
-    // An accepted refresh without a token cannot sign anyone in: it counts as refused.
-    if (reply->succ && reply->data && !reply->data->token.empty()) {
+    if (grantsToken(*reply)) {
         const std::string newToken = reply->data->token;
         updateLoginHistoryInfo(token, newToken);
         Constants::updateAccessToken(newToken);
