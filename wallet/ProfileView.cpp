@@ -53,12 +53,7 @@ void ProfileView::bindViewData(const std::optional<IKycdocModel>& record)
         mobileInput.hide();
         mobileOtpBtn.hide();
     } else {
-        mobileHintText.setText(WalletMessage::text(u"text_mobile_not_verified"_s));
-        mobileText.hide();
-        mobileChangeBtn.hide();
-        mobileInput.show();
-        setPlaceholder(mobileInput, u"text_enter_mobile"_s);
-        mobileOtpBtn.show();
+        onMobileChange();
     }
     const std::string email = record ? record->email_addr : std::string();
     if (!email.empty()) {
@@ -69,12 +64,7 @@ void ProfileView::bindViewData(const std::optional<IKycdocModel>& record)
         emailInput.hide();
         emailBindBtn.hide();
     } else {
-        emailHintText.setText(WalletMessage::text(u"text_email_not_verified"_s));
-        emailText.hide();
-        emailChangeBtn.hide();
-        emailInput.show();
-        setPlaceholder(emailInput, u"text_enter_email"_s);
-        emailBindBtn.show();
+        onEmailChange();
     }
 }
 
