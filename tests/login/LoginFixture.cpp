@@ -3,26 +3,15 @@
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/SceneSetup.h"
-#include "core/host/DesktopHost.h"
 #include "engine/Log.h"
 #include "engine/testing/Testing.h"
 #include "login/LoginScene.h"
 #include "sandbox/Accounts.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <ostream>
 
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
-
-void PrintTo(const AnalyticsEvent& event, std::ostream* out)
-{
-    *out << event.kind.toStdString() << ' ' << event.name.toStdString() << " '"
-         << event.data.toStdString() << '\'';
-}
 
 void LoginFixture::SetUp()
 {
@@ -89,18 +78,4 @@ void LoginFixture::addPlayer(const std::string& mobileNo, const std::string& pas
 bool LoginFixture::hasPlayer(const std::string& mobileNo)
 {
     return sandbox->accounts().findByMobile(mobileNo).has_value();
-}
-
-std::vector<AnalyticsEvent> LoginFixture::analytics() const
-{
-    std::vector<AnalyticsEvent> events;
-    QFile file(QDir(dataDir.path()).filePath(DesktopHost::analyticsFileName()));
-    if (!file.open(QIODevice::ReadOnly))
-        return events;
-    while (!file.atEnd()) {
-        const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
-        events.push_back({ line.value(u"kind"_s).toString(), line.value(u"name"_s).toString(),
-            line.value(u"data"_s).toString() });
-    }
-    return events;
 }

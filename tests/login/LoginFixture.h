@@ -6,15 +6,6 @@
 #include <string>
 #include <vector>
 
-// One analytics event reported to the host.
-struct AnalyticsEvent {
-    QString kind; // "google" or "facebook"
-    QString name;
-    QString data;
-    bool operator==(const AnalyticsEvent&) const = default;
-};
-void PrintTo(const AnalyticsEvent& event, std::ostream* out);
-
 // The sign-in scene as the app builds it: a fresh registry on a temporary data folder, the
 // local backend on 127.0.0.1 (port 0, fresh database, PIN code 123456) as the REST server, a
 // geolocation in an allowed Indian state, and the real "login" scene loaded offscreen.
@@ -35,6 +26,5 @@ protected:
     // A player registered on the backend ("91" + ten digits).
     void addPlayer(const std::string& mobileNo, const std::string& password);
     bool hasPlayer(const std::string& mobileNo);
-    std::vector<AnalyticsEvent> analytics() const;
     QString sceneName() const { return engine->sceneName(); }
 };

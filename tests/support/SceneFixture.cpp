@@ -1,13 +1,24 @@
 #include "tests/support/SceneFixture.h"
 
 #include "core/Constants.h"
+#include "core/host/DesktopHost.h"
 #include "engine/testing/Testing.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
+
+void PrintTo(const AnalyticsEvent& event, std::ostream* out)
+{
+    *out << event.kind.toStdString() << ' ' << event.name.toStdString() << " '"
+         << event.data.toStdString() << '\'';
+}
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -103,4 +114,18 @@ engine::Node SceneFixture::node(const QString& path) const
 QString SceneFixture::text(const QString& key)
 {
     return Constants::i18n().text(key);
+}
+
+std::vector<AnalyticsEvent> SceneFixture::analytics() const
+{
+    std::vector<AnalyticsEvent> events;
+    QFile file(QDir(dataDir.path()).filePath(DesktopHost::analyticsFileName()));
+    if (!file.open(QIODevice::ReadOnly))
+        return events;
+    while (!file.atEnd()) {
+        const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
+        events.push_back({ line.value(u"kind"_s).toString(), line.value(u"name"_s).toString(),
+            line.value(u"data"_s).toString() });
+    }
+    return events;
 }

@@ -10,7 +10,16 @@
 #include <gmock/gmock.h>
 #include <memory>
 #include <ostream>
+#include <vector>
 
+// One analytics event reported to the host.
+struct AnalyticsEvent {
+    QString kind; // "google" or "facebook"
+    QString name;
+    QString data;
+    bool operator==(const AnalyticsEvent&) const = default;
+};
+void PrintTo(const AnalyticsEvent& event, std::ostream* out);
 void PrintTo(const QString& text, std::ostream* out);
 
 // The shared base of the tests of a real scene offscreen: the engine, the local backend and
@@ -38,6 +47,8 @@ protected:
     void type(const QString& path, const QString& value);
     engine::Node node(const QString& path) const;
     static QString text(const QString& key);
+    // The analytics events the host recorded in `dataDir`, oldest first.
+    std::vector<AnalyticsEvent> analytics() const;
 
     // Lets the events that arrive between two frames of waitFor in.
     virtual void waitForEvents();
