@@ -73,7 +73,7 @@ void DatePickPage::close()
 
 bool DatePickPage::isRunNian(int y)
 {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return QDate::isLeapYear(y);
 }
 
 bool DatePickPage::isMiddleyue(int m)
