@@ -4,6 +4,7 @@
 #include "api/UserApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "core/TokenRefresh.h"
 #include "core/i18n/LocalText.h"
@@ -13,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "net/HttpUtils.h"
-#include "ui/OptionBase.h"
 #include "world/RumWorld.h"
 
 #include <nlohmann/json.hpp>
@@ -22,19 +22,12 @@ namespace {
 
 const QString historyKey = QStringLiteral("login_history_info");
 
-void showMessage(OptionBase option)
-{
-    Constants::EventBus().Post(QStringLiteral("message_open"), option);
-}
-
 // The network box: only its confirm closes it, and that starts the sequence again.
 void showNetworkMessage()
 {
-    OptionBase option;
-    option.message = Constants::i18n().text(QStringLiteral("text_warm_network"));
-    option.force = true;
-    option.confirmCallBack = [] { ResLoder::loadScene(QStringLiteral("Loading"), 0); };
-    showMessage(std::move(option));
+    PlayerMessage::showText(
+        QStringLiteral("text_warm_network"),
+        [] { ResLoder::loadScene(QStringLiteral("Loading"), 0); }, true);
 }
 
 } // namespace
@@ -134,9 +127,7 @@ engine::Task<std::optional<UserAdd>> GameStart::getUserAddress()
 engine::Task<> GameStart::autoLogin()
 {
     if (Constants::isForbenArea()) {
-        OptionBase option;
-        option.message = QString::fromLatin1(restrictedRegionMessage);
-        showMessage(std::move(option));
+        PlayerMessage::showRestrictedRegion();
         co_return;
     }
     const std::string token = Constants::getAccessToken();

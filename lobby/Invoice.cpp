@@ -1,8 +1,8 @@
 #include "lobby/Invoice.h"
 
 #include "api/WalletApi.h"
+#include "core/PlayerMessage.h"
 #include "engine/OpenUrl.h"
-#include "lobby/HallMessage.h"
 #include "ui/ButtonLock.h"
 
 using namespace Qt::StringLiterals;
@@ -38,7 +38,7 @@ engine::Task<> Invoice::request()
         reply = co_await WalletApi::invoice();
     }
     if (!reply.succ) {
-        HallMessage::show(reply.msg);
+        PlayerMessage::show(reply.msg);
         co_return;
     }
     close();

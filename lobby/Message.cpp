@@ -2,10 +2,11 @@
 
 #include "api/UserApi.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/i18n/LocalText.h"
 #include "engine/store/KeyValueStore.h"
-#include "lobby/HallMessage.h"
 #include "lobby/MessageItemView.h"
+#include "lobby/ShortDate.h"
 #include "ui/ButtonLock.h"
 
 #include <algorithm>
@@ -92,11 +93,11 @@ engine::Task<> Message::look(MessageModel message)
     }
     if (!reply.succ) {
         if (reward)
-            HallMessage::show(reply.msg);
+            PlayerMessage::show(reply.msg);
         co_return;
     }
     if (reward) {
-        HallMessage::show(reply.msg);
+        PlayerMessage::show(reply.msg);
         auto& cache = UserApi::messageCache;
         const auto it = std::find_if(cache.begin(), cache.end(),
             [&message](const MessageModel& m) { return m.id == message.id; });

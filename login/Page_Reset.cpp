@@ -1,7 +1,7 @@
 #include "login/Page_Reset.h"
 
 #include "api/UserApi.h"
-#include "login/LoginMessage.h"
+#include "core/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 
@@ -30,11 +30,11 @@ engine::Task<> Page_Reset::resetPassword()
     }
     // The server's own reason is not shown here.
     if (!reply.succ) {
-        LoginMessage::showText(u"text_reset_password_failed"_s);
+        PlayerMessage::showText(u"text_reset_password_failed"_s);
         co_return;
     }
 
-    LoginMessage::showText(u"text_password_change"_s);
+    PlayerMessage::showText(u"text_password_change"_s);
     close();
     stack.openPage(u"loginPage"_s);
 }
