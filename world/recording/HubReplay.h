@@ -29,12 +29,14 @@ class ReplayLink;
 //   goes on: an invocation still gets the recorded answer, so the app carries on as far as it
 //   can; any other mismatch fails the app's operation;
 // - a recorded send the app has not made `overdueFrames` frames after it was due is reported
-//   and passed over; a send after the end of the recording is reported and fails.
+//   and passed over (a minute at 60 frames a second by default: REST replies, which take real
+//   time, move the app's frames against the recording's); a send after the end of the
+//   recording is reported and fails.
 // When every record is delivered the replay is finished. Main thread only.
 class HubReplay : public QObject {
     Q_OBJECT
 public:
-    HubReplay(std::vector<nlohmann::json> records, FrameSource frames, quint64 overdueFrames = 600,
+    HubReplay(std::vector<nlohmann::json> records, FrameSource frames, quint64 overdueFrames = 3600,
         QObject* parent = nullptr);
     ~HubReplay() override;
 
