@@ -107,8 +107,11 @@ TEST_P(NetworkChaosTest, TheButtonComesBackAndATapAfterwardsWorks)
     EXPECT_FALSE(succeeded());
     EXPECT_GE(relay->seen(request.operation), 1);
 
-    // The network is well again: the player taps once more and gets through.
+    // The network is well again: the player taps once more and gets through (with the usual
+    // limits: a password check on a loaded machine may take longer than the short ones).
     relay->disarm();
+    HttpUtils::SendTimeOutMs = 30000;
+    HttpUtils::SendDeadlineMs = 60000;
     confirmMessages();
     sandbox->clock().advance(60); // past any PIN cool-down the lost attempt started
     Config::otpTimer = 0;

@@ -70,6 +70,13 @@ TEST_F(ActionsTest, AnInvalidFinishIsRefusedAndAWrongShowCostsTheDeal)
 
 TEST_F(ActionsTest, TheDecksGiveACardOnlyOnceAndOnlyInTheTurn)
 {
+    // Who plays first depends on the toss: when it is the player, he plays one turn first.
+    ASSERT_TRUE(waitFor([&] { return Constants::world().room->state() == 2 && handKnown(13); }));
+    if (myTurn()) {
+        ASSERT_TRUE(waitForMyTurn());
+        ASSERT_TRUE(draw(kClosed));
+        discardBest();
+    }
     ASSERT_TRUE(waitFor([&] { return !myTurn() && Constants::world().room->state() == 2; }));
     engine::testing::clickAt(canvasOf(kClosed));
     EXPECT_THAT(toasts(), Contains(text(u"text_wait_turn"_s)));
