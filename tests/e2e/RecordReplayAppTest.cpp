@@ -83,10 +83,16 @@ protected:
 
     bool waitFor(const std::function<bool()>& done)
     {
+        // Frames never run ahead of real time, as on a phone: the lobby's connection check
+        // counts frame time, and a loaded machine must not make a slow connection look dead.
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 10000) {
-            et::stepFrames(1);
+        qint64 frames = 0;
+        while (clock.elapsed() < 20000) {
+            if (frames * 1000 / 60 <= clock.elapsed()) {
+                et::stepFrames(1);
+                ++frames;
+            }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             if (done())
                 return true;
