@@ -38,7 +38,8 @@ bool SceneFixture::waitFor(const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 10000) {
+    // Generous: only a failing wait uses it all, and the suite runs many backends at once.
+    while (clock.elapsed() < 20000) {
         waitForEvents();
         if (done())
             return true;

@@ -30,7 +30,7 @@ protected:
     // Settings for a fresh backend on 127.0.0.1: port 0 and a new database in `backendDir`.
     SandboxSettings backendSettings() const;
 
-    // Processes events and steps frames until `done` holds; false after 10 s of real time.
+    // Processes events and steps frames until `done` holds; false after 20 s of real time.
     bool waitFor(const std::function<bool()>& done);
     // Runs a few frames and the events that arrived meanwhile.
     void settle();
