@@ -31,16 +31,22 @@ std::string trimmed(const std::string& s)
 } // namespace
 
 ApiRequest::ApiRequest(const QHttpServerRequest& request, QString origin)
-    : _request(request)
-    , _origin(std::move(origin))
-    , _query(request.query())
+    : ApiRequest(request.query(), request.body(), request.headers(), std::move(origin))
+{
+}
+
+ApiRequest::ApiRequest(QUrlQuery query, QByteArray body, Headers headers, QString origin)
+    : _origin(std::move(origin))
+    , _query(std::move(query))
+    , _rawBody(std::move(body))
+    , _headers(std::move(headers))
 {
 }
 
 QString ApiRequest::header(const char* name) const
 {
     const QByteArray wanted(name);
-    for (const auto& [key, value] : _request.headers())
+    for (const auto& [key, value] : _headers)
         if (key.compare(wanted, Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(value);
     return {};
@@ -81,7 +87,7 @@ std::int64_t ApiRequest::queryInt(const char* key, std::optional<std::int64_t> f
 const nlohmann::json& ApiRequest::body() const
 {
     if (!_body) {
-        const QByteArray raw = _request.body();
+        const QByteArray& raw = _rawBody;
         if (raw.trimmed().isEmpty()) {
             _body = nlohmann::json::object();
         } else {

@@ -13,7 +13,11 @@
 // and the sandbox's own origin for the addresses it hands out.
 class ApiRequest {
 public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
     ApiRequest(const QHttpServerRequest& request, QString origin);
+    // A request from its parts, as the HTTP layer has taken them apart.
+    ApiRequest(QUrlQuery query, QByteArray body, Headers headers, QString origin);
 
     QString origin() const { return _origin; }
     QString header(const char* name) const;
@@ -44,9 +48,10 @@ private:
     const nlohmann::json& body() const;
     const nlohmann::json* member(const char* key) const;
 
-    const QHttpServerRequest& _request;
     QString _origin;
     QUrlQuery _query;
+    QByteArray _rawBody;
+    Headers _headers;
     mutable std::optional<nlohmann::json> _body;
     int _uid = 0;
     std::string _message = "success";
