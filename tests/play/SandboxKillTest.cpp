@@ -2,8 +2,11 @@
 // database: every stake of the deal that never ended is given back, the ledger still explains
 // every balance, and the player can take a table again.
 #include "core/Config.h"
+#include "core/Constants.h"
+#include "core/events/EventBus.h"
 #include "tests/play/PlayTest.h"
 #include "tests/play/SandboxProcess.h"
+#include "ui/OptionBase.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -88,10 +91,26 @@ TEST_F(SandboxKillTest, ADealCutShortByAKillIsRefundedWhenTheSandboxStartsAgain)
     EXPECT_LT(staked.total, before.total);
     EXPECT_EQ(staked.openStakes, 1);
 
+    // What the player is told, and that the world has given the connection up.
+    std::vector<QString> shown;
+    bool disconnected = false;
+    EventBus& bus = Constants::EventBus();
+    const EventListener onMessage(this, "shown", [&](const std::any& payload) {
+        if (const auto* option = std::any_cast<OptionBase>(&payload))
+            shown.push_back(option->message);
+    });
+    const EventListener onDisconnected(this, "gone", [&](const std::any&) { disconnected = true; });
+    bus.Register(QStringLiteral("message_open"), onMessage);
+    bus.Register(QStringLiteral("world_disconnected"), onDisconnected);
+
     server.kill();
     // The client sees the connection go (its reconnect attempts fail) and does not hang.
-    EXPECT_TRUE(
-        playUntil({ player.get() }, [&] { return !world.connected() && !world.connecting(); }));
+    EXPECT_TRUE(playUntil({ player.get() }, [&] { return disconnected; }));
+    EXPECT_FALSE(world.connected() || world.connecting());
+    EXPECT_THAT(
+        shown, ::testing::ElementsAre(world.i18n().text(QStringLiteral("text_lost_connection"))));
+    bus.Deregister(QStringLiteral("message_open"), onMessage);
+    bus.Deregister(QStringLiteral("world_disconnected"), onDisconnected);
     player.reset();
 
     ASSERT_TRUE(server.start()) << server.log().toStdString();
