@@ -2,7 +2,9 @@
 
 #include "core/GameStart.h"
 #include "core/SceneSetup.h"
+#include "lobby/Hall.h"
 #include "login/LoginScene.h"
+#include "wallet/WalletScene.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ void registerScenes(engine::Engine& engine)
 {
     registerScreen<GameStart>(engine, QStringLiteral("Loading"));
     registerScreen<LoginScene>(engine, QStringLiteral("login"));
-    for (const auto* name : { "hall", "GameScene", "wallet" })
+    Hall::registerScene(engine);
+    registerScreen<WalletScene>(engine, QStringLiteral("wallet"));
+    for (const auto* name : { "GameScene" })
         registerScreen<StaticScene>(engine, QString::fromLatin1(name));
 }

@@ -2,6 +2,8 @@
 
 #include "sandbox/ApiError.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 [[noreturn]] void refuse(const std::string& message)
@@ -33,6 +35,8 @@ std::string trimmed(const std::string& s)
 ApiRequest::ApiRequest(const QHttpServerRequest& request, QString origin)
     : ApiRequest(request.query(), request.body(), request.headers(), std::move(origin))
 {
+    _target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    _method = int(request.method());
 }
 
 ApiRequest::ApiRequest(QUrlQuery query, QByteArray body, Headers headers, QString origin)
@@ -147,4 +151,15 @@ std::int64_t ApiRequest::bodyInt(const char* key) const
         || (v->is_number_unsigned() && v->get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
         refuse(std::string(key) + " must be a whole number");
     return v->get<std::int64_t>();
+}
+
+std::string ApiRequest::fingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(_target);
+    hash.addData("\n");
+    hash.addData(QByteArray::number(_method));
+    hash.addData("\n");
+    hash.addData(_rawBody);
+    return hash.result().toHex().toStdString();
 }

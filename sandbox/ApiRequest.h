@@ -21,6 +21,8 @@ public:
 
     QString origin() const { return _origin; }
     QString header(const char* name) const;
+    // What makes two requests the same request: method, path, query and body (SHA-256, hex).
+    std::string fingerprint() const;
 
     // The signed-in player; set by the REST layer for operations that need one.
     int uid() const { return _uid; }
@@ -50,6 +52,9 @@ private:
 
     QString _origin;
     QUrlQuery _query;
+    QByteArray _target; // path and query, as sent
+    int _method = 0;
+    // Copies (shared, not deep): an operation may read them after the request has gone.
     QByteArray _rawBody;
     Headers _headers;
     mutable std::optional<nlohmann::json> _body;

@@ -39,6 +39,7 @@ TableSettings GameServer::tableSettings(const SandboxSettings& s)
     t.offlinePlaySeconds = s.offlinePlay;
     t.seatHoldSeconds = s.seatHold;
     t.maxTimeouts = s.maxTimeouts;
+    t.botSkill = s.botSkill;
     t.seed = s.seed;
     return t;
 }

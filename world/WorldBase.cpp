@@ -118,6 +118,9 @@ QCoro::Task<bool> WorldBase::connect(std::string url)
     zd = false;
     if (!_entities.empty())
         clearEntities();
+    // Calls still queued from an earlier connection describe a table the server may no longer
+    // hold for this player; a reconnect of the same connection keeps them.
+    _messageQueue.clear();
     if (_hubConnection)
         retire(std::move(_hubConnection));
     _loginState = 0;

@@ -1,5 +1,6 @@
 #include "sandbox/game/BotBrain.h"
 
+#include "rules/BestArrangement.h"
 #include "sandbox/game/HandCheck.h"
 #include "sandbox/game/TableRandom.h"
 
@@ -13,44 +14,72 @@ constexpr int HOPELESS_PAIRS = 2; // fewer near pairs than this and no wild card
 
 } // namespace
 
-BotBrain::BotBrain(TableRandom& random)
+BotBrain::BotBrain(TableRandom& random, int skill)
+    : _random(random)
+    , _skill(std::clamp(skill, 0, 100))
 {
     _rules.setRandomSource([&random] { return random.below(100); });
 }
 
-BotBrain::Arrangement BotBrain::arrange(const CardList& hand, int joker)
+BotBrain::Sorting BotBrain::sortingForMove()
 {
-    CardList cards = hand;
+    if (_skill == 0 || _skill == 100)
+        return _skill == 100 ? Sorting::Best : Sorting::Smart;
+    return _random.below(100) < _skill ? Sorting::Best : Sorting::Smart;
+}
+
+BotBrain::Arrangement BotBrain::arrange(const CardList& hand, int joker, Sorting sorting)
+{
     Arrangement result;
-    result.groups = _rules.smartSort(cards, joker);
+    if (sorting == Sorting::Best) {
+        result.groups = rules::best(hand, joker).groups;
+    } else {
+        CardList cards = hand;
+        result.groups = _rules.smartSort(cards, joker);
+    }
     const AnalyzeResult analysis = _rules.analyzeCards(result.groups, joker);
     result.points = analysis.point;
     result.pure = !analysis.pure.empty();
     return result;
 }
 
-bool BotBrain::takesOpen(const CardList& hand, int top, int joker)
+bool BotBrain::takesOpen(const CardList& hand, int top, int joker, Sorting sorting)
 {
     if (top == 0)
         return false;
     if (_rules.isWildCard(top, joker))
         return true;
-    const int now = arrange(hand, joker).points;
+    const int now = arrange(hand, joker, sorting).points;
     CardList with = hand;
     with.push_back(top);
+    if (sorting == Sorting::Best) {
+        // Discarding the open card again leaves the hand as it is, so the best discard is
+        // below `now` only when keeping the card pays.
+        return rules::bestDiscard(with, joker).point < now;
+    }
     std::set<int> tried;
     for (const int card : hand) {
         if (card == top || !tried.insert(card).second)
             continue;
         CardList rest = with;
         HandCheck::removeCard(rest, card);
-        if (arrange(rest, joker).points < now)
+        if (arrange(rest, joker, sorting).points < now)
             return true;
     }
     return false;
 }
 
-BotBrain::Discard BotBrain::chooseDiscard(const CardList& hand, int joker)
+BotBrain::Discard BotBrain::chooseDiscard(const CardList& hand, int joker, Sorting sorting)
+{
+    if (sorting == Sorting::Smart)
+        return chooseSmartDiscard(hand, joker);
+    const rules::BestDiscard best = rules::bestDiscard(hand, joker);
+    CardList rest = hand;
+    HandCheck::removeCard(rest, best.card);
+    return { best.card, arrange(rest, joker, sorting) };
+}
+
+BotBrain::Discard BotBrain::chooseSmartDiscard(const CardList& hand, int joker)
 {
     Discard best;
     bool found = false;
@@ -60,7 +89,7 @@ BotBrain::Discard BotBrain::chooseDiscard(const CardList& hand, int joker)
             continue;
         CardList rest = hand;
         HandCheck::removeCard(rest, card);
-        Arrangement kept = arrange(rest, joker);
+        Arrangement kept = arrange(rest, joker, Sorting::Smart);
         const bool better = !found || kept.points < best.rest.points
             || (kept.points == best.rest.points
                 && faceValue(card, joker) > faceValue(best.card, joker));
@@ -72,9 +101,9 @@ BotBrain::Discard BotBrain::chooseDiscard(const CardList& hand, int joker)
     return best;
 }
 
-bool BotBrain::dropsHand(const CardList& hand, int joker, int turn)
+bool BotBrain::dropsHand(const CardList& hand, int joker, int turn, Sorting sorting)
 {
-    if (turn > CHEAP_DROP_TURNS || arrange(hand, joker).pure)
+    if (turn > CHEAP_DROP_TURNS || arrange(hand, joker, sorting).pure)
         return false;
     if (std::any_of(
             hand.begin(), hand.end(), [&](int card) { return _rules.isWildCard(card, joker); }))

@@ -4,12 +4,15 @@
 
 class TableRandom;
 
-// How a bot plays a hand, on top of the rules engine: every choice compares the points of the
-// smart arrangement of the cards it would keep.
+// How a bot plays a hand, on top of the rules engine: every choice compares the points of an
+// arrangement of the cards it would keep, either the greedy smart sort or the proven best
+// arrangement. The bots' skill says how often they use the best one.
 class BotBrain {
 public:
     using CardList = RumAlgorithm::CardList;
     using PackList = RumAlgorithm::PackList;
+
+    enum class Sorting { Smart, Best };
 
     struct Arrangement {
         PackList groups;
@@ -21,21 +24,30 @@ public:
         Arrangement rest; // the arrangement of the cards kept; 0 points: finish with it
     };
 
-    // The rules engine's random choices are drawn from the table's generator.
-    explicit BotBrain(TableRandom& random);
+    // The rules engine's random choices and the skill's draws come from the table's generator.
+    // `skill`: the share in percent (0-100) of the bots' moves weighed with the best arrangement.
+    BotBrain(TableRandom& random, int skill);
 
-    Arrangement arrange(const CardList& hand, int joker);
+    // The sorting one move of a bot is weighed with; draws from the generator only when the
+    // skill is neither 0 nor 100.
+    Sorting sortingForMove();
+
+    Arrangement arrange(const CardList& hand, int joker, Sorting sorting);
     // Takes the open card when it is wild or when keeping it lowers the hand's points.
-    bool takesOpen(const CardList& hand, int top, int joker);
+    bool takesOpen(const CardList& hand, int top, int joker, Sorting sorting);
     // The card whose discard leaves the fewest points (the highest card on a tie; never a
-    // wild card while another does as well).
-    Discard chooseDiscard(const CardList& hand, int joker);
+    // wild card while another does as well). The best arrangement also breaks a tie at the cap
+    // of 80 by the points before the cap.
+    Discard chooseDiscard(const CardList& hand, int joker, Sorting sorting);
     // A hand not worth playing, dropped while the drop is cheap: no pure sequence, no wild
     // card and hardly a pair that could become one.
-    bool dropsHand(const CardList& hand, int joker, int turn);
+    bool dropsHand(const CardList& hand, int joker, int turn, Sorting sorting);
 
 private:
     int faceValue(int card, int joker) const;
+    Discard chooseSmartDiscard(const CardList& hand, int joker);
 
+    TableRandom& _random;
+    int _skill;
     RumAlgorithm _rules;
 };

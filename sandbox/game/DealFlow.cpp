@@ -190,7 +190,7 @@ void DealFlow::dropSeat(TableSeat& seat, bool leave)
     // The turn a leave adds is counted, so that every table reads the same drop score.
     if (leave)
         ++seat.turn;
-    seat.b_state = TableSeat::Dropped;
+    seat.b_state = leave ? TableSeat::LeftDropped : TableSeat::Dropped;
     _messenger.seatModify(seat, { { "b_state", seat.b_state }, { "turn", seat.turn } });
     if (_table.playing() <= 1)
         _settlement.settle(_table.lastPlaying());
@@ -241,10 +241,13 @@ void DealFlow::declareFor(TableSeat& seat)
 {
     if (_table.room.state != TableRoom::Declaring || seat.b_state != TableSeat::Playing)
         return;
-    if (HandCheck::sameCards(seat.s_cards, seat.cards))
+    if (HandCheck::sameCards(seat.s_cards, seat.cards)) {
         commit(seat, seat.s_cards);
-    else
-        commit(seat, _brain.arrange(seat.cards, _table.deck.joker()).groups);
+        return;
+    }
+    // A bot declares as it plays; the table arranges an absent player's hand greedily.
+    const auto sorting = seat.bot ? _brain.sortingForMove() : BotBrain::Sorting::Smart;
+    commit(seat, _brain.arrange(seat.cards, _table.deck.joker(), sorting).groups);
 }
 
 void DealFlow::timeUp()

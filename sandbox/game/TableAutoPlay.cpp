@@ -104,19 +104,21 @@ void TableAutoPlay::moveNext()
 void TableAutoPlay::playBot(TableSeat& seat)
 {
     const int joker = _table.deck.joker();
+    const BotBrain::Sorting sorting = _brain.sortingForMove();
     if (seat.hasDrawn()) {
-        const BotBrain::Discard choice = _brain.chooseDiscard(seat.cards, joker);
+        const BotBrain::Discard choice = _brain.chooseDiscard(seat.cards, joker, sorting);
         if (choice.rest.points == 0)
             _deal.finish(seat, choice.rest.groups, choice.card);
         else
             _deal.discard(seat, choice.card);
         return;
     }
-    if (_brain.dropsHand(seat.cards, joker, seat.turn)) {
+    if (_brain.dropsHand(seat.cards, joker, seat.turn, sorting)) {
         _deal.drop(seat);
         return;
     }
     const int top = _table.deck.openTop();
-    const bool open = _brain.takesOpen(seat.cards, top, joker) || !_table.deck.canDrawClosed();
+    const bool open
+        = _brain.takesOpen(seat.cards, top, joker, sorting) || !_table.deck.canDrawClosed();
     _deal.grab(seat, open ? 1 : 2);
 }

@@ -23,7 +23,7 @@ TableEngine::TableEngine(
     , _seating(_table, _messenger, _money)
     , _settlement(_table, _messenger, _money, _seating)
     , _start(_table, _messenger, _money, _seating)
-    , _brain(_table.random)
+    , _brain(_table.random, _table.settings.botSkill)
     , _deal(_table, _messenger, _start, _settlement, _brain)
     , _autoPlay(_table, _seating, _deal, _brain)
 {

@@ -5,6 +5,8 @@
 // Timing and behaviour of a table. Times are seconds of the table's own clock, which moves only
 // through `TableEngine::advance`.
 struct TableSettings {
+    static constexpr int DEFAULT_BOT_SKILL = 50;
+
     double turnSeconds = 30; // a player's turn
     double declareSeconds = 30; // the declaration phase after a finish
     double startCountdownSeconds = 10; // room state 1
@@ -15,6 +17,9 @@ struct TableSettings {
     double botWaitSeconds = 10; // seats still empty this long after a player sat down get bots
     double botThinkMinSeconds = 1.5; // a bot's think time is drawn from this range
     double botThinkMaxSeconds = 4;
+    // The share in percent (0-100) of the bots' moves weighed with the proven best arrangement;
+    // the others use the greedy smart sort.
+    int botSkill = DEFAULT_BOT_SKILL;
     double offlinePlaySeconds = 5; // an offline player's move is made for him after this
     // A player whose connection drops while no game of his runs keeps his seat this long
     // (0: he leaves at once); a deal never starts with him offline.

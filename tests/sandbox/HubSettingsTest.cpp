@@ -46,12 +46,13 @@ TEST(HubSettingsTest, TheGameSettingsReachTheTables)
     EXPECT_DOUBLE_EQ(d.botThinkMaxSeconds, 4);
     EXPECT_EQ(d.maxTimeouts, 3);
     EXPECT_DOUBLE_EQ(d.seatHoldSeconds, 30);
+    EXPECT_EQ(d.botSkill, 50);
 
-    const auto s = parse(
-        { QStringLiteral("--turn-time"), QStringLiteral("2.5"), QStringLiteral("--count-down"),
-            QStringLiteral("0"), QStringLiteral("--think-min"), QStringLiteral("0.1"),
-            QStringLiteral("--think-max"), QStringLiteral("0.2"), QStringLiteral("--max-timeouts"),
-            QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("42") });
+    const auto s = parse({ QStringLiteral("--turn-time"), QStringLiteral("2.5"),
+        QStringLiteral("--count-down"), QStringLiteral("0"), QStringLiteral("--think-min"),
+        QStringLiteral("0.1"), QStringLiteral("--think-max"), QStringLiteral("0.2"),
+        QStringLiteral("--max-timeouts"), QStringLiteral("1"), QStringLiteral("--seed"),
+        QStringLiteral("42"), QStringLiteral("--bot-skill"), QStringLiteral("100") });
     ASSERT_TRUE(s);
     const TableSettings t = GameServer::tableSettings(*s);
     EXPECT_DOUBLE_EQ(t.turnSeconds, 2.5);
@@ -61,6 +62,7 @@ TEST(HubSettingsTest, TheGameSettingsReachTheTables)
     EXPECT_DOUBLE_EQ(t.botThinkMaxSeconds, 0.2);
     EXPECT_EQ(t.maxTimeouts, 1);
     EXPECT_EQ(t.seed, 42u);
+    EXPECT_EQ(t.botSkill, 100);
 }
 
 TEST(HubSettingsTest, TimesThatCannotWorkAreRejected)
@@ -73,6 +75,9 @@ TEST(HubSettingsTest, TimesThatCannotWorkAreRejected)
         { QStringLiteral("--handshake-timeout"), QStringLiteral("100000") },
         { QStringLiteral("--turn-time"), QStringLiteral("0") },
         { QStringLiteral("--max-timeouts"), QStringLiteral("0") },
+        { QStringLiteral("--bot-skill"), QStringLiteral("101") },
+        { QStringLiteral("--bot-skill"), QStringLiteral("-1") },
+        { QStringLiteral("--bot-skill"), QStringLiteral("strong") },
         { QStringLiteral("--think-min"), QStringLiteral("3"), QStringLiteral("--think-max"),
             QStringLiteral("2") },
     };

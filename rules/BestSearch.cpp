@@ -1,0 +1,192 @@
+#include "rules/BestSearch.h"
+
+#include <algorithm>
+
+namespace rules {
+
+namespace {
+
+constexpr int POINT_CAP = 80;
+constexpr int NEEDS = 6; // pure sequences still needed (0-1) * 3 + sequences (0-2)
+constexpr int START = 1 * 3 + 2; // a pure sequence and a second sequence
+
+} // namespace
+
+BestSearch::BestSearch(const MeldCandidates& candidates)
+    : _candidates(candidates)
+{
+    const auto& counts = candidates.counts();
+    std::uint32_t states = 1;
+    for (const int count : counts) {
+        _stride.push_back(states);
+        states *= static_cast<std::uint32_t>(count + 1);
+    }
+    _memo.assign(static_cast<std::size_t>(states) * NEEDS, -1);
+    _left.assign(counts.size(), 0);
+}
+
+BestSearch::Outcome BestSearch::solve(const std::vector<int>& counts, bool arrange)
+{
+    const auto& points = _candidates.points();
+    _left = counts;
+    std::uint32_t key = 0;
+    int total = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        key += static_cast<std::uint32_t>(counts[i]) * _stride[i];
+        total += counts[i] * points[i];
+    }
+    const int melded = leftOutside(key, START);
+    const MeldCandidates::Meld* run = richestPure();
+    const int onePure = run ? total - run->points : NONE;
+
+    // On equal points the arrangement with more melds is shown.
+    enum { Melds, OnePure, Nothing } form = Nothing;
+    int uncapped = total;
+    if (melded <= onePure && melded <= total) {
+        form = Melds;
+        uncapped = melded;
+    } else if (onePure <= total) {
+        form = OnePure;
+        uncapped = onePure;
+    }
+    Outcome outcome;
+    outcome.uncapped = uncapped;
+    outcome.point = std::min(POINT_CAP, uncapped);
+    if (!arrange)
+        return outcome;
+
+    if (form == Melds) {
+        collect(key, START, outcome);
+    } else if (form == OnePure) {
+        outcome.melds.push_back(_candidates.cards(*run));
+        take(*run, -1);
+    }
+    for (std::size_t i = 0; i < _left.size(); ++i)
+        outcome.leftOver.insert(outcome.leftOver.end(), _left[i], _candidates.codes()[i]);
+    std::sort(outcome.leftOver.begin(), outcome.leftOver.end());
+    return outcome;
+}
+
+int BestSearch::leftOutside(std::uint32_t key, int need)
+{
+    // The memo never changes size, so the reference outlives the recursion.
+    std::int16_t& known = _memo[static_cast<std::size_t>(key) * NEEDS + need];
+    if (known >= 0)
+        return known;
+    const int first = firstNatural();
+    int best = NONE;
+    if (first < 0) {
+        best = need == 0 ? 0 : NONE; // wild cards left over count nothing
+    } else {
+        for (const auto& meld : _candidates.startingAt(first)) {
+            if (!fits(meld))
+                continue;
+            std::uint32_t next = key;
+            for (const auto& part : meld.parts)
+                next -= part.count * _stride[part.index];
+            take(meld, -1);
+            best = std::min(best, leftOutside(next, after(need, meld.code)));
+            take(meld, +1);
+            if (best == 0)
+                break;
+        }
+        if (best > 0) {
+            --_left[first];
+            const int rest = leftOutside(key - _stride[first], need);
+            ++_left[first];
+            best = std::min(best, _candidates.points()[first] + rest);
+        }
+    }
+    known = static_cast<std::int16_t>(std::min(best, NONE));
+    return known;
+}
+
+void BestSearch::collect(std::uint32_t key, int need, Outcome& outcome)
+{
+    std::vector<std::pair<int, std::vector<int>>> found; // code, cards
+    while (true) {
+        const int first = firstNatural();
+        if (first < 0)
+            break;
+        const int target = leftOutside(key, need);
+        const MeldCandidates::Meld* chosen = nullptr;
+        std::uint32_t next = key;
+        for (const auto& meld : _candidates.startingAt(first)) {
+            if (!fits(meld))
+                continue;
+            next = key;
+            for (const auto& part : meld.parts)
+                next -= part.count * _stride[part.index];
+            take(meld, -1);
+            const int value = leftOutside(next, after(need, meld.code));
+            take(meld, +1);
+            if (value == target) {
+                chosen = &meld;
+                break;
+            }
+        }
+        if (chosen) {
+            found.emplace_back(chosen->code, _candidates.cards(*chosen));
+            take(*chosen, -1);
+            need = after(need, chosen->code);
+            key = next;
+        } else {
+            --_left[first];
+            outcome.leftOver.push_back(_candidates.codes()[first]);
+            key -= _stride[first];
+        }
+    }
+    std::stable_sort(
+        found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& meld : found)
+        outcome.melds.push_back(std::move(meld.second));
+}
+
+int BestSearch::firstNatural() const
+{
+    for (int i = 0; i < _candidates.naturals(); ++i) {
+        if (_left[static_cast<std::size_t>(i)] > 0)
+            return i;
+    }
+    return -1;
+}
+
+bool BestSearch::fits(const MeldCandidates::Meld& meld) const
+{
+    return std::all_of(meld.parts.begin(), meld.parts.end(),
+        [this](const MeldCandidates::Part& part) { return _left[part.index] >= part.count; });
+}
+
+void BestSearch::take(const MeldCandidates::Meld& meld, int sign)
+{
+    for (const auto& part : meld.parts)
+        _left[part.index] += sign * part.count;
+}
+
+int BestSearch::after(int need, int code)
+{
+    const int pure = need / 3;
+    const int sequences = need % 3;
+    switch (code) {
+    case 1:
+        return std::max(sequences - 1, 0);
+    case 2:
+        return pure * 3 + std::max(sequences - 1, pure);
+    default:
+        return need;
+    }
+}
+
+const MeldCandidates::Meld* BestSearch::richestPure() const
+{
+    const MeldCandidates::Meld* richest = nullptr;
+    for (int i = 0; i < _candidates.naturals(); ++i) {
+        for (const auto& meld : _candidates.startingAt(i)) {
+            if (meld.code == 1 && fits(meld) && (!richest || meld.points > richest->points))
+                richest = &meld;
+        }
+    }
+    return richest;
+}
+
+} // namespace rules
