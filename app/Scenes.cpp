@@ -4,17 +4,8 @@
 #include "core/SceneSetup.h"
 #include "lobby/Hall.h"
 #include "login/LoginScene.h"
+#include "table/GameScene.h"
 #include "wallet/WalletScene.h"
-
-namespace {
-
-// A scene whose screen is not built yet: its texts and message UI only.
-class StaticScene : public engine::SceneController {
-public:
-    using SceneController::SceneController;
-};
-
-} // namespace
 
 void registerScenes(engine::Engine& engine)
 {
@@ -22,6 +13,5 @@ void registerScenes(engine::Engine& engine)
     registerScreen<LoginScene>(engine, QStringLiteral("login"));
     Hall::registerScene(engine);
     registerScreen<WalletScene>(engine, QStringLiteral("wallet"));
-    for (const auto* name : { "GameScene" })
-        registerScreen<StaticScene>(engine, QString::fromLatin1(name));
+    registerScreen<GameScene>(engine, QStringLiteral("GameScene"));
 }

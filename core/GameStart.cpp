@@ -4,7 +4,9 @@
 #include "api/UserApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
+#include "core/TokenRefresh.h"
 #include "core/i18n/LocalText.h"
 #include "core/util/SoundMgr.h"
 #include "core/util/TextClean.h"
@@ -12,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "net/HttpUtils.h"
-#include "ui/OptionBase.h"
 #include "world/RumWorld.h"
 
 #include <nlohmann/json.hpp>
@@ -21,19 +22,12 @@ namespace {
 
 const QString historyKey = QStringLiteral("login_history_info");
 
-void showMessage(OptionBase option)
-{
-    Constants::EventBus().Post(QStringLiteral("message_open"), option);
-}
-
 // The network box: only its confirm closes it, and that starts the sequence again.
 void showNetworkMessage()
 {
-    OptionBase option;
-    option.message = Constants::i18n().text(QStringLiteral("text_warm_network"));
-    option.force = true;
-    option.confirmCallBack = [] { ResLoder::loadScene(QStringLiteral("Loading"), 0); };
-    showMessage(std::move(option));
+    PlayerMessage::showText(
+        QStringLiteral("text_warm_network"),
+        [] { ResLoder::loadScene(QStringLiteral("Loading"), 0); }, true);
 }
 
 } // namespace
@@ -133,9 +127,7 @@ engine::Task<std::optional<UserAdd>> GameStart::getUserAddress()
 engine::Task<> GameStart::autoLogin()
 {
     if (Constants::isForbenArea()) {
-        OptionBase option;
-        option.message = QString::fromLatin1(restrictedRegionMessage);
-        showMessage(std::move(option));
+        PlayerMessage::showRestrictedRegion();
         co_return;
     }
     const std::string token = Constants::getAccessToken();
@@ -144,21 +136,14 @@ engine::Task<> GameStart::autoLogin()
         co_return;
     }
     Constants::updateAccessToken(token);
-    // A refresh without a usable reply (no connection, an undecodable body) is a network
-    // failure, not a refusal: the player gets the network box and can try again, and the
+    // Without a usable reply the player gets the network box and can try again, and the
     // stored token is kept.
-    std::optional<CommonResult<RefreshToken>> reply;
-    try {
-        reply = co_await UserApi::refreshToken();
-    } catch (const engine::FlowCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        engine::log(QStringLiteral("token refresh failed: ") + QString::fromUtf8(error.what()));
+    const auto reply = co_await refreshAccessToken();
+    if (!reply) {
         showNetworkMessage();
         co_return;
     }
-    // An accepted refresh without a token cannot sign anyone in: it counts as refused.
-    if (reply->succ && reply->data && !reply->data->token.empty()) {
+    if (grantsToken(*reply)) {
         const std::string newToken = reply->data->token;
         updateLoginHistoryInfo(token, newToken);
         Constants::updateAccessToken(newToken);

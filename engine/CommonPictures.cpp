@@ -9,9 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace engine {
 
-namespace {
-
-void drawButton(QPainter& p, QColor top, QColor bottom, QColor edge)
+void drawGlossyButton(QPainter& p, QColor top, QColor bottom, QColor edge, Gloss gloss)
 {
     const QRectF body(2, 2, 236, 76);
     QLinearGradient fill(0, body.top(), 0, body.bottom());
@@ -19,14 +17,22 @@ void drawButton(QPainter& p, QColor top, QColor bottom, QColor edge)
     fill.setColorAt(1, bottom);
     p.setPen(QPen(edge, 3));
     p.setBrush(fill);
-    p.drawRoundedRect(body, 38, 38);
-    // A soft highlight over the upper half.
+    p.drawRoundedRect(body, gloss.radius, gloss.radius);
     QLinearGradient shine(0, body.top(), 0, body.center().y());
-    shine.setColorAt(0, QColor(255, 255, 255, 110));
+    shine.setColorAt(0, QColor(255, 255, 255, gloss.shineAlpha));
     shine.setColorAt(1, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(shine);
-    p.drawRoundedRect(body.adjusted(8, 4, -8, -body.height() / 2), 28, 28);
+    p.drawRoundedRect(
+        body.adjusted(8, 4, -8, -body.height() / 2), gloss.shineRadius, gloss.shineRadius);
+}
+
+namespace {
+
+// The common atlas's round-ended buttons.
+void drawButton(QPainter& p, QColor top, QColor bottom, QColor edge)
+{
+    drawGlossyButton(p, top, bottom, edge, Gloss { 38, 28, 110 });
 }
 
 void drawAvatarFrame(QPainter& p)

@@ -9,4 +9,16 @@ namespace engine {
 
 void addCommonPictures(PainterImageProvider& provider);
 
+// The shape of a glossy button face: the body's corner radius, and the corner radius and
+// opacity (0-255) of the soft highlight over its upper half.
+struct Gloss {
+    double radius;
+    double shineRadius;
+    int shineAlpha;
+};
+
+// A glossy button face on a 240 x 80 picture: a vertical gradient from `top` to `bottom`
+// inside an `edge` line, and the highlight.
+void drawGlossyButton(QPainter& p, QColor top, QColor bottom, QColor edge, Gloss gloss);
+
 } // namespace engine

@@ -2,10 +2,11 @@
 
 #include "api/UserApi.h"
 #include "core/Constants.h"
+#include "core/MoneyText.h"
+#include "core/PlayerMessage.h"
 #include "engine/store/KeyValueStore.h"
 #include "lobby/FirstRecharge.h"
-#include "lobby/HallMessage.h"
-#include "core/MoneyText.h"
+#include "lobby/ShortDate.h"
 #include "ui/PageStack.h"
 
 #include <QColor>
@@ -175,12 +176,12 @@ engine::Task<> Daily::claim(int index)
     (void)index;
     const auto reply = co_await UserApi::getReward(activityId);
     if (!reply.succ) {
-        HallMessage::show(
+        PlayerMessage::show(
             Constants::i18n().text(u"text_get_daily_failed"_s) + QString::fromStdString(reply.msg));
         co_return;
     }
     redPoint.hide();
-    HallMessage::showText(u"text_get_daily"_s);
+    PlayerMessage::showText(u"text_get_daily"_s);
     if (!data) {
         data.emplace();
         data->id = activityId;

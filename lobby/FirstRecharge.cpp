@@ -3,10 +3,10 @@
 #include "api/UserApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/MoneyText.h"
 #include "core/ResLoder.h"
 #include "engine/store/KeyValueStore.h"
-#include "lobby/HallMessage.h"
-#include "core/MoneyText.h"
+#include "lobby/ShortDate.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "api/WalletApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "core/SceneSetup.h"
 #include "core/util/SoundMgr.h"
@@ -12,7 +13,6 @@
 #include "engine/Engine.h"
 #include "lobby/Daily.h"
 #include "lobby/FirstRecharge.h"
-#include "lobby/HallMessage.h"
 #include "lobby/HallPages.h"
 #include "lobby/HallReports.h"
 #include "lobby/LobbyPictures.h"
@@ -170,18 +170,18 @@ void Hall::activityClick()
         _hallPages->openPage(u"firstCharge"_s);
         return;
     }
-    HallMessage::showText(u"text_activity_moment"_s);
+    PlayerMessage::showText(u"text_activity_moment"_s);
 }
 
 void Hall::onTypeBtnClick(int type)
 {
     click();
     if (!Constants::world().connected()) {
-        HallMessage::showText(u"text_connect"_s);
+        PlayerMessage::showText(u"text_connect"_s);
         return;
     }
     if (!GameApi::onlineData) {
-        HallMessage::showText(u"text_fetching_table"_s);
+        PlayerMessage::showText(u"text_fetching_table"_s);
         return;
     }
     roomList->node.show();
@@ -275,7 +275,7 @@ engine::Task<> Hall::onNameInputFlow(QString name)
     }
     const auto reply = co_await UserApi::upName(name.toStdString());
     if (!reply.succ)
-        HallMessage::show(
+        PlayerMessage::show(
             Constants::i18n().text(u"text_Failed_name"_s) + QString::fromStdString(reply.msg));
 }
 
@@ -289,7 +289,7 @@ engine::Task<> Hall::uploadImg(QString img)
     co_await engine::delay(0.5);
     const auto reply = co_await UserApi::uploadImg(img.toStdString());
     if (!reply.succ || !reply.data) {
-        HallMessage::show(
+        PlayerMessage::show(
             Constants::i18n().text(u"text_Failed_image"_s) + QString::fromStdString(reply.msg));
         co_return;
     }
@@ -328,11 +328,11 @@ void Hall::onWalletBtnClick()
 {
     click();
     if (!walletGateOpen()) {
-        HallMessage::showText(u"text_illegal_state_confirm"_s);
+        PlayerMessage::showText(u"text_illegal_state_confirm"_s);
         return;
     }
     if (!UserApi::userProfileCache) {
-        HallMessage::show(waitText);
+        PlayerMessage::show(waitText);
         return;
     }
     openWallet("balance");
@@ -341,11 +341,11 @@ void Hall::onWalletBtnClick()
 void Hall::onAddCashBtnClick()
 {
     if (!UserApi::userProfileCache) {
-        HallMessage::show(waitText);
+        PlayerMessage::show(waitText);
         return;
     }
     if (!walletGateOpen()) {
-        HallMessage::showText(u"text_illegal_state_confirm"_s);
+        PlayerMessage::showText(u"text_illegal_state_confirm"_s);
         return;
     }
     openWallet("recharge");
@@ -356,6 +356,7 @@ void Hall::theout()
     RumWorld& world = Constants::world();
     if (world.connected())
         return;
-    HallMessage::showText(u"text_lost_connection"_s, [] { ResLoder::loadScene(u"Loading"_s, 0); });
+    PlayerMessage::showText(
+        u"text_lost_connection"_s, [] { ResLoder::loadScene(u"Loading"_s, 0); });
     world.disconnect();
 }

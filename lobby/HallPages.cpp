@@ -19,14 +19,6 @@ namespace {
 
 const QString blockPath = u"block"_s;
 
-QStringList under(const QString& node, const QStringList& paths)
-{
-    QStringList out { node };
-    for (const QString& path : paths)
-        out.append(node + u'/' + path);
-    return out;
-}
-
 } // namespace
 
 HallPages::HallPages(engine::Node root)
@@ -56,15 +48,15 @@ HallPages::~HallPages() = default;
 
 QStringList HallPages::elementPaths()
 {
-    return QStringList { blockPath } + under(u"more"_s, MorePage::elementPaths())
-        + under(u"page_setting"_s, SettingPage::elementPaths())
-        + under(u"page_profile"_s, ProfilePage::elementPaths())
-        + under(u"practice"_s, PracticePage::elementPaths())
-        + under(u"daily"_s, Daily::elementPaths())
-        + under(u"activity"_s, FirstRecharge::elementPaths())
-        + under(u"message"_s, Message::elementPaths())
-        + under(u"pageselect"_s, PhotoSelect::elementPaths())
-        + under(u"howToPlay"_s, HowToPlay::elementPaths())
-        + under(u"language"_s, Language::elementPaths())
-        + under(u"invoice"_s, Invoice::elementPaths());
+    return QStringList { blockPath } + pathsUnder(u"more"_s, MorePage::elementPaths())
+        + pathsUnder(u"page_setting"_s, SettingPage::elementPaths())
+        + pathsUnder(u"page_profile"_s, ProfilePage::elementPaths())
+        + pathsUnder(u"practice"_s, PracticePage::elementPaths())
+        + pathsUnder(u"daily"_s, Daily::elementPaths())
+        + pathsUnder(u"activity"_s, FirstRecharge::elementPaths())
+        + pathsUnder(u"message"_s, Message::elementPaths())
+        + pathsUnder(u"pageselect"_s, PhotoSelect::elementPaths())
+        + pathsUnder(u"howToPlay"_s, HowToPlay::elementPaths())
+        + pathsUnder(u"language"_s, Language::elementPaths())
+        + pathsUnder(u"invoice"_s, Invoice::elementPaths());
 }

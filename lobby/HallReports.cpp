@@ -3,9 +3,9 @@
 #include "api/UserModels.h"
 #include "core/Config.h"
 #include "core/Constants.h"
-#include "engine/store/KeyValueStore.h"
-#include "lobby/HallMessage.h"
 #include "core/MoneyText.h"
+#include "engine/store/KeyValueStore.h"
+#include "lobby/ShortDate.h"
 
 #include <QDateTime>
 

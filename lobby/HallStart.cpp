@@ -3,11 +3,11 @@
 #include "api/WalletApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "engine/Delay.h"
 #include "lobby/Daily.h"
 #include "lobby/FirstRecharge.h"
 #include "lobby/Hall.h"
-#include "lobby/HallMessage.h"
 #include "lobby/HallPages.h"
 #include "lobby/HallReports.h"
 #include "lobby/Message.h"
@@ -90,7 +90,7 @@ engine::Task<> Hall::fetchLobbyInfo()
 {
     const auto reply = co_await GameApi::getLobbyInfo();
     if (!reply.succ || !reply.data) {
-        HallMessage::showText(
+        PlayerMessage::showText(
             u"text_Failed_lobby"_s, [this] { flows.spawn(u"fetchLobbyInfo"_s, fetchLobbyInfo()); },
             true);
         co_return;
@@ -107,7 +107,7 @@ engine::Task<> Hall::fetchUserProfile()
 {
     const auto reply = co_await UserApi::getProfile();
     if (!reply.succ || !reply.data) {
-        HallMessage::showText(
+        PlayerMessage::showText(
             u"text_Failed_profile"_s,
             [this] { flows.spawn(u"fetchUserProfile"_s, fetchUserProfile()); }, true);
         co_return;
@@ -132,7 +132,7 @@ engine::Task<> Hall::refreshOnlineData()
 {
     const auto reply = co_await GameApi::getOnlineData();
     if (!reply.succ || !reply.data) {
-        HallMessage::showText(u"text_Failed_lobby"_s,
+        PlayerMessage::showText(u"text_Failed_lobby"_s,
             [this] { flows.spawn(u"refreshOnlineData"_s, refreshOnlineData()); });
         co_return;
     }
@@ -154,7 +154,7 @@ engine::Task<> Hall::getMessage()
 {
     const auto reply = co_await UserApi::getMessage();
     if (!reply.succ) {
-        HallMessage::show(u"Get Notification Failed"_s);
+        PlayerMessage::show(u"Get Notification Failed"_s);
         co_return;
     }
     checkMessage();

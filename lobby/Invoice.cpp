@@ -1,9 +1,9 @@
 #include "lobby/Invoice.h"
 
 #include "api/WalletApi.h"
+#include "core/PlayerMessage.h"
 #include "engine/OpenUrl.h"
-#include "lobby/HallMessage.h"
-#include "login/BusyButton.h"
+#include "ui/ButtonLock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +34,11 @@ engine::Task<> Invoice::request()
 {
     CommonResult<std::string> reply;
     {
-        BusyButton busy(select);
+        ButtonLock busy(select);
         reply = co_await WalletApi::invoice();
     }
     if (!reply.succ) {
-        HallMessage::show(reply.msg);
+        PlayerMessage::show(reply.msg);
         co_return;
     }
     close();

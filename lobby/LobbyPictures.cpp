@@ -1,5 +1,6 @@
 #include "lobby/LobbyPictures.h"
 
+#include "engine/CommonPictures.h"
 #include "engine/PainterImageProvider.h"
 
 #include <QLinearGradient>
@@ -24,19 +25,7 @@ void drawRow(QPainter& p, QColor top, QColor bottom, QColor edge)
 
 void drawPill(QPainter& p, QColor top, QColor bottom, QColor edge)
 {
-    const QRectF body(2, 2, 236, 76);
-    QLinearGradient fill(0, body.top(), 0, body.bottom());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    p.setPen(QPen(edge, 3));
-    p.setBrush(fill);
-    p.drawRoundedRect(body, 24, 24);
-    QLinearGradient shine(0, body.top(), 0, body.center().y());
-    shine.setColorAt(0, QColor(255, 255, 255, 100));
-    shine.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shine);
-    p.drawRoundedRect(body.adjusted(8, 4, -8, -body.height() / 2), 18, 18);
+    engine::drawGlossyButton(p, top, bottom, edge, engine::Gloss { 24, 18, 100 });
 }
 
 // `seats` small player figures, the first two bright, the rest a little dimmer.

@@ -2,11 +2,12 @@
 
 #include "api/UserApi.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/i18n/LocalText.h"
 #include "engine/store/KeyValueStore.h"
-#include "lobby/HallMessage.h"
 #include "lobby/MessageItemView.h"
-#include "login/BusyButton.h"
+#include "lobby/ShortDate.h"
+#include "ui/ButtonLock.h"
 
 #include <algorithm>
 
@@ -87,16 +88,16 @@ engine::Task<> Message::look(MessageModel message)
     const bool reward = message.messageType == 1;
     CommonResult<nlohmann::json> reply;
     {
-        BusyButton busy(_collect);
+        ButtonLock busy(_collect);
         reply = co_await UserApi::lookMessage(message.id, message.messageType);
     }
     if (!reply.succ) {
         if (reward)
-            HallMessage::show(reply.msg);
+            PlayerMessage::show(reply.msg);
         co_return;
     }
     if (reward) {
-        HallMessage::show(reply.msg);
+        PlayerMessage::show(reply.msg);
         auto& cache = UserApi::messageCache;
         const auto it = std::find_if(cache.begin(), cache.end(),
             [&message](const MessageModel& m) { return m.id == message.id; });

@@ -2,9 +2,9 @@
 
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "engine/OpenUrl.h"
-#include "lobby/HallMessage.h"
 #include "ui/PageStack.h"
 #include "world/RumWorld.h"
 
@@ -101,7 +101,7 @@ void MorePage::onInvoiceBtnClick()
 void MorePage::onLogoutBtnClick()
 {
     close();
-    HallMessage::ask(Constants::i18n().text(u"text_logout_confirm"_s),
+    PlayerMessage::ask(Constants::i18n().text(u"text_logout_confirm"_s),
         [this] { _flows.spawn(u"logout"_s, logout()); });
 }
 

@@ -1,8 +1,8 @@
 #include "lobby/PhotoSelect.h"
 
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "engine/SignalRelay.h"
-#include "lobby/HallMessage.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -59,7 +59,7 @@ bool PhotoSelect::onFileChosen(const QUrl& file)
 {
     const auto picture = avatarData(file.toLocalFile());
     if (!picture) {
-        HallMessage::showText(u"text_photo_unreadable"_s);
+        PlayerMessage::showText(u"text_photo_unreadable"_s);
         return false;
     }
     close();

@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "engine/Log.h"
-#include "login/BusyButton.h"
+#include "ui/ButtonLock.h"
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
@@ -115,7 +115,7 @@ engine::Task<> PracticePage::findRoom()
     const int mode = practiceMode(type, size);
     int result = 0;
     {
-        BusyButton busy(practicebtn);
+        ButtonLock busy(practicebtn);
         result = co_await Constants::world().trigger_findRoom("findRoom", type, mode, true);
     }
     if (result != 0)

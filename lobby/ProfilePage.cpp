@@ -3,10 +3,10 @@
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Constants.h"
+#include "core/MoneyText.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "core/util/ImageUtils.h"
-#include "lobby/HallMessage.h"
-#include "core/MoneyText.h"
 #include "ui/PageStack.h"
 
 using namespace Qt::StringLiterals;
@@ -77,7 +77,7 @@ void ProfilePage::onNameEditEnded()
         Constants::EventBus().Post(u"name_update"_s, nameInput.text());
         return;
     }
-    HallMessage::showText(u"text_modify_information"_s);
+    PlayerMessage::showText(u"text_modify_information"_s);
     nameInput.setText(profile ? QString::fromStdString(profile->name) : QString());
 }
 
@@ -89,7 +89,7 @@ void ProfilePage::onTakePhotoBtnClick()
 void ProfilePage::onToRechargePage()
 {
     if (!UserApi::userProfileCache) {
-        HallMessage::show(waitText);
+        PlayerMessage::show(waitText);
         return;
     }
     toWallet("recharge");
@@ -98,7 +98,7 @@ void ProfilePage::onToRechargePage()
 void ProfilePage::onToWithdraw()
 {
     if (!UserApi::userProfileCache) {
-        HallMessage::show(waitText);
+        PlayerMessage::show(waitText);
         return;
     }
     const auto& kyc = WalletApi::userKycdocCache;

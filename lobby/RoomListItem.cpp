@@ -3,11 +3,11 @@
 #include "api/UserApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/MoneyText.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "lobby/HallMessage.h"
-#include "core/MoneyText.h"
 #include "world/RumWorld.h"
 
 #include <cmath>
@@ -137,7 +137,7 @@ engine::Task<> RoomListItem::findRoom()
         co_return;
     RumWorld& world = Constants::world();
     if (world.getLoginState() < 2) {
-        HallMessage::showText(u"text_Wait_a_moment"_s);
+        PlayerMessage::showText(u"text_Wait_a_moment"_s);
         co_return;
     }
     Constants::currentType = currentType;

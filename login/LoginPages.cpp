@@ -17,14 +17,6 @@ const QString registerNode = u"panle_join"_s;
 const QString resetNode = u"panle_reset"_s;
 const QString languageNode = u"language"_s;
 
-QStringList under(const QString& node, const QStringList& paths)
-{
-    QStringList out { node };
-    for (const QString& path : paths)
-        out.append(node + u'/' + path);
-    return out;
-}
-
 } // namespace
 
 LoginPages::LoginPages(engine::Node root, engine::Flows& flows)
@@ -46,8 +38,8 @@ LoginPages::LoginPages(engine::Node root, engine::Flows& flows)
 
 QStringList LoginPages::elementPaths()
 {
-    return QStringList { blockPath } + under(loginNode, Page_Login::elementPaths())
-        + under(registerNode, Page_Register::elementPaths())
-        + under(resetNode, Page_Reset::elementPaths())
-        + under(languageNode, Language::elementPaths());
+    return QStringList { blockPath } + pathsUnder(loginNode, Page_Login::elementPaths())
+        + pathsUnder(registerNode, Page_Register::elementPaths())
+        + pathsUnder(resetNode, Page_Reset::elementPaths())
+        + pathsUnder(languageNode, Language::elementPaths());
 }

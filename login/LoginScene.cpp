@@ -26,7 +26,6 @@ LoginScene::LoginScene(const engine::SceneContext& context)
     , _server(root().child(serverPath))
     , _version(root().child(versionPath))
     , _languageButton(root().child(languageButtonPath))
-    , _messageUI(root().child(messageUIPath), Constants::EventBus())
 {
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/SceneController.h"
-#include "ui/MessageUI.h"
 
 #include <QStringList>
 #include <memory>
@@ -9,8 +8,9 @@
 class LoginPages;
 
 // Controller of the "login" scene: the account pages under "panelRoot", the language page,
-// the support button, the version text and the scene's message layer. Every frame it counts
-// down the PIN cool-down and refreshes both send buttons.
+// the support button and the version text; the scene's message layer is the one the shared
+// scene set-up attaches. Every frame it counts down the PIN cool-down and refreshes both send
+// buttons.
 class LoginScene : public engine::SceneController {
 public:
     explicit LoginScene(const engine::SceneContext& context);
@@ -29,5 +29,4 @@ private:
     engine::Node _server;
     engine::Node _version;
     engine::Node _languageButton;
-    MessageUI _messageUI;
 };

@@ -3,9 +3,9 @@
 #include "api/UserApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
-#include "login/BusyButton.h"
-#include "login/LoginMessage.h"
+#include "core/PlayerMessage.h"
 #include "login/MobileRule.h"
+#include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 
 #include <cmath>
@@ -63,23 +63,23 @@ engine::Task<> OtpPage::sendPin()
         co_return;
     const QString number = phoneNumber.text();
     if (!MobileRule::isValid(number)) {
-        LoginMessage::showText(u"text_wrong_mobile_no"_s);
+        PlayerMessage::showText(u"text_wrong_mobile_no"_s);
         co_return;
     }
 
     CommonResult<PinID> reply;
     {
-        BusyButton busy(sendOtp);
+        ButtonLock busy(sendOtp);
         reply = co_await UserApi::sendOtp(MobileRule::account(number));
     }
     if (!reply.succ || !reply.data) {
-        LoginMessage::show(reply.msg);
+        PlayerMessage::show(reply.msg);
         co_return;
     }
 
     Config::otpTimer = kCoolDown;
     pinId = reply.data->pinId;
-    LoginMessage::showText(u"text_otp_sent"_s);
+    PlayerMessage::showText(u"text_otp_sent"_s);
 }
 
 void OtpPage::refreshSendText()

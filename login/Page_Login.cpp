@@ -2,10 +2,10 @@
 
 #include "api/UserApi.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
-#include "login/BusyButton.h"
-#include "login/LoginMessage.h"
 #include "login/MobileRule.h"
+#include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 
 using namespace Qt::StringLiterals;
@@ -60,27 +60,27 @@ void Page_Login::loginGame()
 engine::Task<> Page_Login::signIn()
 {
     if (Constants::isForbenArea()) {
-        LoginMessage::showRestrictedRegion();
+        PlayerMessage::showRestrictedRegion();
         co_return;
     }
     const QString number = _phoneNumber.text();
     if (!MobileRule::isValid(number)) {
-        LoginMessage::showText(u"text_wrong_mobile_no"_s);
+        PlayerMessage::showText(u"text_wrong_mobile_no"_s);
         co_return;
     }
     const QString password = _password.text();
     if (password.isEmpty()) {
-        LoginMessage::showText(u"text_password_not_input"_s);
+        PlayerMessage::showText(u"text_password_not_input"_s);
         co_return;
     }
 
     CommonResult<RefreshToken> reply;
     {
-        BusyButton busy(LoginGame);
+        ButtonLock busy(LoginGame);
         reply = co_await UserApi::mobileLogin(MobileRule::account(number), password.toStdString());
     }
     if (!reply.succ || !reply.data) {
-        LoginMessage::show(reply.msg);
+        PlayerMessage::show(reply.msg);
         co_return;
     }
 

@@ -3,9 +3,9 @@
 #include "api/UserApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
-#include "login/BusyButton.h"
-#include "login/LoginMessage.h"
+#include "ui/ButtonLock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +23,7 @@ void Page_Register::OnConfirmRegister()
 engine::Task<> Page_Register::registerAccount()
 {
     if (Constants::isForbenArea()) {
-        LoginMessage::showRestrictedRegion();
+        PlayerMessage::showRestrictedRegion();
         co_return;
     }
     if (!canConfirm())
@@ -31,11 +31,11 @@ engine::Task<> Page_Register::registerAccount()
 
     CommonResult<PinLogin> reply;
     {
-        BusyButton busy(confirmButton);
+        ButtonLock busy(confirmButton);
         reply = co_await UserApi::pinLogin(typedOtp(), typedPassword(), *pinId);
     }
     if (!reply.succ || !reply.data) {
-        LoginMessage::show(reply.msg);
+        PlayerMessage::show(reply.msg);
         co_return;
     }
 

@@ -1,8 +1,8 @@
 #include "login/Page_Reset.h"
 
 #include "api/UserApi.h"
-#include "login/BusyButton.h"
-#include "login/LoginMessage.h"
+#include "core/PlayerMessage.h"
+#include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 
 using namespace Qt::StringLiterals;
@@ -25,16 +25,16 @@ engine::Task<> Page_Reset::resetPassword()
 
     CommonResult<ResetPassword> reply;
     {
-        BusyButton busy(confirmButton);
+        ButtonLock busy(confirmButton);
         reply = co_await UserApi::resetPassword(typedOtp(), typedPassword(), *pinId);
     }
     // The server's own reason is not shown here.
     if (!reply.succ) {
-        LoginMessage::showText(u"text_reset_password_failed"_s);
+        PlayerMessage::showText(u"text_reset_password_failed"_s);
         co_return;
     }
 
-    LoginMessage::showText(u"text_password_change"_s);
+    PlayerMessage::showText(u"text_password_change"_s);
     close();
     stack.openPage(u"loginPage"_s);
 }

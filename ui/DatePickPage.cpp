@@ -1,7 +1,5 @@
 #include "ui/DatePickPage.h"
 
-#include "ui/DropPlacement.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -40,8 +38,7 @@ std::optional<int> number(const QString& text)
 } // namespace
 
 DatePickPage::DatePickPage(engine::Node node, engine::Node mask, Today today)
-    : PageBase(std::move(node))
-    , mask(std::move(mask))
+    : DropDownPage(std::move(node), std::move(mask))
     , dayRect(wheelAt(this->node, u"list_view_day"_s))
     , monthRect(wheelAt(this->node, u"list_view_month"_s))
     , yearRect(wheelAt(this->node, u"list_view_year"_s))
@@ -61,15 +58,9 @@ void DatePickPage::showDateList(engine::Node target, int type, const QStringList
 
 void DatePickPage::open()
 {
-    if (node.isVisible()) {
-        close();
-        return;
-    }
-    _isOpen = true;
-    mask.show();
-    node.show();
-    placeBelow(node, targetNode);
-    initSelect();
+    DropDownPage::open();
+    if (isOpen())
+        initSelect();
 }
 
 void DatePickPage::close()
@@ -77,14 +68,12 @@ void DatePickPage::close()
     dayRect.clear();
     monthRect.clear();
     yearRect.clear();
-    _isOpen = false;
-    mask.hide();
-    node.hide();
+    DropDownPage::close();
 }
 
 bool DatePickPage::isRunNian(int y)
 {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return QDate::isLeapYear(y);
 }
 
 bool DatePickPage::isMiddleyue(int m)

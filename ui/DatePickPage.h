@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PageBase.h"
+#include "ui/DropDownPage.h"
 #include "ui/PickWheel.h"
 
 #include <QDate>
@@ -12,7 +12,7 @@
 // Every frame (update) it publishes the date under the centre line as "dd-MM-yyyy" in `data`,
 // putting a day the month does not have back onto the month's last day. Consumers read `data`;
 // it keeps the last choice, also while the picker is hidden.
-class DatePickPage : public PageBase {
+class DatePickPage : public DropDownPage {
 public:
     using Today = std::function<QDate()>;
 
@@ -21,7 +21,7 @@ public:
 
     void showDateList(engine::Node targetNode, int ejectType, const QStringList& days,
         const QStringList& months, const QStringList& years);
-    // Toggles: a picker already shown closes instead.
+    // Also scrolls each wheel to today.
     void open() override;
     void close() override;
     void update();
@@ -29,8 +29,6 @@ public:
     static bool isRunNian(int year);
     static bool isMiddleyue(int month);
 
-    engine::Node targetNode;
-    engine::Node mask;
     QString data;
     QString day;
     QString month;

@@ -39,3 +39,11 @@ void PageStack::onBlockClick()
         if (page->isOpen())
             page->close();
 }
+
+QStringList PageStack::pathsUnder(const QString& node, const QStringList& paths)
+{
+    QStringList out { node };
+    for (const QString& path : paths)
+        out.append(node + u'/' + path);
+    return out;
+}

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     // Opens a registered page; an unknown name is a programming error (std::logic_error).
     void openPage(const QString& name);
     void onBlockClick();
+
+    // `node` and each of `paths` below it: the element paths of a page under its element.
+    static QStringList pathsUnder(const QString& node, const QStringList& paths);
 
     engine::Node node;
     engine::Node block;

@@ -2,10 +2,10 @@
 
 #include "api/WalletApi.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "ui/ListPickPage.h"
 #include "wallet/KycPanel.h"
-#include "wallet/WalletMessage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,8 +54,8 @@ AddressView::AddressView(
     , _listPicker(listPicker)
     , _kyc(kyc)
 {
-    detailsInput.setProperty("placeholderText", WalletMessage::text(u"text_kyc_input_address"_s));
-    numberInput.setProperty("placeholderText", WalletMessage::text(u"text_kyc_input_number"_s));
+    detailsInput.setProperty("placeholderText", PlayerMessage::text(u"text_kyc_input_address"_s));
+    numberInput.setProperty("placeholderText", PlayerMessage::text(u"text_kyc_input_number"_s));
     stateBtn.onClick([this] {
         listPickType = 1;
         _listPicker.showListData(stateBtn, states());
@@ -97,15 +97,15 @@ void AddressView::onSubmitBtnClick()
     const QString number = numberInput.text();
     bool failed = false;
     if (address.isEmpty()) {
-        detailsErrorText.setText(WalletMessage::text(u"text_enter_details"_s));
+        detailsErrorText.setText(PlayerMessage::text(u"text_enter_details"_s));
         failed = true;
     }
     if (number.isEmpty()) {
-        numberErrorText.setText(WalletMessage::text(u"text_enter_number"_s));
+        numberErrorText.setText(PlayerMessage::text(u"text_enter_number"_s));
         failed = true;
     }
     if (typeText.text().isEmpty()) {
-        typeErrorText.setText(WalletMessage::text(u"text_select_type"_s));
+        typeErrorText.setText(PlayerMessage::text(u"text_select_type"_s));
         return;
     }
     if (failed)
@@ -122,12 +122,12 @@ engine::Task<> AddressView::submit(int addressType, QString number, QString addr
     const auto update = co_await WalletApi::updateAddressInfo(
         addressType, number.toStdString(), address.toStdString(), state.toStdString());
     if (!update.succ) {
-        WalletMessage::show(QString::fromStdString(update.msg));
+        PlayerMessage::show(QString::fromStdString(update.msg));
         co_return;
     }
     const auto verified = co_await WalletApi::verifyAddressInfo();
     if (!verified.succ) {
-        WalletMessage::show(QString::fromStdString(verified.msg));
+        PlayerMessage::show(QString::fromStdString(verified.msg));
         co_return;
     }
     _kyc.addressSubmit();

@@ -3,11 +3,11 @@
 #include "api/WalletApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/MoneyText.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "wallet/KycPanel.h"
-#include "core/MoneyText.h"
 #include "wallet/RechargePanel.h"
-#include "wallet/WalletMessage.h"
 #include "wallet/WalletPanels.h"
 #include "wallet/WithdrawPanel.h"
 
@@ -91,18 +91,18 @@ void BalancePanel::onWithdrawBtnClick()
 
 void BalancePanel::onInfo1BtnClick()
 {
-    hintView.show(HINT_POS[0], WalletMessage::text(u"text_deposit_hint"_s));
+    hintView.show(HINT_POS[0], PlayerMessage::text(u"text_deposit_hint"_s));
 }
 
 void BalancePanel::onInfo2BtnClick()
 {
-    hintView.show(HINT_POS[1], WalletMessage::text(u"text_winnings_hint"_s));
+    hintView.show(HINT_POS[1], PlayerMessage::text(u"text_winnings_hint"_s));
 }
 
 void BalancePanel::onInfo3BtnClick()
 {
     hintView.show(HINT_POS[2],
-        WalletMessage::text(u"text_get"_s) + u" %"_s
+        PlayerMessage::text(u"text_get"_s) + u" %"_s
             + MoneyText::shortest(Config::gameConfig.lost_cashback_rate * 100) + u' '
-            + WalletMessage::text(u"text_get1"_s));
+            + PlayerMessage::text(u"text_get1"_s));
 }

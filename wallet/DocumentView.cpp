@@ -2,11 +2,11 @@
 
 #include "api/WalletApi.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "ui/DatePickPage.h"
 #include "wallet/KycPanel.h"
 #include "wallet/KycRules.h"
-#include "wallet/WalletMessage.h"
 #include "wallet/WalletToday.h"
 
 using namespace Qt::StringLiterals;
@@ -27,8 +27,8 @@ DocumentView::DocumentView(
     , _datePicker(datePicker)
     , _kyc(kyc)
 {
-    nameInput.setProperty("placeholderText", WalletMessage::text(u"text_kyc_input_name"_s));
-    panInput.setProperty("placeholderText", WalletMessage::text(u"text_kyc_input_pan"_s));
+    nameInput.setProperty("placeholderText", PlayerMessage::text(u"text_kyc_input_name"_s));
+    panInput.setProperty("placeholderText", PlayerMessage::text(u"text_kyc_input_pan"_s));
     nameInput.onEditEnd([this] { onNameEditEnd(); });
     panInput.onEditEnd([this] { onPanEditEnd(); });
     dobBtn.onClick([this] { onBirthBtnClick(); });
@@ -38,7 +38,7 @@ DocumentView::DocumentView(
 void DocumentView::bindViewData(const std::optional<IKycdocModel>& record)
 {
     if (!record)
-        return dobText.setText(WalletMessage::text(u"text_kyc_input_dob"_s));
+        return dobText.setText(PlayerMessage::text(u"text_kyc_input_dob"_s));
     if (!record->full_name.empty())
         nameInput.setText(QString::fromStdString(record->full_name));
     if (!record->pan_number.empty())
@@ -47,7 +47,7 @@ void DocumentView::bindViewData(const std::optional<IKycdocModel>& record)
         dob = QString::fromStdString(record->dob);
         dobText.setText(dob);
     } else {
-        dobText.setText(WalletMessage::text(u"text_kyc_input_dob"_s));
+        dobText.setText(PlayerMessage::text(u"text_kyc_input_dob"_s));
     }
 }
 
@@ -66,7 +66,7 @@ void DocumentView::onPanEditEnd()
         panInput.setText(*upper);
         panErrorText.setText({});
     } else {
-        panErrorText.setText(WalletMessage::text(u"text_enter_10"_s));
+        panErrorText.setText(PlayerMessage::text(u"text_enter_10"_s));
         panInput.setText({});
     }
 }
@@ -92,19 +92,19 @@ void DocumentView::onSubmitBtnClick()
     const QString birth = dobText.text();
     bool failed = false;
     if (name.isEmpty()) {
-        nameErrorText.setText(WalletMessage::text(u"text_enter_full"_s));
+        nameErrorText.setText(PlayerMessage::text(u"text_enter_full"_s));
         failed = true;
     }
     if (pan.isEmpty()) {
-        panErrorText.setText(WalletMessage::text(u"text_enter_PAN"_s));
+        panErrorText.setText(PlayerMessage::text(u"text_enter_PAN"_s));
         failed = true;
     }
     if (birth.isEmpty()) {
-        dobErrorText.setText(WalletMessage::text(u"text_enter_birth"_s));
+        dobErrorText.setText(PlayerMessage::text(u"text_enter_birth"_s));
         failed = true;
     }
     if (!hookSmallNode.isChecked()) {
-        WalletMessage::showText(u"text_agreement"_s);
+        PlayerMessage::showText(u"text_agreement"_s);
         return;
     }
     if (failed)
@@ -120,12 +120,12 @@ engine::Task<> DocumentView::submit(QString name, QString pan, QString birth)
     const auto update = co_await WalletApi::updatePanInfo(
         name.toStdString(), pan.toStdString(), slashed.toStdString());
     if (!update.succ) {
-        WalletMessage::show(QString::fromStdString(update.msg));
+        PlayerMessage::show(QString::fromStdString(update.msg));
         co_return;
     }
     const auto verified = co_await WalletApi::verifyPanInfo();
     if (!verified.succ) {
-        WalletMessage::show(QString::fromStdString(verified.msg));
+        PlayerMessage::show(QString::fromStdString(verified.msg));
         co_return;
     }
     _kyc.ducumentSubmit();

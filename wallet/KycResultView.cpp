@@ -1,6 +1,6 @@
 #include "wallet/KycResultView.h"
 
-#include "wallet/WalletMessage.h"
+#include "core/PlayerMessage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +38,7 @@ void KycResultView::bindViewData(int code)
     }
     if (icon < statusIcons.size())
         statusIcons[icon].show();
-    statusText.setText(WalletMessage::text(status));
-    msgText.setText(WalletMessage::text(message));
+    statusText.setText(PlayerMessage::text(status));
+    msgText.setText(PlayerMessage::text(message));
     resubmitBtn.setVisible(resubmit);
 }

@@ -1,6 +1,6 @@
 #include "wallet/OrderDetailView.h"
 
-#include "wallet/WalletMessage.h"
+#include "core/PlayerMessage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,34 +23,34 @@ void OrderDetailView::bindViewData(const IOrderModel& order)
     successIcon.hide();
     failedIcon.hide();
     const bool deposit = order.type == 1;
-    hint1Text.setText(WalletMessage::text(
+    hint1Text.setText(PlayerMessage::text(
         deposit ? u"text_transaction_reason_201"_s : u"text_transaction_reason_302"_s));
     const QString complete = deposit ? u"text_Deposit_Complete"_s : u"text_Transfer_Complete"_s;
     switch (order.status) {
     case 0:
         line2.setColor(pendingColor);
-        hint2Text.setText(WalletMessage::text(u"text_Paytm_Processing"_s));
+        hint2Text.setText(PlayerMessage::text(u"text_Paytm_Processing"_s));
         pendingIcon.show();
-        hint3Text.setText(WalletMessage::text(complete));
+        hint3Text.setText(PlayerMessage::text(complete));
         break;
     case 1:
         line2.setColor(finishedColor);
-        hint2Text.setText(WalletMessage::text(u"text_Process_Complete"_s));
+        hint2Text.setText(PlayerMessage::text(u"text_Process_Complete"_s));
         successIcon.show();
-        hint3Text.setText(WalletMessage::text(complete));
+        hint3Text.setText(PlayerMessage::text(complete));
         break;
     case 2:
         line2.setColor(finishedColor);
-        hint2Text.setText(WalletMessage::text(u"text_Process_Complete"_s));
+        hint2Text.setText(PlayerMessage::text(u"text_Process_Complete"_s));
         failedIcon.show();
         hint3Text.setText(
-            WalletMessage::text(deposit ? u"text_Deposit_Failed"_s : u"text_Transfer_Failed"_s));
+            PlayerMessage::text(deposit ? u"text_Deposit_Failed"_s : u"text_Transfer_Failed"_s));
         break;
     case 3:
         line2.setColor(finishedColor);
-        hint2Text.setText(WalletMessage::text(u"text_Process_Complete"_s));
+        hint2Text.setText(PlayerMessage::text(u"text_Process_Complete"_s));
         successIcon.show();
-        hint3Text.setText(WalletMessage::text(u"text_Amount_Refunded"_s));
+        hint3Text.setText(PlayerMessage::text(u"text_Amount_Refunded"_s));
         break;
     default:
         break;

@@ -1,7 +1,8 @@
 #include "wallet/OrderResultView.h"
 
+#include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
-#include "wallet/WalletMessage.h"
 
 #include <algorithm>
 
@@ -29,16 +30,16 @@ void OrderResultView::showStatus(const IOrderModel& order)
     const QString failure = QString::fromStdString(order.status_msg);
     switch (order.status) {
     case 0:
-        statusText.setText(WalletMessage::text(u"text_Transaction_Pending"_s));
+        statusText.setText(PlayerMessage::text(u"text_Transaction_Pending"_s));
         errorText.setText({});
         break;
     case 1:
-        statusText.setText(WalletMessage::text(u"text_Transaction_Successful"_s));
+        statusText.setText(PlayerMessage::text(u"text_Transaction_Successful"_s));
         errorText.setText({});
-        WalletMessage::post(u"user_profile_update"_s);
+        Constants::EventBus().Post(u"user_profile_update"_s);
         break;
     default:
-        statusText.setText(WalletMessage::text(u"text_Transaction_Failed"_s));
+        statusText.setText(PlayerMessage::text(u"text_Transaction_Failed"_s));
         errorText.setText(failure);
         break;
     }

@@ -1,9 +1,9 @@
 #include "wallet/ProfileView.h"
 
 #include "api/WalletApi.h"
+#include "core/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "wallet/KycRules.h"
-#include "wallet/WalletMessage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +35,7 @@ ProfileView::ProfileView(engine::Node node, engine::Flows& flows)
 
 void ProfileView::setPlaceholder(engine::Node input, const QString& key)
 {
-    input.setProperty("placeholderText", WalletMessage::text(key));
+    input.setProperty("placeholderText", PlayerMessage::text(key));
 }
 
 void ProfileView::bindViewData(const std::optional<IKycdocModel>& record)
@@ -46,35 +46,25 @@ void ProfileView::bindViewData(const std::optional<IKycdocModel>& record)
     mobileHintText.show();
     const std::string mobile = record ? record->mobile_no : std::string();
     if (!mobile.empty()) {
-        mobileHintText.setText(WalletMessage::text(u"text_mobile_verified"_s));
+        mobileHintText.setText(PlayerMessage::text(u"text_mobile_verified"_s));
         mobileText.show();
         mobileText.setText(QString::fromStdString(mobile).mid(2, 10));
         mobileChangeBtn.show();
         mobileInput.hide();
         mobileOtpBtn.hide();
     } else {
-        mobileHintText.setText(WalletMessage::text(u"text_mobile_not_verified"_s));
-        mobileText.hide();
-        mobileChangeBtn.hide();
-        mobileInput.show();
-        setPlaceholder(mobileInput, u"text_enter_mobile"_s);
-        mobileOtpBtn.show();
+        onMobileChange();
     }
     const std::string email = record ? record->email_addr : std::string();
     if (!email.empty()) {
-        emailHintText.setText(WalletMessage::text(u"text_email_verified"_s));
+        emailHintText.setText(PlayerMessage::text(u"text_email_verified"_s));
         emailText.show();
         emailText.setText(QString::fromStdString(email));
         emailChangeBtn.show();
         emailInput.hide();
         emailBindBtn.hide();
     } else {
-        emailHintText.setText(WalletMessage::text(u"text_email_not_verified"_s));
-        emailText.hide();
-        emailChangeBtn.hide();
-        emailInput.show();
-        setPlaceholder(emailInput, u"text_enter_email"_s);
-        emailBindBtn.show();
+        onEmailChange();
     }
 }
 
@@ -82,7 +72,7 @@ void ProfileView::onMobileOtpBtnClick()
 {
     const QString typed = mobileInput.text();
     if (!KycRules::hasMobileNumber(typed)) {
-        mobileErrorText.setText(WalletMessage::text(u"text_wrong_mobile_no"_s));
+        mobileErrorText.setText(PlayerMessage::text(u"text_wrong_mobile_no"_s));
         return;
     }
     _flows.spawn(u"onMobileOtpBtnClick"_s, sendPin(typed));
@@ -108,7 +98,7 @@ engine::Task<> ProfileView::sendPin(QString typed)
     mobileOtpBtn.hide();
     mobileVerifyBtn.show();
     mobileErrorText.setText({});
-    WalletMessage::toast(u"text_otp_sent"_s);
+    PlayerMessage::toast(u"text_otp_sent"_s);
 }
 
 void ProfileView::onMobileVerifyBtnClick()
@@ -147,14 +137,14 @@ void ProfileView::onMobileChange()
     mobileText.hide();
     mobileInput.show();
     setPlaceholder(mobileInput, u"text_enter_mobile"_s);
-    mobileHintText.setText(WalletMessage::text(u"text_mobile_not_verified"_s));
+    mobileHintText.setText(PlayerMessage::text(u"text_mobile_not_verified"_s));
     mobileChangeBtn.hide();
     mobileOtpBtn.show();
 }
 
 void ProfileView::onEmailChange()
 {
-    emailHintText.setText(WalletMessage::text(u"text_email_not_verified"_s));
+    emailHintText.setText(PlayerMessage::text(u"text_email_not_verified"_s));
     emailText.hide();
     emailChangeBtn.hide();
     emailInput.show();
@@ -166,7 +156,7 @@ void ProfileView::onEmailBindBtnClick()
 {
     const QString typed = emailInput.text();
     if (!KycRules::isEmailAddress(typed)) {
-        emailErrorText.setText(WalletMessage::text(u"text_wrong_email_addr"_s));
+        emailErrorText.setText(PlayerMessage::text(u"text_wrong_email_addr"_s));
         return;
     }
     _flows.spawn(u"onEmailBindBtnClick"_s, bindEmail(typed));
@@ -187,5 +177,5 @@ engine::Task<> ProfileView::bindEmail(QString email)
     if (WalletApi::userKycdocCache)
         WalletApi::userKycdocCache->email_addr = email.toStdString();
     bindViewData(WalletApi::userKycdocCache);
-    WalletMessage::toast(u"text_Email_successfully"_s);
+    PlayerMessage::toast(u"text_Email_successfully"_s);
 }

@@ -4,13 +4,13 @@
 #include "api/WalletApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/MoneyText.h"
+#include "core/PlayerMessage.h"
 #include "engine/Delay.h"
 #include "engine/OpenUrl.h"
 #include "ui/ButtonLock.h"
 #include "wallet/AmountRules.h"
 #include "wallet/DepositAnalytics.h"
-#include "core/MoneyText.h"
-#include "wallet/WalletMessage.h"
 
 #include <QColor>
 #include <algorithm>
@@ -49,7 +49,7 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
     })
     , _flows(flows)
 {
-    valueInput.setProperty("placeholderText", WalletMessage::text(u"text_recharge_input"_s));
+    valueInput.setProperty("placeholderText", PlayerMessage::text(u"text_recharge_input"_s));
     for (engine::Node item : itemRoot.children()) {
         item.onClick([this, item] { onCashItemClick(item, item.child(u"count"_s).text()); });
     }
@@ -134,8 +134,8 @@ void RechargePanel::onValueInput(bool isClick)
         for (engine::Node preset : itemRoot.children())
             preset.child(u"select"_s).hide();
     inputErrorText.hide();
-    const QString hint = WalletMessage::text(u"text_Eachtop_up1"_s) + Constants::getRubi()
-        + QString::number(config.min_recharge_amount) + WalletMessage::text(u"text_To1"_s)
+    const QString hint = PlayerMessage::text(u"text_Eachtop_up1"_s) + Constants::getRubi()
+        + QString::number(config.min_recharge_amount) + PlayerMessage::text(u"text_To1"_s)
         + Constants::getRubi() + QString::number(config.max_recharge_amount);
     const AmountRules::Corrected amount = AmountRules::correct(
         valueInput.text(), config.min_recharge_amount, config.max_recharge_amount);
@@ -158,13 +158,13 @@ void RechargePanel::onAddCashBtnClick()
     if (!profile)
         return;
     if (profile->status & 2) {
-        WalletMessage::show(u"Unknow Error"_s);
+        PlayerMessage::show(u"Unknow Error"_s);
         return;
     }
     const GameConfig& config = Config::gameConfig;
     if (!AmountRules::inRange(
             valueInput.text(), config.min_recharge_amount, config.max_recharge_amount)) {
-        WalletMessage::showText(u"text_recharge_value_err"_s);
+        PlayerMessage::showText(u"text_recharge_value_err"_s);
         return;
     }
     _flows.spawn(u"addCash"_s, addCash(int(*AmountRules::wholeNumber(valueInput.text()))));
@@ -182,7 +182,7 @@ engine::Task<> RechargePanel::processWebRecharge(int amount)
     const auto reply
         = co_await WalletApi::getRechargeLink(amount, defaultRechargeWay.toStdString());
     if (!reply.succ || !reply.data) {
-        WalletMessage::show(QString::fromStdString(reply.msg));
+        PlayerMessage::show(QString::fromStdString(reply.msg));
         co_return;
     }
     if (engine::openUrl(QUrl(QString::fromStdString(reply.data->link))))
@@ -192,9 +192,9 @@ engine::Task<> RechargePanel::processWebRecharge(int amount)
 void RechargePanel::showCashbackHint()
 {
     hit.child(u"Content/Text"_s)
-        .setText(WalletMessage::text(u"text_get"_s) + u" %"_s
+        .setText(PlayerMessage::text(u"text_get"_s) + u" %"_s
             + MoneyText::shortest(Config::gameConfig.lost_cashback_rate * 100) + u' '
-            + WalletMessage::text(u"text_get1"_s));
+            + PlayerMessage::text(u"text_get1"_s));
     hit.show();
 }
 
@@ -210,7 +210,7 @@ engine::Task<> RechargePanel::showOrderOutcome(std::string transactionId)
     co_await engine::delay(0.1);
     const auto reply = co_await WalletApi::refreshRechargeStatus(transactionId);
     if (!reply.succ || !reply.data) {
-        WalletMessage::show(QString::fromStdString(reply.msg));
+        PlayerMessage::show(QString::fromStdString(reply.msg));
         co_return;
     }
     content.hide();
@@ -224,7 +224,8 @@ engine::Task<> RechargePanel::getRechargeMethod()
 {
     const auto reply = co_await WalletApi::getRechargeMethods();
     if (!reply.succ || !reply.data) {
-        WalletMessage::showText(u"text_failed_recharge"_s, QString::fromStdString(reply.msg));
+        PlayerMessage::show(
+            PlayerMessage::text(u"text_failed_recharge"_s) + QString::fromStdString(reply.msg));
         co_return;
     }
     initRechargeWay(*reply.data);

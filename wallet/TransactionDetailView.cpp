@@ -2,12 +2,12 @@
 
 #include "api/WalletApi.h"
 #include "core/Constants.h"
+#include "core/MoneyText.h"
+#include "core/PlayerMessage.h"
 #include "core/util/TimeUtils.h"
 #include "ui/ButtonLock.h"
 #include "wallet/DepositAnalytics.h"
-#include "core/MoneyText.h"
 #include "wallet/TransactionItemView.h"
-#include "wallet/WalletMessage.h"
 
 #include <cmath>
 
@@ -30,7 +30,7 @@ TransactionDetailView::TransactionDetailView(engine::Node node, engine::Flows& f
 
 void TransactionDetailView::label(size_t index, const QString& title, const QString& text)
 {
-    labels[index].titleText.setText(WalletMessage::text(title));
+    labels[index].titleText.setText(PlayerMessage::text(title));
     labels[index].valueText.setText(text);
 }
 
@@ -50,9 +50,9 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
     value(2, TransactionItemView::kindText(data));
     QString balance;
     if (data.winnings != 0)
-        balance = WalletMessage::text(u"text_Winnings_Cash_Balance"_s);
+        balance = PlayerMessage::text(u"text_Winnings_Cash_Balance"_s);
     else if (data.deposit != 0)
-        balance = WalletMessage::text(u"text_Deposit_Cash_Balance"_s);
+        balance = PlayerMessage::text(u"text_Deposit_Cash_Balance"_s);
     label(3, amount < 0 ? u"text_From"_s : u"text_To"_s, balance);
     value(4,
         amount >= 0 ? u"+"_s + rupee + MoneyText::fixed2(amount)
@@ -64,12 +64,12 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
         const IOrderModel& order = *data.order;
         detail.node.show();
         detail.bindViewData(order);
-        labels[4].titleText.setText(WalletMessage::text(u"text_Withdrawal_Amount"_s));
+        labels[4].titleText.setText(PlayerMessage::text(u"text_Withdrawal_Amount"_s));
         const QString mobile = QString::fromStdString(order.mobile_no);
         label(5, u"text_Withdrawal_To"_s,
-            mobile.isEmpty() ? WalletMessage::text(u"text_Bank_Account"_s)
+            mobile.isEmpty() ? PlayerMessage::text(u"text_Bank_Account"_s)
                     + QString::fromStdString(order.pay_account)
-                             : WalletMessage::text(u"text_Paytm_Wallet"_s) + mobile.mid(2, 10));
+                             : PlayerMessage::text(u"text_Paytm_Wallet"_s) + mobile.mid(2, 10));
         label(6, u"text_Commission"_s,
             rupee + QString::number(std::nearbyint(order.commission), 'f', 0));
         value(7, rupee + QString::number(std::nearbyint(order.tax_amount), 'f', 0));
@@ -78,9 +78,9 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
     if (data.order && data.order->type == 1) {
         detail.node.show();
         detail.bindViewData(*data.order);
-        labels[4].titleText.setText(WalletMessage::text(u"text_Deposit_Amount"_s));
+        labels[4].titleText.setText(PlayerMessage::text(u"text_Deposit_Amount"_s));
     } else {
-        labels[4].titleText.setText(WalletMessage::text(u"text_Amount"_s));
+        labels[4].titleText.setText(PlayerMessage::text(u"text_Amount"_s));
     }
     label(5, u"text_Bonus"_s, u"+"_s + rupee + MoneyText::fixed2(double(data.bonus / 100)));
     labels[6].node.hide();
@@ -89,9 +89,9 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
 
 void TransactionDetailView::onContactUsBtnClick()
 {
-    const QString text = WalletMessage::text(u"text_Transaction_id"_s) + u": "_s
-        + labels[0].valueText.text() + u'\n' + WalletMessage::text(u"text_Date"_s) + u": "_s
-        + labels[1].valueText.text() + u'\n' + WalletMessage::text(u"text_Reason"_s) + u": "_s
+    const QString text = PlayerMessage::text(u"text_Transaction_id"_s) + u": "_s
+        + labels[0].valueText.text() + u'\n' + PlayerMessage::text(u"text_Date"_s) + u": "_s
+        + labels[1].valueText.text() + u'\n' + PlayerMessage::text(u"text_Reason"_s) + u": "_s
         + labels[2].valueText.text();
     Constants::native().showConversations();
     Constants::native().sendMessage(u"transaction"_s, text);
@@ -114,15 +114,15 @@ engine::Task<> TransactionDetailView::refresh(ITransactionModel data)
             reply = co_await WalletApi::refreshWithdrawStatus(data.transaction_id);
     }
     if (!reply.succ || !reply.data) {
-        WalletMessage::show(QString::fromStdString(reply.msg));
+        PlayerMessage::show(QString::fromStdString(reply.msg));
         co_return;
     }
     const ITransactionModel fresh = *reply.data;
     Constants::EventBus().Post(u"data_refresh"_s, fresh);
     const QString statusMsg
         = fresh.order ? QString::fromStdString(fresh.order->status_msg) : QString();
-    WalletMessage::show(
-        statusMsg.isEmpty() ? WalletMessage::text(u"text_Transaction_Pending"_s) : statusMsg);
+    PlayerMessage::show(
+        statusMsg.isEmpty() ? PlayerMessage::text(u"text_Transaction_Pending"_s) : statusMsg);
     if (fresh.order && fresh.order->type == 1 && fresh.order->status == 1)
         DepositAnalytics::reportSuccess(*fresh.order);
 }

@@ -1,9 +1,9 @@
 #include "wallet/TransactionItemView.h"
 
 #include "core/Constants.h"
-#include "core/util/TimeUtils.h"
 #include "core/MoneyText.h"
-#include "wallet/WalletMessage.h"
+#include "core/PlayerMessage.h"
+#include "core/util/TimeUtils.h"
 
 #include <set>
 
@@ -28,10 +28,10 @@ QString TransactionItemView::kindText(const ITransactionModel& data)
 {
     static const std::set<int> reasons { 101, 102, 103, 201, 202, 203, 204, 301, 302 };
     QString text = reasons.count(data.reason)
-        ? WalletMessage::text(u"text_transaction_reason_%1"_s.arg(data.reason))
+        ? PlayerMessage::text(u"text_transaction_reason_%1"_s.arg(data.reason))
         : QString();
     if (data.reason < 200)
-        text += WalletMessage::text(
+        text += PlayerMessage::text(
             amountOf(data) >= 0 ? u"text_transaction_filter_1"_s : u"text_transaction_filter_2"_s);
     return text;
 }
@@ -46,12 +46,12 @@ void TransactionItemView::bindViewData(const ITransactionModel& data, int index)
     QString shown = amount >= 0 ? u"+"_s + Constants::getRubi() + MoneyText::fixed2(amount)
                                 : MoneyText::fixed2(amount);
     if (data.order && data.order->status == 2)
-        shown = WalletMessage::text(u"text_Failed"_s);
+        shown = PlayerMessage::text(u"text_Failed"_s);
     else if (data.order && data.order->status == 0)
-        shown = WalletMessage::text(u"text_Processing"_s);
+        shown = PlayerMessage::text(u"text_Processing"_s);
     amountText.setText(shown);
     dateText.setText(TimeUtils::getDateTimeString(TimeUtils::GetDateTime(data.created_at)));
-    destinationText.setText(WalletMessage::text(
+    destinationText.setText(PlayerMessage::text(
         data.deposit != 0 ? u"text_Deposited_Balance"_s : u"text_Winnings_Balance"_s));
     transactionIdText.setText(QString::fromStdString(data.transaction_id));
 }

@@ -3,10 +3,10 @@
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "ui/DatePickPage.h"
 #include "ui/ListPickPage.h"
 #include "wallet/TransactionDates.h"
-#include "wallet/WalletMessage.h"
 #include "wallet/WalletToday.h"
 
 #include <QMetaObject>
@@ -25,7 +25,7 @@ QStringList twoDigits(int from, int to)
 
 QString filterText(int number)
 {
-    return WalletMessage::text(u"text_transaction_filter_%1"_s.arg(number));
+    return PlayerMessage::text(u"text_transaction_filter_%1"_s.arg(number));
 }
 
 } // namespace
@@ -96,7 +96,8 @@ engine::Task<> TransationDetail::fetch(int number)
 {
     const auto reply = co_await WalletApi::getTransactionList(number);
     if (!reply.succ) {
-        WalletMessage::showText(u"text_Fetch_Failed"_s, QString::fromStdString(reply.msg));
+        PlayerMessage::show(
+            PlayerMessage::text(u"text_Fetch_Failed"_s) + QString::fromStdString(reply.msg));
         co_return;
     }
     const auto start = TransactionDates::conditionTimeChangeTs(startTimeText.text(), false);
@@ -206,5 +207,5 @@ engine::Task<> TransationDetail::refreshHandOver(ITransactionModel data)
     if (data.order
         && ((data.order->type == 1 && data.order->status == 1)
             || (data.order->type == 2 && data.order->status == 3)))
-        WalletMessage::post(u"user_profile_update"_s);
+        Constants::EventBus().Post(u"user_profile_update"_s);
 }

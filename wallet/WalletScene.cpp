@@ -3,6 +3,7 @@
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Constants.h"
+#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "engine/Delay.h"
 #include "engine/Engine.h"
@@ -13,7 +14,6 @@
 #include "wallet/KycPanel.h"
 #include "wallet/RechargePanel.h"
 #include "wallet/TransationDetail.h"
-#include "wallet/WalletMessage.h"
 #include "wallet/WalletPanels.h"
 #include "wallet/WalletToday.h"
 #include "wallet/WithdrawPanel.h"
@@ -89,7 +89,8 @@ engine::Task<> WalletScene::refreshKycdoc()
         _panels->balance().updateKycData(WalletApi::userKycdocCache);
     const auto reply = co_await WalletApi::getKycdoc();
     if (!reply.succ) {
-        WalletMessage::showText(u"text_Failed_KYC"_s, QString::fromStdString(reply.msg));
+        PlayerMessage::show(
+            PlayerMessage::text(u"text_Failed_KYC"_s) + QString::fromStdString(reply.msg));
         co_return;
     }
     if (reply.data)

@@ -4,11 +4,11 @@
 #include "api/WalletApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
+#include "core/MoneyText.h"
+#include "core/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "wallet/AccountCheck.h"
 #include "wallet/AmountRules.h"
-#include "core/MoneyText.h"
-#include "wallet/WalletMessage.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -47,7 +47,7 @@ WithdrawPanel::WithdrawPanel(engine::Node node, engine::Flows& flows)
     , withdrawBtn(this->node.child(u"content/btn_withdraw"_s))
     , _flows(flows)
 {
-    valueInput.setProperty("placeholderText", WalletMessage::text(u"text_withdraw_input"_s));
+    valueInput.setProperty("placeholderText", PlayerMessage::text(u"text_withdraw_input"_s));
     bankInput.child(u"confirm"_s).onClick([this] { confirmBank(); });
     paytmInput.child(u"confirm"_s).onClick([this] { confirmPaytm(); });
     upiInput.child(u"confirm"_s).onClick([this] { confirmUPI(); });
@@ -153,21 +153,21 @@ void WithdrawPanel::onWithdrawBtnClick()
     if (!profile)
         return;
     if (profile->status & 4) {
-        WalletMessage::show(u"Unknow Error"_s);
+        PlayerMessage::show(u"Unknow Error"_s);
         return;
     }
     const GameConfig& config = Config::gameConfig;
     if (!AmountRules::inRange(
             valueInput.text(), config.min_withdraw_amount, config.max_withdraw_amount)) {
-        WalletMessage::showText(u"text_recharge_value_err"_s);
+        PlayerMessage::showText(u"text_recharge_value_err"_s);
         return;
     }
     if (profile->withdraw_limit <= 0) {
-        WalletMessage::showText(u"text_out_withdrawals"_s);
+        PlayerMessage::showText(u"text_out_withdrawals"_s);
         return;
     }
     if (double(profile->winnings) < double(typedAmount()) * 100) {
-        WalletMessage::showText(u"text_withdraw_value_out"_s);
+        PlayerMessage::showText(u"text_withdraw_value_out"_s);
         return;
     }
     bankInput.child(u"bankInputfiled"_s).setText({});
@@ -187,7 +187,7 @@ void WithdrawPanel::confirmBank()
     const QString ifsc = fieldText(bankInput, u"ifscInputfiled/Text"_s);
     const QString holder = fieldText(bankInput, u"nameInputfiled/Text"_s);
     if (const auto refused = AccountCheck::bank(account, ifsc, holder)) {
-        WalletMessage::show(*refused);
+        PlayerMessage::show(*refused);
         return;
     }
     WithdrawModel request;
@@ -206,7 +206,7 @@ void WithdrawPanel::confirmPaytm()
 {
     const QString number = fieldText(paytmInput, u"paytmInputfiled"_s);
     if (const auto refused = AccountCheck::paytm(number)) {
-        WalletMessage::show(*refused);
+        PlayerMessage::show(*refused);
         return;
     }
     WithdrawModel request;
@@ -222,7 +222,7 @@ void WithdrawPanel::confirmUPI()
 {
     const QString address = fieldText(upiInput, u"upiInputfiled"_s);
     if (const auto refused = AccountCheck::upi(address)) {
-        WalletMessage::show(*refused);
+        PlayerMessage::show(*refused);
         return;
     }
     WithdrawModel request;
@@ -273,13 +273,13 @@ engine::Task<> WithdrawPanel::sendWithdraw(engine::Node sheet, engine::Node conf
     } catch (const std::exception&) {
         // No reply: nothing is known to have happened. The form and sheets stay as they were,
         // the buttons usable again, so the player can try again.
-        WalletMessage::showText(u"text_withdraw_not_sent"_s);
+        PlayerMessage::showText(u"text_withdraw_not_sent"_s);
         co_return;
     }
     closeInput();
     closeReconfirm();
     if (!reply.succ || !reply.data) {
-        WalletMessage::show(QString::fromStdString(reply.msg));
+        PlayerMessage::show(QString::fromStdString(reply.msg));
         co_return;
     }
     if (auto& profile = UserApi::userProfileCache) {
@@ -287,7 +287,7 @@ engine::Task<> WithdrawPanel::sendWithdraw(engine::Node sheet, engine::Node conf
         profile->winnings -= float(request.amount) * 100;
         profile->withdraw_limit -= 1;
     }
-    WalletMessage::post(u"user_profile_update"_s);
+    Constants::EventBus().Post(u"user_profile_update"_s);
     content.hide();
     resultView.node.show();
     resultView.bindViewData(*reply.data);

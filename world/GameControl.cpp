@@ -1,9 +1,9 @@
 #include "world/GameControl.h"
 
-#include "api/UserApi.h"
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/ResLoder.h"
+#include "core/TokenRefresh.h"
 #include "core/events/EventBus.h"
 #include "core/i18n/I18N.h"
 #include "engine/Delay.h"
@@ -131,14 +131,9 @@ engine::Task<> GameControl::connectFlow()
 
 engine::Task<> GameControl::disConnectFlow()
 {
-    std::optional<CommonResult<RefreshToken>> reply;
-    try {
-        reply = co_await UserApi::refreshToken();
-    } catch (const engine::FlowCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
+    const auto reply = co_await refreshAccessToken();
+    if (!reply) {
         // No usable reply: the player is told, and confirming starts again from "Loading".
-        engine::log(QStringLiteral("token refresh failed: ") + QString::fromUtf8(error.what()));
         OptionBase option;
         option.message = _world.i18n().text(QStringLiteral("text_warm_network"));
         option.force = true;
@@ -146,7 +141,7 @@ engine::Task<> GameControl::disConnectFlow()
         showMessage(QStringLiteral("message_open"), std::move(option));
         co_return;
     }
-    if (reply->succ && reply->data && !reply->data->token.empty()) {
+    if (grantsToken(*reply)) {
         Constants::updateAccessToken(reply->data->token);
         co_await connectFlow();
         co_return;

@@ -5,6 +5,7 @@
 //
 // BEST_BENCH_EXAMPLES=N prints the first N deals of each size where the smart sort leaves
 // points that the best arrangement saves (the rows of the rules tests' table come from here).
+#include "bench/rules/SeededDeals.h"
 #include "rules/BestArrangement.h"
 #include "rules/RumAlgorithm.h"
 
@@ -13,34 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
 namespace {
-
-constexpr std::size_t DEALS = 10000;
-
-struct Deal {
-    std::vector<int> hand; // 14 cards; the first 13 are the dealt hand
-    int joker;
-};
-
-const std::vector<Deal>& deals()
-{
-    static const std::vector<Deal> all = [] {
-        std::mt19937 random(20240601);
-        std::vector<int> deck;
-        for (int pack = 0; pack < 2; ++pack)
-            deck.insert(deck.end(), RumAlgorithm::CARDS.begin(), RumAlgorithm::CARDS.end());
-        std::vector<Deal> result;
-        result.reserve(DEALS);
-        for (std::size_t i = 0; i < DEALS; ++i) {
-            std::shuffle(deck.begin(), deck.end(), random);
-            result.push_back(Deal { std::vector<int>(deck.begin(), deck.begin() + 14), deck[14] });
-        }
-        return result;
-    }();
-    return all;
-}
 
 std::vector<int> handOf(const Deal& deal, std::size_t size)
 {

@@ -1,38 +1,13 @@
 // Frame-path cost of the rules engine over a fixed set of two-pack deals: the analysis of a
 // smart-sorted 14-card hand (done whenever the hand's marks are refreshed) and the smart sort of
 // a 13-card hand (the sort button, and the sandbox's bots on every turn).
+#include "bench/rules/SeededDeals.h"
 #include "rules/RumAlgorithm.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <random>
 
 namespace {
-
-constexpr std::size_t DEALS = 10000;
-
-struct Deal {
-    std::vector<int> hand; // 14 cards; the first 13 are the dealt hand
-    int joker;
-};
-
-const std::vector<Deal>& deals()
-{
-    static const std::vector<Deal> all = [] {
-        std::mt19937 random(20240601);
-        std::vector<int> deck;
-        for (int pack = 0; pack < 2; ++pack)
-            deck.insert(deck.end(), RumAlgorithm::CARDS.begin(), RumAlgorithm::CARDS.end());
-        std::vector<Deal> result;
-        result.reserve(DEALS);
-        for (std::size_t i = 0; i < DEALS; ++i) {
-            std::shuffle(deck.begin(), deck.end(), random);
-            result.push_back(Deal { std::vector<int>(deck.begin(), deck.begin() + 14), deck[14] });
-        }
-        return result;
-    }();
-    return all;
-}
 
 struct Arranged {
     std::vector<std::vector<int>> packs;

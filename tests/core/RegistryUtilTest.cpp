@@ -121,10 +121,8 @@ TEST_F(UtilitiesTest, AFailedDownloadLeavesThePictureAndCachesNothing)
 
 TEST_F(UtilitiesTest, AnEndlessOrTricklingPictureIsRefusedInTime)
 {
-    CannedReply endless = CannedReply::json({});
-    endless.endless = true;
     const std::pair<CannedReply, const char*> cases[] = {
-        { endless, "picture download failed: reply larger than 4194304 bytes" },
+        { CannedReply::endlessJson(), "picture download failed: reply larger than 4194304 bytes" },
         { CannedReply::json(png()).trickled(20), "picture download failed: no complete reply" },
     };
     ImageUtils::DownloadDeadlineMs = 300;

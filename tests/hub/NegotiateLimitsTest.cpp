@@ -18,13 +18,6 @@ struct NegotiateCase {
     friend void PrintTo(const NegotiateCase& row, std::ostream* os) { *os << row.name; }
 };
 
-CannedReply endless()
-{
-    CannedReply reply = CannedReply::json({});
-    reply.endless = true;
-    return reply;
-}
-
 class NegotiateLimitsTest : public HubFixture,
                             public ::testing::WithParamInterface<NegotiateCase> { };
 
@@ -50,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, NegotiateLimitsTest,
         NegotiateCase { "Trickled",
             CannedReply::json(kNegotiate + QByteArray(200, ' ')).trickled(20),
             "no complete reply within 0.4 s" },
-        NegotiateCase { "Endless", endless(), "reply larger than 1048576 bytes" }),
+        NegotiateCase { "Endless", CannedReply::endlessJson(), "reply larger than 1048576 bytes" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

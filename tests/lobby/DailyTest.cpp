@@ -9,8 +9,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
-#include "lobby/HallMessage.h"
 #include "lobby/HallPages.h"
+#include "lobby/ShortDate.h"
 #include "tests/lobby/HallFixture.h"
 
 #include <QDateTime>

@@ -11,8 +11,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
-#include "lobby/HallMessage.h"
 #include "lobby/LobbyPictures.h"
+#include "lobby/ShortDate.h"
 #include "net/CommonResult_gameConfig.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Database.h"
@@ -21,7 +21,6 @@
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <SQLiteCpp/Statement.h>
@@ -30,21 +29,12 @@
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
 
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 void HallFixture::SetUp()
 {
     engine::Log::instance().clear();
     engine::Log::instance().setEcho(false);
 
-    SandboxSettings settings;
-    settings.port = 0;
-    settings.db = backendDir.file(u"sandbox.db"_s);
-    settings.reset = true;
-    sandbox = std::make_unique<Sandbox>(settings);
+    sandbox = std::make_unique<Sandbox>(backendSettings());
     sandbox->start();
 
     Config::baseUrl = sandbox->origin().toStdString() + "/api";
@@ -131,29 +121,11 @@ Hall& HallFixture::hall() const
     return *dynamic_cast<Hall*>(engine->controller());
 }
 
-bool HallFixture::waitFor(const std::function<bool()>& done)
+void HallFixture::waitForEvents()
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        // Frames are paced by the event loop (at most one per 8 ms, about twice real time), so
-        // that the lobby's 20-second connection check never overtakes a slow connection.
-        QEventLoop loop;
-        QTimer::singleShot(8, &loop, &QEventLoop::quit);
-        loop.exec();
-        if (done())
-            return true;
-        et::stepFrames(1);
-    }
-    return done();
-}
-
-void HallFixture::settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        et::stepFrames(1);
-    }
+    QEventLoop loop;
+    QTimer::singleShot(8, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool HallFixture::reachesScene(const QString& name)
@@ -161,32 +133,9 @@ bool HallFixture::reachesScene(const QString& name)
     return waitFor([this, &name] { return engine->sceneName() == name && engine->controller(); });
 }
 
-QStringList HallFixture::messages(const QString& kind) const
-{
-    QStringList texts;
-    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
-    for (const engine::Node& box : layer.children())
-        if (box.name() == kind && box.isVisible())
-            texts.append(box.child(u"content"_s).text());
-    return texts;
-}
-
-QString HallFixture::nextMessage()
-{
-    if (!waitFor([this] { return !messages().isEmpty(); }))
-        return u"(no message)"_s;
-    const QString newest = messages().constLast();
-    confirmMessages();
-    return newest;
-}
-
 void HallFixture::confirmMessages()
 {
-    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
-    std::vector<engine::Node> boxes = layer.children();
-    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
-        if (it->name() == u"MessageBox"_s)
-            et::click(it->child(u"confirm"_s));
+    SceneFixture::confirmMessages();
     settle();
 }
 
@@ -209,19 +158,9 @@ void HallFixture::click(const QString& path)
     settle();
 }
 
-engine::Node HallFixture::node(const QString& path) const
-{
-    return et::node(path);
-}
-
 bool HallFixture::shown(const QString& path) const
 {
     return et::node(path).isVisible();
-}
-
-QString HallFixture::text(const QString& key)
-{
-    return Constants::i18n().text(key);
 }
 
 void HallFixture::setBalance(std::int64_t deposit, std::int64_t winnings)

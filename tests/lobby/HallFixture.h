@@ -1,25 +1,17 @@
 #pragma once
 
-#include "engine/Engine.h"
-#include "sandbox/Sandbox.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/SceneFixture.h"
 
 #include <QString>
-#include <QStringList>
-#include <functional>
-#include <gmock/gmock.h>
-#include <memory>
 #include <string>
 
 class Hall;
-
-void PrintTo(const QString& text, std::ostream* out);
 
 // The lobby as the app builds it: a fresh registry on a temporary data folder, the connection
 // control, the local backend on 127.0.0.1 (port 0, fresh database) as REST server and game hub,
 // and a signed-in player. enterLobby() loads the real "hall" scene offscreen; the scenes it leads
 // to ("GameScene", "wallet", "login", "Loading") are stand-ins that only load.
-class HallFixture : public ::testing::Test {
+class HallFixture : public SceneFixture {
 protected:
     static constexpr const char* mobile = "919811122233";
 
@@ -36,24 +28,20 @@ protected:
     // Loads the lobby again (as after a game) and waits for the new one to finish its start.
     void reloadLobby();
 
-    // Processes events and steps frames until `done` holds; false after 10 s of real time.
-    bool waitFor(const std::function<bool()>& done);
-    void settle();
+    // Frames are paced by the event loop (at most one per 8 ms, about twice real time), so that
+    // the lobby's 20-second connection check never overtakes a slow connection.
+    void waitForEvents() override;
     bool reachesScene(const QString& name);
     QString sceneName() const { return engine->sceneName(); }
 
-    // Texts of the open message boxes ("MessageBox") or questions ("QuestionBox"), oldest first.
-    QStringList messages(const QString& kind = QStringLiteral("MessageBox")) const;
-    // Waits for a message box, confirms every open one and returns the newest text.
-    QString nextMessage();
-    void confirmMessages();
+    // Confirms every open message box and lets the lobby settle.
+    void confirmMessages() override;
     // Answers the newest question with "yes" or "no".
     void answer(bool yes);
 
+    // Taps the element and lets the lobby settle.
     void click(const QString& path);
-    engine::Node node(const QString& path) const;
     bool shown(const QString& path) const;
-    static QString text(const QString& key);
 
     // --- the player's account on the backend
     void setBalance(std::int64_t deposit, std::int64_t winnings);
@@ -66,8 +54,4 @@ protected:
     bool quietLobby = true;
     int hallLoads = 0;
     int uid = 0;
-    TempDir dataDir;
-    TempDir backendDir;
-    std::unique_ptr<Sandbox> sandbox;
-    std::unique_ptr<engine::Engine> engine;
 };

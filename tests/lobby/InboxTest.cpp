@@ -3,9 +3,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
-#include "lobby/HallMessage.h"
 #include "lobby/HallPages.h"
 #include "lobby/Message.h"
+#include "lobby/ShortDate.h"
 #include "sandbox/Database.h"
 #include "tests/lobby/HallFixture.h"
 

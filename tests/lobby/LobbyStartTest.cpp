@@ -3,7 +3,6 @@
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/ResLoder.h"
-#include "core/host/DesktopHost.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
@@ -12,10 +11,6 @@
 #include "world/GameControl.h"
 #include "world/RumWorld.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <functional>
 
@@ -23,19 +18,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class LobbyStartTest : public HallFixture { };
-
-int reportsNamed(const QString& folder, const QString& name)
-{
-    QFile file(QDir(folder).filePath(DesktopHost::analyticsFileName()));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    int count = 0;
-    while (!file.atEnd())
-        count += QJsonDocument::fromJson(file.readLine()).object().value(u"name"_s).toString()
-            == name;
-    return count;
-}
+class LobbyStartTest : public HallFixture {
+protected:
+    int reportsNamed(const QString& name) const
+    {
+        int count = 0;
+        for (const AnalyticsEvent& event : analytics())
+            count += event.name == name;
+        return count;
+    }
+};
 
 TEST_F(LobbyStartTest, ShowsTheStoredProfileAndTheOnlineCount)
 {
@@ -65,15 +57,15 @@ TEST_F(LobbyStartTest, TheFirstLobbyStartIsReportedOnce)
     EXPECT_EQ(Constants::store().get(u"FIRST_LOGIN"_s), u"first_login"_s);
     EXPECT_FALSE(Constants::store().get(u"FIRST_LOGIN_DATE"_s).isEmpty());
     reloadLobby();
-    EXPECT_EQ(reportsNamed(dataDir.path(), u"first_login"_s), 2) << "one google and one facebook";
+    EXPECT_EQ(reportsNamed(u"first_login"_s), 2) << "one google and one facebook";
 }
 
 TEST_F(LobbyStartTest, AnUnreportedFirstDepositIsReportedAndAcknowledged)
 {
     sql("UPDATE accounts SET need_rbi = 1, rbi_mode = 'GOOGLE' WHERE uid = " + std::to_string(uid));
     enterLobby();
-    EXPECT_EQ(reportsNamed(dataDir.path(), u"FirstRecharge_Google"_s), 2);
-    EXPECT_EQ(reportsNamed(dataDir.path(), u"FirstRecharge_Other"_s), 0);
+    EXPECT_EQ(reportsNamed(u"FirstRecharge_Google"_s), 2);
+    EXPECT_EQ(reportsNamed(u"FirstRecharge_Other"_s), 0);
     EXPECT_TRUE(waitFor([this] {
         return sandbox->accounts().profile(uid, sandbox->origin())["need_rbi"] == 0;
     })) << "the server was told";

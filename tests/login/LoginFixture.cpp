@@ -2,44 +2,23 @@
 
 #include "core/Config.h"
 #include "core/Constants.h"
-#include "core/host/DesktopHost.h"
-#include "core/i18n/LocalText.h"
+#include "core/SceneSetup.h"
 #include "engine/Log.h"
 #include "engine/testing/Testing.h"
 #include "login/LoginScene.h"
 #include "sandbox/Accounts.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <ostream>
 
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
-
-void PrintTo(const AnalyticsEvent& event, std::ostream* out)
-{
-    *out << event.kind.toStdString() << ' ' << event.name.toStdString() << " '"
-         << event.data.toStdString() << '\'';
-}
-
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 void LoginFixture::SetUp()
 {
     engine::Log::instance().clear();
     engine::Log::instance().setEcho(false);
 
-    SandboxSettings settings;
-    settings.port = 0;
-    settings.db = backendDir.file(u"sandbox.db"_s);
-    settings.reset = true;
+    SandboxSettings settings = backendSettings();
     settings.pin = QString::fromLatin1(pin);
     sandbox = std::make_unique<Sandbox>(settings);
     sandbox->start();
@@ -57,10 +36,7 @@ void LoginFixture::SetUp()
     Constants::currentType = 2;
 
     engine = std::make_unique<engine::Engine>();
-    engine->registerScene(u"login"_s, [](const engine::SceneContext& context) {
-        LocalText::apply(context.root, Constants::i18n());
-        return std::make_unique<LoginScene>(context);
-    });
+    registerScreen<LoginScene>(*engine, u"login"_s);
     loadLogin();
 }
 
@@ -82,27 +58,6 @@ void LoginFixture::loadLogin()
     ASSERT_NE(dynamic_cast<LoginScene*>(engine->controller()), nullptr);
 }
 
-bool LoginFixture::waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done())
-            return true;
-        et::stepFrames(1, frameDt);
-    }
-    return done();
-}
-
-void LoginFixture::settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        et::stepFrames(1, frameDt);
-    }
-}
-
 void LoginFixture::stepUntil(float remaining)
 {
     while (Config::otpTimer > remaining)
@@ -110,55 +65,9 @@ void LoginFixture::stepUntil(float remaining)
     EXPECT_EQ(Config::otpTimer, remaining);
 }
 
-QStringList LoginFixture::messages() const
-{
-    QStringList texts;
-    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
-    for (const engine::Node& box : layer.children())
-        if (box.name() == u"MessageBox"_s && box.isVisible())
-            texts.append(box.child(u"content"_s).text());
-    return texts;
-}
-
-QString LoginFixture::nextMessage()
-{
-    if (!waitFor([this] { return !messages().isEmpty(); }))
-        return u"(no message)"_s;
-    const QString newest = messages().constLast();
-    confirmMessages();
-    return newest;
-}
-
-void LoginFixture::confirmMessages()
-{
-    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
-    std::vector<engine::Node> boxes = layer.children();
-    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
-        if (it->name() == u"MessageBox"_s)
-            et::click(it->child(u"confirm"_s));
-    et::stepFrames(1, frameDt);
-}
-
-void LoginFixture::type(const QString& path, const QString& value)
-{
-    engine::Node field = node(path);
-    field.setText(QString());
-    et::typeText(field, value);
-}
-
 void LoginFixture::click(const QString& path)
 {
     et::click(path);
-}
-
-engine::Node LoginFixture::node(const QString& path) const
-{
-    return et::node(path);
-}
-
-QString LoginFixture::text(const QString& key)
-{
-    return Constants::i18n().text(key);
 }
 
 void LoginFixture::addPlayer(const std::string& mobileNo, const std::string& password)
@@ -169,18 +78,4 @@ void LoginFixture::addPlayer(const std::string& mobileNo, const std::string& pas
 bool LoginFixture::hasPlayer(const std::string& mobileNo)
 {
     return sandbox->accounts().findByMobile(mobileNo).has_value();
-}
-
-std::vector<AnalyticsEvent> LoginFixture::analytics() const
-{
-    std::vector<AnalyticsEvent> events;
-    QFile file(QDir(dataDir.path()).filePath(DesktopHost::analyticsFileName()));
-    if (!file.open(QIODevice::ReadOnly))
-        return events;
-    while (!file.atEnd()) {
-        const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
-        events.push_back({ line.value(u"kind"_s).toString(), line.value(u"name"_s).toString(),
-            line.value(u"data"_s).toString() });
-    }
-    return events;
 }

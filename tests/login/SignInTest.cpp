@@ -79,6 +79,15 @@ TEST_F(SignInTest, EmptyPasswordIsAskedFor)
     EXPECT_EQ(nextMessage(), text(u"text_password_not_input"_s));
 }
 
+TEST_F(SignInTest, AMessageShowsInOneBox)
+{
+    type(phone, u"9812345678"_s);
+    click(loginButton);
+    ASSERT_TRUE(waitFor([this] { return !messages().isEmpty(); }));
+    settle();
+    EXPECT_THAT(messages(), ElementsAre(text(u"text_password_not_input"_s)));
+}
+
 TEST_F(SignInTest, ButtonsComeBackWhenTheRequestFails)
 {
     Config::baseUrl = "http://127.0.0.1:1/api"; // nothing listens there

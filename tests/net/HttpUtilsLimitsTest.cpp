@@ -18,13 +18,6 @@ struct BadReplyCase {
     friend void PrintTo(const BadReplyCase& row, std::ostream* os) { *os << row.name; }
 };
 
-CannedReply endlessBody()
-{
-    CannedReply reply = CannedReply::json({});
-    reply.endless = true;
-    return reply;
-}
-
 CannedReply announcedHuge()
 {
     // Announces far more than the cap and then sends a little: refused on the announcement.
@@ -37,7 +30,7 @@ const BadReplyCase kBadReplies[] = {
     // Each byte comes well inside the inactivity time-out, so only a deadline ends it.
     { "Trickled", CannedReply::json(kEnvelope + QByteArray(400, ' ')).trickled(10),
         "no complete reply within" },
-    { "EndlessBody", endlessBody(), "reply larger than 65536 bytes" },
+    { "EndlessBody", CannedReply::endlessJson(), "reply larger than 65536 bytes" },
     { "AnnouncedHuge", announcedHuge(), "reply larger than 65536 bytes" },
     { "OneByteOverTheCap", CannedReply::json(QByteArray(kCap + 1, ' ')),
         "reply larger than 65536 bytes" },

@@ -56,6 +56,13 @@ struct CannedReply {
         reply.reset = true;
         return reply;
     }
+    // A JSON reply whose body never ends.
+    static CannedReply endlessJson()
+    {
+        CannedReply reply = json({});
+        reply.endless = true;
+        return reply;
+    }
     static CannedReply redirect(QByteArray location)
     {
         CannedReply reply = json({}, 302);

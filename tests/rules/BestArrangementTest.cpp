@@ -13,20 +13,6 @@ namespace {
 using Cards = std::vector<int>;
 using Packs = std::vector<std::vector<int>>;
 
-Cards sorted(Cards cards)
-{
-    std::sort(cards.begin(), cards.end());
-    return cards;
-}
-
-Cards flatten(const Packs& packs)
-{
-    Cards cards;
-    for (const auto& group : packs)
-        cards.insert(cards.end(), group.begin(), group.end());
-    return sorted(cards);
-}
-
 // Puts the cards from `next` on into the groups in every way (each card into one of the groups
 // so far or into a new one), so that every partition of the hand is scored once.
 void scoreEveryPartition(const Cards& hand, std::size_t next, Packs& packs, int joker, int& least)
@@ -91,7 +77,7 @@ TEST(BestArrangement, MatchesEveryPartitionOfSmallHands)
         SCOPED_TRACE(groupName(deal.hand) + " joker " + cardName(deal.joker));
         ASSERT_EQ(found.point, leastOverEveryPartition(deal.hand, deal.joker));
         EXPECT_EQ(RumAlgorithm().analyzeCards(found.groups, deal.joker).point, found.point);
-        EXPECT_EQ(flatten(found.groups), sorted(deal.hand));
+        EXPECT_EQ(sorted(flatten(found.groups)), sorted(deal.hand));
     }
 }
 
@@ -118,7 +104,7 @@ TEST(BestArrangement, FullHandsAreNeverAboveTheSmartSortAndScoreAsReturned)
         EXPECT_LE(
             found.point, rum.analyzeCards(rum.smartSort(sorting, deal.joker), deal.joker).point);
         EXPECT_EQ(rum.analyzeCards(found.groups, deal.joker).point, found.point);
-        EXPECT_EQ(flatten(found.groups), sorted(deal.hand));
+        EXPECT_EQ(sorted(flatten(found.groups)), sorted(deal.hand));
         EXPECT_FALSE(std::any_of(found.groups.begin(), found.groups.end(),
             [](const auto& group) { return group.empty(); }));
         // The same cards in another order give the same groups.

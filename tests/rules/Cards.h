@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,4 +45,20 @@ inline std::string packsName(const std::vector<std::vector<int>>& packs)
     for (const auto& group : packs)
         text += groupName(group);
     return text;
+}
+
+// The cards in increasing code order.
+inline std::vector<int> sorted(std::vector<int> cards)
+{
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+// Every card of the groups, group after group.
+inline std::vector<int> flatten(const std::vector<std::vector<int>>& packs)
+{
+    std::vector<int> cards;
+    for (const auto& group : packs)
+        cards.insert(cards.end(), group.begin(), group.end());
+    return cards;
 }

@@ -29,20 +29,6 @@ Deal deal(std::mt19937& random, std::size_t size)
         deck[size + 1] };
 }
 
-Cards sorted(Cards cards)
-{
-    std::sort(cards.begin(), cards.end());
-    return cards;
-}
-
-Cards flatten(const Packs& packs)
-{
-    Cards cards;
-    for (const auto& group : packs)
-        cards.insert(cards.end(), group.begin(), group.end());
-    return cards;
-}
-
 bool hasEmptyGroup(const Packs& packs)
 {
     return std::any_of(packs.begin(), packs.end(), [](const auto& g) { return g.empty(); });

@@ -3,7 +3,6 @@
 #include "core/Config.h"
 #include "core/Constants.h"
 #include "core/ResLoder.h"
-#include "core/host/DesktopHost.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "tests/net/TaskRunner.h"
@@ -12,11 +11,7 @@
 #include "wallet/WalletPanels.h"
 #include "wallet/WalletScene.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
@@ -31,13 +26,8 @@ protected:
     QStringList analyticsNames() const
     {
         QStringList names;
-        QFile file(QDir(dataDir.path()).filePath(DesktopHost::analyticsFileName()));
-        if (file.open(QIODevice::ReadOnly))
-            while (!file.atEnd()) {
-                const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
-                names.append(
-                    line.value(u"kind"_s).toString() + u':' + line.value(u"name"_s).toString());
-            }
+        for (const AnalyticsEvent& event : analytics())
+            names.append(event.kind + u':' + event.name);
         return names;
     }
 

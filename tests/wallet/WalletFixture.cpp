@@ -21,7 +21,6 @@
 #include "wallet/WalletScene.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <SQLiteCpp/Statement.h>
@@ -31,20 +30,12 @@
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
 
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 void WalletFixture::SetUp()
 {
     engine::Log::instance().clear();
     engine::Log::instance().setEcho(qEnvironmentVariableIsSet("WALLET_TEST_LOG"));
 
-    SandboxSettings settings;
-    settings.port = 0;
-    settings.db = backendDir.file(u"sandbox.db"_s);
-    settings.reset = true;
+    SandboxSettings settings = backendSettings();
     settings.pin = QString::fromLatin1(pin);
     configureBackend(settings);
     sandbox = std::make_unique<Sandbox>(settings);
@@ -111,73 +102,6 @@ WalletPanels& WalletFixture::panels() const
     return scene().panels();
 }
 
-bool WalletFixture::waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done())
-            return true;
-        et::stepFrames(1, frameDt);
-    }
-    return done();
-}
-
-void WalletFixture::settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        et::stepFrames(1, frameDt);
-    }
-}
-
-QStringList WalletFixture::messages() const
-{
-    QStringList texts;
-    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
-    for (const engine::Node& box : layer.children())
-        if (box.name() == u"MessageBox"_s && box.isVisible())
-            texts.append(box.child(u"content"_s).text());
-    return texts;
-}
-
-QStringList WalletFixture::toasts() const
-{
-    QStringList texts;
-    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
-    for (const engine::Node& box : layer.children())
-        if (box.name() == u"box_toast"_s && box.isVisible())
-            texts.append(box.child(u"text_msg"_s).text());
-    return texts;
-}
-
-QString WalletFixture::nextMessage()
-{
-    if (!waitFor([this] { return !messages().isEmpty(); }))
-        return u"(no message)"_s;
-    const QString newest = messages().constLast();
-    confirmMessages();
-    return newest;
-}
-
-void WalletFixture::confirmMessages()
-{
-    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
-    std::vector<engine::Node> boxes = layer.children();
-    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
-        if (it->name() == u"MessageBox"_s && it->isVisible())
-            et::click(it->child(u"confirm"_s));
-    et::stepFrames(1, frameDt);
-}
-
-void WalletFixture::type(const QString& path, const QString& value)
-{
-    engine::Node field = node(path);
-    field.setText(QString());
-    et::typeText(field, value);
-}
-
 void WalletFixture::click(const QString& path)
 {
     et::click(path);
@@ -209,16 +133,6 @@ void WalletFixture::dragWheel(const QString& path, double entries)
     et::releaseAt(started + QPointF(0, 70.0 * entries));
     QCoreApplication::processEvents();
     et::stepFrames(2, frameDt);
-}
-
-engine::Node WalletFixture::node(const QString& path) const
-{
-    return et::node(path);
-}
-
-QString WalletFixture::text(const QString& key)
-{
-    return Constants::i18n().text(key);
 }
 
 void WalletFixture::giveWinnings(std::int64_t paise)

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "api/WalletModels.h"
-#include "engine/Engine.h"
-#include "sandbox/Sandbox.h"
 #include "tests/net/RecordingServer.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/SceneFixture.h"
 
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <functional>
-#include <gmock/gmock.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,14 +14,12 @@
 class WalletScene;
 class WalletPanels;
 
-void PrintTo(const QString& text, std::ostream* out);
-
 // The wallet scene as the app builds it, signed in against the local backend on 127.0.0.1 (port
 // 0, fresh database, PIN 123456): a fresh registry on a temporary data folder, the server
 // configuration fetched as at start-up, one registered player with an access token, and the
 // real "wallet" scene loaded offscreen with SceneData.page, as the lobby and the game open it.
 // Addresses handed to the system are recorded instead of opening a browser.
-class WalletFixture : public ::testing::Test {
+class WalletFixture : public SceneFixture {
 protected:
     static constexpr const char* pin = "123456";
     static constexpr const char* mobileNo = "919812345678";
@@ -40,25 +34,12 @@ protected:
     WalletScene& scene() const;
     WalletPanels& panels() const;
 
-    // Processes events and steps frames until `done` holds; false after 10 s of real time.
-    bool waitFor(const std::function<bool()>& done);
-    // Runs a few frames and the events that arrived meanwhile.
-    void settle();
-
-    QStringList messages() const;
-    // Waits for a message box and confirms every open one; returns the newest text.
-    QString nextMessage();
-    void confirmMessages();
-    QStringList toasts() const;
-
-    void type(const QString& path, const QString& value);
+    // Taps the element and steps a frame.
     void click(const QString& path);
     // Drags the element upwards by `entries` picker entries (negative: downwards).
     void dragWheel(const QString& path, double entries);
-    engine::Node node(const QString& path) const;
     QString shown(const QString& path) const { return node(path).text(); }
     bool visible(const QString& path) const { return node(path).isVisible(); }
-    static QString text(const QString& key);
 
     // --- the backend
     // A ledger entry that credits the player's winnings (a game won).
@@ -91,11 +72,5 @@ protected:
 
     std::vector<QUrl> openedUrls;
     int uid = 0;
-    double frameDt = 1.0 / 60;
-
-    TempDir dataDir;
-    TempDir backendDir;
-    std::unique_ptr<Sandbox> sandbox;
-    std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<RecordingServer> scripted;
 };
