@@ -4,6 +4,7 @@
 #include "engine/CardPictures.h"
 #include "engine/CommonPictures.h"
 #include "engine/Log.h"
+#include "engine/SignalRelay.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -85,6 +86,7 @@ Engine::~Engine()
 {
     _timer.stop();
     _pendingScene.reset();
+    SignalRelay::silence(_sceneRoot.data());
     _controller.reset();
     // Flows that still wait (delays, tweens) unwind now, while everything is alive.
     _clock.shutdown();
@@ -149,6 +151,7 @@ void Engine::step(double dt)
 
 void Engine::endScene()
 {
+    SignalRelay::silence(_sceneRoot.data());
     _controller.reset();
     delete _sceneRoot.data();
     _sceneName.clear();

@@ -35,6 +35,14 @@ bool SignalRelay::bind(QObject* item, const char* signature, std::function<void(
     return true;
 }
 
+void SignalRelay::silence(QObject* root)
+{
+    if (!root)
+        return;
+    for (SignalRelay* relay : root->findChildren<SignalRelay*>())
+        relay->_handler = nullptr;
+}
+
 void SignalRelay::fire()
 {
     if (!_handler)

@@ -13,6 +13,10 @@ class SignalRelay : public QObject {
 public:
     // False (and nothing connected) when the item has no such signal.
     static bool bind(QObject* item, const char* signature, std::function<void()> handler);
+    // Every relay of `root` and its descendants drops its function: their scene's controller,
+    // which the functions refer to, goes first, and the items may still signal as they go (an
+    // input losing the focus ends its edit).
+    static void silence(QObject* root);
 
 public Q_SLOTS:
     void fire();

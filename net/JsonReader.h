@@ -92,7 +92,14 @@ template <class T> void readMember(const nlohmann::json& object, const char* nam
 // Parses `text` and reads it as a T; a text that is not JSON throws nlohmann's parse_error.
 template <class T> T decode(const std::string& text)
 {
-    const auto json = nlohmann::json::parse(text);
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number beyond a double's range (1e400) fails the parse with another error type:
+        // it is a text the client cannot read like any other.
+        throw nlohmann::json::parse_error::create(101, 0, error.what(), nullptr);
+    }
     T value {};
     readValue(json, value);
     return value;

@@ -33,12 +33,17 @@ std::string trimmed(const std::string& s)
 } // namespace
 
 ApiRequest::ApiRequest(const QHttpServerRequest& request, QString origin)
+    : ApiRequest(request.query(), request.body(), request.headers(), std::move(origin))
+{
+    _target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    _method = int(request.method());
+}
+
+ApiRequest::ApiRequest(QUrlQuery query, QByteArray body, Headers headers, QString origin)
     : _origin(std::move(origin))
-    , _query(request.query())
-    , _target(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority))
-    , _method(int(request.method()))
-    , _rawBody(request.body())
-    , _headers(request.headers())
+    , _query(std::move(query))
+    , _rawBody(std::move(body))
+    , _headers(std::move(headers))
 {
 }
 

@@ -16,6 +16,8 @@ public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 
     ApiRequest(const QHttpServerRequest& request, QString origin);
+    // A request from its parts, as the HTTP layer has taken them apart.
+    ApiRequest(QUrlQuery query, QByteArray body, Headers headers, QString origin);
 
     QString origin() const { return _origin; }
     QString header(const char* name) const;

@@ -124,6 +124,16 @@ const char* const kSchemaV1[] = {
         created_at INTEGER NOT NULL))",
 };
 
+// Version 2: the table stakes not settled yet, each with the amounts it took (negative, as in
+// its ledger entry).
+const char* const kSchemaV2[] = {
+    R"(CREATE TABLE open_stakes (
+        entry_id TEXT PRIMARY KEY REFERENCES transactions(id),
+        uid INTEGER NOT NULL REFERENCES accounts(uid),
+        deposit INTEGER NOT NULL,
+        winnings INTEGER NOT NULL))",
+};
+
 void removeDatabaseFiles(const QString& file)
 {
     for (const QString& suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") }) {
@@ -161,10 +171,15 @@ void Database::migrate(const Seed& seed)
     if (version == SchemaVersion)
         return;
     DbTransaction tx(*_db);
-    for (const char* statement : kSchemaV1)
+    if (version < 1) {
+        for (const char* statement : kSchemaV1)
+            _db->exec(statement);
+    }
+    for (const char* statement : kSchemaV2)
         _db->exec(statement);
-    _db->exec("PRAGMA user_version = 1");
-    seed(*this);
+    _db->exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
+    if (version < 1)
+        seed(*this);
     tx.commit();
 }
 

@@ -10,7 +10,7 @@
 // with exec().
 class Database {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     using Seed = std::function<void(Database&)>;
 

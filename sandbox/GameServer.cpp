@@ -1,5 +1,6 @@
 #include "sandbox/GameServer.h"
 
+#include "sandbox/Ledger.h"
 #include "sandbox/SandboxSettings.h"
 
 #include <chrono>
@@ -52,6 +53,9 @@ GameServer::GameServer(HttpRouter& router, Tokens& tokens, Accounts& accounts, L
     , _endpoint(router, QLatin1String(Path), limits(settings),
           [this](std::unique_ptr<HubSession> session) { _hub.adopt(std::move(session)); })
 {
+    // No table outlives the process: stakes an earlier run left open go back before any table
+    // opens.
+    ledger.refundOpenStakes();
     _hub.setPresence([this](int uid, bool online) { _rooms.playerOnline(uid, online); });
     _methods.install(_hub);
 }

@@ -8,6 +8,7 @@
 
 class Clock;
 class Database;
+class DbTransaction;
 
 // The money ledger: every balance change of a player is one entry (ITransactionModel), written
 // in the same database transaction as the change. Deposit and withdrawal entries carry their
@@ -76,6 +77,19 @@ public:
     // Newest first; filter 0 all, 1 games won, 2 games lost, 3 deposits and bonuses,
     // 4 withdrawals.
     nlohmann::json list(int uid, int filter, const QString& origin);
+
+    // A transaction over the ledger's database, for writes that must land together.
+    DbTransaction transaction();
+
+    // A table stake's entry stays open until its game settles it, so that a sandbox stopped in
+    // the middle of a game gives the stake back when it starts again. `deposit` and `winnings`
+    // are what the stake took (negative, as in the entry).
+    void openStake(
+        const std::string& entryId, int uid, std::int64_t deposit, std::int64_t winnings);
+    // The player's stakes are settled (paid out or lost).
+    void closeStakes(int uid);
+    // Gives back every stake still open, each in one transaction; returns how many.
+    int refundOpenStakes();
 
     static std::string paymentPath(const std::string& id) { return "/pay/" + id; }
 

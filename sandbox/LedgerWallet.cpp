@@ -1,6 +1,7 @@
 #include "sandbox/LedgerWallet.h"
 
 #include "sandbox/Accounts.h"
+#include "sandbox/DbTransaction.h"
 #include "sandbox/Ledger.h"
 
 #include <QDebug>
@@ -56,7 +57,11 @@ bool LedgerWallet::debit(
     entry.winnings = -(amount - fromDeposit);
     entry.sourceId = gameId;
     try {
-        _stakes[uid] = { gameId, _ledger.record(entry, true) };
+        DbTransaction tx = _ledger.transaction();
+        const std::string entryId = _ledger.record(entry, true);
+        _ledger.openStake(entryId, uid, entry.deposit, entry.winnings);
+        tx.commit();
+        _stakes[uid] = { gameId, entryId };
     } catch (const std::exception& e) {
         qWarning().noquote() << "sandbox hub: stake of player" << uid << "failed:" << e.what();
         return false;
@@ -78,17 +83,26 @@ void LedgerWallet::credit(
     std::int64_t& staked = _stakedDeposit[uid];
     const std::int64_t toDeposit = std::min(staked, amount);
     staked -= toDeposit;
+    DbTransaction tx = _ledger.transaction();
     // The payout of a game joins its stake's entry: one row per game, won or lost by its sign.
     if (const auto stake = _stakes.find(uid);
         stake != _stakes.end() && stake->second.gameId == gameId) {
         _ledger.amend(stake->second.entryId, toDeposit, amount - toDeposit);
-        return;
+    } else {
+        Ledger::Entry entry;
+        entry.uid = uid;
+        entry.reason = reason;
+        entry.deposit = toDeposit;
+        entry.winnings = amount - toDeposit;
+        entry.sourceId = gameId;
+        _ledger.record(entry, true);
     }
-    Ledger::Entry entry;
-    entry.uid = uid;
-    entry.reason = reason;
-    entry.deposit = toDeposit;
-    entry.winnings = amount - toDeposit;
-    entry.sourceId = gameId;
-    _ledger.record(entry, true);
+    _ledger.closeStakes(uid);
+    tx.commit();
+}
+
+void LedgerWallet::forfeit(int uid, bool bot, const std::string&)
+{
+    if (!bot)
+        _ledger.closeStakes(uid);
 }

@@ -14,7 +14,8 @@ class Ledger;
 // back to the deposit it came from and only what a player wins is added to his winnings, so a
 // game never turns deposited money into withdrawable money. Bots play on the house's money:
 // they never run short, nothing of theirs is written to the ledger, and the house's tally of
-// what bots won and lost is kept here.
+// what bots won and lost is kept here. A player's stake stays open in the ledger until it is
+// settled, so that a sandbox stopped in the middle of a game refunds it when it starts again.
 class LedgerWallet : public TableWallet {
 public:
     LedgerWallet(Accounts& accounts, Ledger& ledger);
@@ -25,6 +26,7 @@ public:
         int uid, bool bot, std::int64_t amount, int reason, const std::string& gameId) override;
     void credit(
         int uid, bool bot, std::int64_t amount, int reason, const std::string& gameId) override;
+    void forfeit(int uid, bool bot, const std::string& gameId) override;
 
     // What bots won (+) or lost (-) for the house so far, in paise.
     std::int64_t houseBotNet() const { return _houseBotNet; }

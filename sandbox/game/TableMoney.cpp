@@ -62,6 +62,8 @@ void TableMoney::pay(TableSeat& seat, std::int64_t amount)
     if (amount > 0) {
         _table.services.wallet->credit(
             seat.uid, seat.bot, amount, _table.config.ledgerReason(), _table.gameId());
+    } else if (seat.stake > 0) {
+        _table.services.wallet->forfeit(seat.uid, seat.bot, _table.gameId());
     }
     seat.stake = 0;
     refreshCoin(seat);

@@ -17,8 +17,15 @@ public:
     virtual bool debit(
         int uid, bool bot, std::int64_t amount, int reason, const std::string& gameId)
         = 0;
-    // Pays back a stake or pays winnings.
+    // Pays back a stake or pays winnings: the player's stake is settled.
     virtual void credit(
         int uid, bool bot, std::int64_t amount, int reason, const std::string& gameId)
         = 0;
+    // The player's stake is settled with nothing to pay back (he lost all of it).
+    virtual void forfeit(int uid, bool bot, const std::string& gameId)
+    {
+        (void)uid;
+        (void)bot;
+        (void)gameId;
+    }
 };

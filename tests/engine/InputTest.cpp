@@ -1,6 +1,7 @@
 // Touch input through real mouse events: taps, cover, visibility, interactable, drags, edits.
 #include "tests/engine/EngineFixture.h"
 
+#include <QQuickWindow>
 #include <stdexcept>
 
 using engine::Node;
@@ -131,3 +132,17 @@ TEST_F(InputTest, TypingEndsTheEditAndTogglesReportChanges)
 }
 
 } // namespace
+
+// The scene goes (its controller first, whose objects the handlers use) while an input still
+// has the keyboard focus: the edit that ends with it reaches no handler.
+TEST_F(InputTest, AnEditEndingAsTheSceneGoesReachesNoHandler)
+{
+    Node input = root.child(QStringLiteral("input"));
+    auto edits = std::make_shared<int>(0);
+    ASSERT_TRUE(input.onEditEnd([edits] { ++*edits; }));
+    engine->window().requestActivate();
+    input.item()->forceActiveFocus();
+    ASSERT_TRUE(input.item()->hasActiveFocus());
+    engine.reset();
+    EXPECT_EQ(*edits, 0);
+}

@@ -70,7 +70,8 @@ QCoro::Task<bool> PlayClient::signIn()
     if (!opened)
         co_return false;
     const int signedIn = co_await _world->login(_token);
-    co_return signedIn == 0;
+    _signedIn = signedIn == 0;
+    co_return _signedIn;
 }
 
 void PlayClient::send(QCoro::Task<int> invocation, const std::string& what)
@@ -118,6 +119,12 @@ void PlayClient::step()
         const std::vector<int> server = sorted(serverHand());
         if (mine != server)
             fault("holds " + text(mine) + "but the server deals with " + text(server));
+    }
+    // As the connection control does, he signs in again once a reconnect is through.
+    if (!_pending && _signedIn && _world->connected() && _world->getLoginState() == 0) {
+        ++signIns;
+        send(_world->login(_token), "login");
+        return;
     }
     if (!_pending && autoPlay)
         act();

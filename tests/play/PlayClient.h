@@ -57,6 +57,7 @@ public:
     std::vector<std::string> faults; // what the client saw that the server did not say
     std::vector<std::string> refused; // invocations answered -1
     int moves = 0; // draws and discards made
+    int signIns = 0; // sign-ins after a reconnect
     int avatarId = 0; // the own avatar's id at the last table
 
 private:
@@ -78,6 +79,7 @@ private:
     std::shared_ptr<RegularRoom> _watched;
     std::shared_ptr<Avatar> _watchedAvatar;
     Deal _deal;
+    bool _signedIn = false;
     // After a draw or a discard: the hand size the client must hold once the answer is in.
     int _expectCards = 0;
     RumAlgorithm _rules;

@@ -47,6 +47,7 @@ void PlayTest::SetUp()
     s.offlinePlay = 30;
     s.seatHold = 30;
     s.seed = 7;
+    tune(s);
     sandbox = std::make_unique<Sandbox>(s);
     ASSERT_NE(sandbox->start(), 0);
     Config::baseUrl = sandbox->origin().toStdString() + "/api";

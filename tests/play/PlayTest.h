@@ -22,6 +22,8 @@ class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Changes the fixture's sandbox settings before the sandbox starts.
+    virtual void tune(SandboxSettings& settings) { (void)settings; }
 
     // A new account through the PIN sign-up; `deposit` paise are put on it.
     std::unique_ptr<PlayClient> newPlayer(const std::string& mobile, std::int64_t deposit = 0,

@@ -58,17 +58,21 @@ TEST_F(TableLifeTest, APlayerBackAfterALostConnectionSeesTheSameHandAndArrangeme
     const int avatarId = first->avatarId;
 
     first->world().disconnect();
-    const TableEngine* table = sandbox->battle().rooms().tableOf(first->uid());
-    ASSERT_TRUE(table);
+    // Looked up at each step: the table may close while the event loop runs.
+    const auto table = [&] { return sandbox->battle().rooms().tableOf(first->uid()); };
+    ASSERT_TRUE(table());
     ASSERT_TRUE(playUntil({ first.get() }, [&] {
-        for (const TableSeat& seat : table->state().seats) {
+        if (!table())
+            return false;
+        for (const TableSeat& seat : table()->state().seats) {
             if (seat.uid == first->uid())
                 return !seat.online;
         }
         return false;
     })) << "the table sees him offline";
+    ASSERT_TRUE(table());
     const auto synced = [&] {
-        for (const TableSeat& seat : table->state().seats) {
+        for (const TableSeat& seat : table()->state().seats) {
             if (seat.uid == first->uid())
                 return seat.s_cards;
         }

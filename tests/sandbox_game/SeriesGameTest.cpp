@@ -60,6 +60,7 @@ TEST_P(TableEngineSeries, PlaysToItsResult)
     EXPECT_EQ(harness.table->money().fees(), fee);
     EXPECT_EQ(harness.wallet.debited - harness.wallet.credited, fee);
     EXPECT_EQ(harness.wallet.reasons, std::set<int> { 100 + config.type });
+    EXPECT_EQ(harness.wallet.openStakes(), 0) << "every stake is paid back or forfeited";
     EXPECT_TRUE(harness.table->state().seats.empty());
 }
 

@@ -38,6 +38,7 @@ bool FakeWallet::debit(int uid, bool bot, std::int64_t amount, int reason, const
     if (!bot)
         balances[uid] -= amount;
     debited += amount;
+    ++open[uid];
     return true;
 }
 
@@ -48,6 +49,22 @@ void FakeWallet::credit(int uid, bool bot, std::int64_t amount, int reason, cons
     if (!bot)
         balances[uid] += amount;
     credited += amount;
+    if (open[uid] > 0)
+        --open[uid];
+}
+
+void FakeWallet::forfeit(int uid, bool, const std::string&)
+{
+    ++calls;
+    --open[uid];
+}
+
+int FakeWallet::openStakes() const
+{
+    int count = 0;
+    for (const auto& [uid, stakes] : open)
+        count += stakes;
+    return count;
 }
 
 BotProfile FakeBots::makeBot(int seatNo)

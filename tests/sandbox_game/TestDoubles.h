@@ -39,8 +39,13 @@ public:
         int uid, bool bot, std::int64_t amount, int reason, const std::string& gameId) override;
     void credit(
         int uid, bool bot, std::int64_t amount, int reason, const std::string& gameId) override;
+    void forfeit(int uid, bool bot, const std::string& gameId) override;
+
+    // Stakes taken and not yet settled by a credit or a forfeit.
+    int openStakes() const;
 
     std::map<int, std::int64_t> balances;
+    std::map<int, int> open; // per player (bots included)
     std::int64_t debited = 0;
     std::int64_t credited = 0;
     int calls = 0;

@@ -1,0 +1,132 @@
+// The sandbox killed (SIGKILL) in the middle of a cash deal and started again on the same
+// database: every stake of the deal that never ended is given back, the ledger still explains
+// every balance, and the player can take a table again.
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/events/EventBus.h"
+#include "tests/play/PlayTest.h"
+#include "tests/play/SandboxProcess.h"
+#include "ui/OptionBase.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gmock/gmock.h>
+
+namespace {
+
+// The money of every account as the database holds it.
+struct Money {
+    std::int64_t total = 0; // deposits and winnings of every account
+    std::vector<std::string> unexplained; // accounts whose balances their entries do not add to
+    int openStakes = 0;
+};
+
+Money money(const QString& file)
+{
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+    Money m;
+    m.total = db.execAndGet("SELECT COALESCE(SUM(deposit + winnings), 0) FROM accounts").getInt64();
+    SQLite::Statement q(db,
+        "SELECT a.uid, a.deposit, a.winnings, COALESCE(SUM(t.deposit), 0), "
+        "COALESCE(SUM(t.winnings), 0) FROM accounts a LEFT JOIN transactions t ON t.uid = a.uid "
+        "GROUP BY a.uid");
+    while (q.executeStep()) {
+        if (q.getColumn(1).getInt64() != q.getColumn(3).getInt64()
+            || q.getColumn(2).getInt64() != q.getColumn(4).getInt64())
+            m.unexplained.push_back(std::to_string(q.getColumn(0).getInt()));
+    }
+    m.openStakes = db.execAndGet("SELECT COUNT(*) FROM open_stakes").getInt();
+    return m;
+}
+
+void pointAt(const SandboxProcess& server)
+{
+    Config::baseUrl = server.origin().toStdString() + "/api";
+    Config::battleNode = server.origin().toStdString();
+}
+
+class SandboxKillTest : public PlayTest {
+protected:
+    // The fixture's fast table settings, for the sandbox process.
+    QStringList arguments() const
+    {
+        return { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+            dir.file(QStringLiteral("sandbox.db")), QStringLiteral("--seed"), QStringLiteral("7"),
+            QStringLiteral("--bot-wait"), QStringLiteral("0.3"), QStringLiteral("--count-down"),
+            QStringLiteral("0.05"), QStringLiteral("--deal-time"), QStringLiteral("0"),
+            QStringLiteral("--deal-time-no-toss"), QStringLiteral("0"),
+            QStringLiteral("--think-min"), QStringLiteral("0.002"), QStringLiteral("--think-max"),
+            QStringLiteral("0.01"), QStringLiteral("--turn-time"), QStringLiteral("10") };
+    }
+};
+
+TEST_F(SandboxKillTest, ADealCutShortByAKillIsRefundedWhenTheSandboxStartsAgain)
+{
+    // The account is made by the in-process sandbox, which then hands its database over.
+    auto signedUp = newPlayer("919822400001", 100000);
+    ASSERT_TRUE(signedUp);
+    const std::string token = signedUp->token();
+    const int uid = signedUp->uid();
+    signedUp.reset();
+    sandbox.reset();
+    const QString db = dir.file(QStringLiteral("sandbox.db"));
+    const Money before = money(db);
+    ASSERT_EQ(before.total, 100000);
+
+    SandboxProcess server(arguments());
+    ASSERT_TRUE(server.start()) << server.log().toStdString();
+    pointAt(server);
+    auto player
+        = std::make_unique<PlayClient>(nullptr, token, uid, PlayClient::Plays, WorldOptions {});
+    ASSERT_TRUE(finished(player->signIn()));
+    ASSERT_EQ(finished(player->world().trigger_findRoom("findRoom", 1, 96 + 1, true)), 0);
+    RumWorld& world = player->world();
+    // Dealt in at a cash table: his stake is out.
+    ASSERT_TRUE(playUntil({ player.get() }, [&] {
+        return world.room && world.room->state() == 2 && world.avat
+            && world.avat->cards().size() >= 13;
+    }));
+    ASSERT_TRUE(player->deals.empty()) << "the deal must still run when the sandbox dies";
+    const Money staked = money(db);
+    EXPECT_LT(staked.total, before.total);
+    EXPECT_EQ(staked.openStakes, 1);
+
+    // What the player is told, and that the world has given the connection up.
+    std::vector<QString> shown;
+    bool disconnected = false;
+    EventBus& bus = Constants::EventBus();
+    const EventListener onMessage(this, "shown", [&](const std::any& payload) {
+        if (const auto* option = std::any_cast<OptionBase>(&payload))
+            shown.push_back(option->message);
+    });
+    const EventListener onDisconnected(this, "gone", [&](const std::any&) { disconnected = true; });
+    bus.Register(QStringLiteral("message_open"), onMessage);
+    bus.Register(QStringLiteral("world_disconnected"), onDisconnected);
+
+    server.kill();
+    // The client sees the connection go (its reconnect attempts fail) and does not hang.
+    EXPECT_TRUE(playUntil({ player.get() }, [&] { return disconnected; }));
+    EXPECT_FALSE(world.connected() || world.connecting());
+    EXPECT_THAT(
+        shown, ::testing::ElementsAre(world.i18n().text(QStringLiteral("text_lost_connection"))));
+    bus.Deregister(QStringLiteral("message_open"), onMessage);
+    bus.Deregister(QStringLiteral("world_disconnected"), onDisconnected);
+    player.reset();
+
+    ASSERT_TRUE(server.start()) << server.log().toStdString();
+    const Money after = money(db);
+    EXPECT_EQ(after.total, before.total) << "the stake of the deal that never ended is given back";
+    EXPECT_THAT(after.unexplained, ::testing::IsEmpty()) << "balances match their ledger entries";
+    EXPECT_EQ(after.openStakes, 0);
+    EXPECT_THAT(server.log().toStdString(), ::testing::HasSubstr("refunded"));
+
+    // The player is not held at a table that no longer exists: he takes a new one.
+    pointAt(server);
+    auto again
+        = std::make_unique<PlayClient>(nullptr, token, uid, PlayClient::Plays, WorldOptions {});
+    ASSERT_TRUE(finished(again->signIn()));
+    EXPECT_EQ(finished(again->world().trigger_findRoom("findRoom", 1, 96 + 1, true)), 0);
+    ASSERT_TRUE(playUntil({ again.get() }, [&] { return again->world().room != nullptr; }));
+}
+
+} // namespace
