@@ -3,6 +3,7 @@
 #include "core/GameStart.h"
 #include "core/SceneSetup.h"
 #include "login/LoginScene.h"
+#include "table/GameScene.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void registerScenes(engine::Engine& engine)
 {
     registerScreen<GameStart>(engine, QStringLiteral("Loading"));
     registerScreen<LoginScene>(engine, QStringLiteral("login"));
-    for (const auto* name : { "hall", "GameScene", "wallet" })
+    registerScreen<GameScene>(engine, QStringLiteral("GameScene"));
+    for (const auto* name : { "hall", "wallet" })
         registerScreen<StaticScene>(engine, QString::fromLatin1(name));
 }

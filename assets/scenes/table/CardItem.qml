@@ -1,0 +1,42 @@
+import QtQuick
+
+// One card: a soft shadow, the face or back from the card atlas ("img") and the wild badge
+// ("wild") in the corner that stays visible when cards overlap.
+Item {
+    width: 100
+    height: 140
+
+    Rectangle {
+        x: 3
+        y: 5
+        width: parent.width
+        height: parent.height
+        radius: 9
+        color: "#55000000"
+    }
+    Image {
+        objectName: "img"
+        anchors.fill: parent
+        smooth: true
+        mipmap: true
+    }
+    Rectangle {
+        objectName: "wild"
+        visible: false
+        x: 6
+        y: parent.height - 40
+        width: 34
+        height: 34
+        radius: 17
+        color: "#f5c542"
+        border.color: "#7a4b00"
+        border.width: 2
+        Text {
+            anchors.centerIn: parent
+            text: "J"
+            font.pixelSize: 20
+            font.bold: true
+            color: "#7a1b1b"
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+
+// A button of the bar: a gradient pill, its label "Text" and the "mask" that greys it out
+// while it cannot be used.
+Rectangle {
+    id: button
+    property alias textId: label.textId
+    property color colorTop: "#2f9c6e"
+    property color colorBottom: "#17603f"
+    width: 112
+    height: 50
+    radius: 14
+    border.color: "#f5c542"
+    border.width: 2
+    gradient: Gradient {
+        GradientStop { position: 0.0; color: button.colorTop }
+        GradientStop { position: 1.0; color: button.colorBottom }
+    }
+    Text {
+        id: label
+        objectName: "Text"
+        property string textId
+        anchors.centerIn: parent
+        font.pixelSize: 21
+        font.bold: true
+        color: "#ffffff"
+        style: Text.Raised
+        styleColor: "#40000000"
+    }
+    Rectangle {
+        objectName: "mask"
+        anchors.fill: parent
+        radius: parent.radius
+        color: "#99101c18"
+        visible: false
+    }
+}

@@ -1,0 +1,284 @@
+// The game scene's own work per frame (GameScene::update: the controller, the seats' rings,
+// TableView::_Update with its layout and marks, and the element writes) at a six-seat Points
+// table of the local backend's bots, with a card of the player's hand being dragged back and
+// forth along the row (live reordering, so the marks are recomputed and synced again and
+// again). Offscreen; rendering is not part of a frame's work and is not measured.
+//
+// Each benchmark reports the median and p99 of single frames in microseconds, and the idle one
+// how many element properties changed in a frame where nothing moved but the running turn ring.
+#include "api/UserApi.h"
+#include "app/Scenes.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "net/HttpUtils.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SandboxSettings.h"
+#include "sandbox/Tokens.h"
+#include "table/GameScene.h"
+#include "table/TableView.h"
+#include "world/RumWorld.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+template <class T> QCoro::Task<> keep(QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out)
+{
+    *out = co_await std::move(task);
+}
+
+// One player at a six-seat practice table against five bots, the hand dealt and shown.
+class Table {
+public:
+    Table()
+    {
+        engine::Log::instance().setEcho(false);
+        SandboxSettings s;
+        s.port = 0;
+        s.db = _dir.filePath(u"sandbox.db"_s);
+        s.reset = true;
+        s.pin = u"246810"_s;
+        s.botWait = 0.2;
+        s.countDown = 0.05;
+        s.dealTime = 0;
+        s.dealTimeNoToss = 0;
+        // Bots think a while and the player's turn lasts: the table stays in play meanwhile.
+        s.thinkMin = 2;
+        s.thinkMax = 3;
+        s.turnTime = 600;
+        s.seed = 7;
+        _sandbox = std::make_unique<Sandbox>(s);
+        _sandbox->start();
+        Config::baseUrl = _sandbox->origin().toStdString() + "/api";
+        Config::battleNode = _sandbox->origin().toStdString();
+        Constants::init({ .dataDir = _dir.filePath(u"app"_s), .host = {} });
+        Constants::i18n().Init(u"en"_s);
+        engine::EngineOptions options;
+        options.showWindow = false;
+        _engine = std::make_unique<engine::Engine>(options);
+        registerScenes(*_engine);
+        ok = enter();
+    }
+
+    ~Table()
+    {
+        _engine.reset();
+        Constants::shutdown();
+        _sandbox.reset();
+    }
+
+    bool ok = false;
+
+    GameScene* scene() const { return dynamic_cast<GameScene*>(_engine->controller()); }
+    TableView* table() const { return scene() ? scene()->_tableView.get() : nullptr; }
+    engine::Engine& engine() { return *_engine; }
+
+    void frame()
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        _engine->step(kFrame);
+    }
+
+private:
+    template <class T> T run(QCoro::Task<T> task)
+    {
+        auto out = std::make_shared<std::optional<T>>();
+        keep(std::move(task), out);
+        waitFor([&] { return out->has_value(); });
+        return out->value_or(T {});
+    }
+
+    bool waitFor(const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000 && !done()) {
+            frame();
+            if (!scene())
+                Constants::world().update();
+        }
+        return done();
+    }
+
+    bool enter()
+    {
+        const auto pin = run(UserApi::sendOtp("919822000091"));
+        if (!pin.data)
+            return false;
+        const auto joined = run(UserApi::pinLogin("246810", "secret1", pin.data->pinId));
+        if (!joined.data)
+            return false;
+        const std::string token = joined.data->token;
+        IUserModel profile;
+        profile.uid = _sandbox->tokens().resolve(token).value_or(0);
+        RumWorld& world = Constants::world();
+        world.updateUserProfile(profile);
+        if (!run(world.connect(Config::battleNode + "/pvp/battle")) || run(world.login(token)) != 0)
+            return false;
+        if (run(world.trigger_findRoom("findRoom", 1, 96, true)) != 0)
+            return false;
+        if (!waitFor([&] { return world.room != nullptr; }))
+            return false;
+        ResLoder::loadScene(u"GameScene"_s, 0);
+        const bool dealt = waitFor([&] {
+            return scene() && !scene()->deingAnim && world.room && world.room->state() == 2
+                && table()->pokerCardCount() == 13 && world.avats.size() == 6;
+        });
+        if (!dealt)
+            fprintf(stderr, "not dealt: scene %d state %d cards %d avatars %zu\n", scene() != nullptr,
+                world.room ? world.room->state() : -1, table() ? table()->pokerCardCount() : -1,
+                world.avats.size());
+        return dealt;
+    }
+
+    QTemporaryDir _dir;
+    std::unique_ptr<Sandbox> _sandbox;
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+Table& table()
+{
+    static Table instance;
+    return instance;
+}
+
+void report(benchmark::State& state, std::vector<double>& micros)
+{
+    std::sort(micros.begin(), micros.end());
+    if (micros.empty())
+        return;
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    state.counters["max_us"] = micros.back();
+}
+
+// Every property of every element the scene's views write.
+std::map<const QQuickItem*, std::vector<QVariant>> snapshot(QQuickItem* root)
+{
+    std::map<const QQuickItem*, std::vector<QVariant>> out;
+    std::vector<QQuickItem*> todo { root };
+    while (!todo.empty()) {
+        QQuickItem* item = todo.back();
+        todo.pop_back();
+        std::vector<QVariant>& values = out[item];
+        for (const char* name : { "x", "y", "z", "scale", "rotation", "opacity", "visible",
+                 "width", "height", "text", "source", "color", "fill", "enabled" })
+            values.push_back(item->property(name));
+        for (QQuickItem* child : item->childItems())
+            todo.push_back(child);
+    }
+    return out;
+}
+
+void dragFrame(benchmark::State& state)
+{
+    Table& t = table();
+    if (!t.ok) {
+        state.SkipWithError("the table did not deal");
+        return;
+    }
+    TableView& view = *t.table();
+    GameScene& scene = *t.scene();
+    std::vector<double> micros;
+    QElapsedTimer clock;
+    // The player holds the first card and sweeps it along the whole row and back.
+    view.handView = view.pokerViews.front().front();
+    const QPointF root = view.cardRoot.position();
+    double x = -500;
+    double step = 12;
+    int frames = 0;
+    int recomputed = 0;
+    for (auto _ : state) {
+        x += step;
+        if (x > 500 || x < -500)
+            step = -step;
+        view.handPosition = root + QPointF(x, 0);
+        const auto arrangement = view.packCodes();
+        clock.start();
+        scene.update(kFrame);
+        const double us = clock.nsecsElapsed() / 1000.0;
+        state.SetIterationTime(us / 1e6);
+        micros.push_back(us);
+        // A reorder recomputes the marks and syncs at the end of the same frame or the next.
+        recomputed += view.packCodes() != arrangement ? 1 : 0;
+        if (++frames % 20 == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 0);
+    }
+    view.handView = nullptr;
+    view.handPosition = QPointF();
+    state.counters["reorders"] = recomputed;
+    state.counters["room_state"] = Constants::world().room ? Constants::world().room->state() : -1;
+    report(state, micros);
+}
+BENCHMARK(dragFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void idleFrame(benchmark::State& state)
+{
+    Table& t = table();
+    if (!t.ok) {
+        state.SkipWithError("the table did not deal");
+        return;
+    }
+    GameScene& scene = *t.scene();
+    for (int i = 0; i < 120; ++i)
+        t.frame(); // everything settles
+    std::vector<double> micros;
+    QElapsedTimer clock;
+    double changed = 0;
+    int measured = 0;
+    for (auto _ : state) {
+        const auto before = snapshot(scene.root().item());
+        clock.start();
+        scene.update(kFrame);
+        const double us = clock.nsecsElapsed() / 1000.0;
+        state.SetIterationTime(us / 1e6);
+        micros.push_back(us);
+        const auto after = snapshot(scene.root().item());
+        for (const auto& [item, values] : after) {
+            const auto found = before.find(item);
+            if (found == before.end()) {
+                ++changed;
+                continue;
+            }
+            for (std::size_t i = 0; i < values.size(); ++i)
+                if (values[i] != found->second[i]) {
+                    ++changed;
+                    if (measured == 0 && qEnvironmentVariableIsSet("TABLE_BENCH_WHAT"))
+                        fprintf(stderr, "changed %s.%zu\n", qPrintable(item->objectName()), i);
+                }
+        }
+        ++measured;
+    }
+    state.counters["changed_per_frame"] = changed / std::max(1, measured);
+    state.counters["room_state"] = Constants::world().room ? Constants::world().room->state() : -1;
+    report(state, micros);
+}
+BENCHMARK(idleFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,479 @@
+#include "table/GameScene.h"
+
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "core/events/EventBus.h"
+#include "core/util/TimeUtils.h"
+#include "engine/Engine.h"
+#include "engine/PainterImageProvider.h"
+#include "engine/store/KeyValueStore.h"
+#include "table/CdToastView.h"
+#include "table/DeckView.h"
+#include "table/GamePages.h"
+#include "table/MenuView.h"
+#include "table/PokerView.h"
+#include "table/ResultPage.h"
+#include "table/RoomInfoView.h"
+#include "table/SeatView.h"
+#include "table/TablePictures.h"
+#include "table/TableView.h"
+#include "table/TossView.h"
+#include "world/PointRoom.h"
+#include "world/RumWorld.h"
+
+#include <QDateTime>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCards = u"cards"_s;
+
+// Element paths from the scene root.
+const QString pSeat = u"view_seat"_s;
+const QString pMeSeat = u"menu_btm/mid"_s;
+const QString pTable = u"view_table"_s;
+const QString pMenu = u"menu_btm/right"_s;
+const QString pToss = u"view_toss"_s;
+const QString pInfo = u"menu_top/mid"_s;
+const QString pCdToast = u"toast_cd"_s;
+const QString pPanels = u"panelRoot"_s;
+const QString pNetIcon = u"menu_btm/left/icon_net"_s;
+const QString pLatency = u"menu_btm/left/text_latency"_s;
+const QString pTime = u"menu_btm/left/text_time"_s;
+const QString pBalance = u"menu_btm/mid/label_balance/text_value"_s;
+const QString pMeName = u"menu_btm/mid/avat/text_name"_s;
+const QString pDeclare = u"toast_declare"_s;
+const QString pHistory = u"view_table/history_cards"_s;
+const QString pHistoryContent = u"history_cards_scroll/Viewport/Content"_s;
+const QString pAddCash = u"menu_top/left/addcash"_s;
+const QString pLeave = u"menu_top/left/btn_leave"_s;
+const QString pSetting = u"menu_top/right/btn_setting"_s;
+const QString pOpen = u"btn_open"_s;
+const QString pDeclareBtn = u"toast_declare/btn_declare"_s;
+
+const QStringList kBusEvents = { u"world_create"_s, u"world_destroy"_s, u"continue_btn"_s,
+    u"leave_btn"_s, u"play_again_btn"_s, u"SWITCHTABLE"_s };
+
+int asInt(const nlohmann::json& value)
+{
+    return value.is_number() ? value.get<int>() : 0;
+}
+
+} // namespace
+
+template <class F> auto GameScene::guarded(F f)
+{
+    return [life = std::weak_ptr<char>(_life), f](const auto&... args) {
+        if (!life.expired())
+            f(args...);
+    };
+}
+
+GameScene::GameScene(const engine::SceneContext& context)
+    : SceneController(context)
+{
+    addTablePictures(engine().commonPictures());
+    const engine::Node scene = root();
+    _seatView = std::make_unique<SeatView>(scene.child(pSeat), scene.child(pMeSeat));
+    _tableView = std::make_unique<TableView>(
+        scene.child(pTable), kCards, scene.child(pMeSeat), scene.child(pMenu));
+    _tossView = std::make_unique<TossView>(scene.child(pToss), kCards, _seatView.get());
+    _infoView = std::make_unique<RoomInfoView>(scene.child(pInfo));
+    _deckView = std::make_unique<DeckView>(scene.child(pTable), kCards, _tableView.get());
+    _tableView->setDeckView(_deckView.get());
+    _tableView->setSeatView(_seatView.get());
+    _cdToastView = std::make_unique<CdToastView>(scene.child(pCdToast));
+    pageRoot = scene.child(pPanels);
+    _pages = std::make_unique<GamePages>(pageRoot);
+    _tableView->setResultPage(_pages->resultPage);
+    netIcon = scene.child(pNetIcon);
+    netText = scene.child(pLatency);
+    timeText = scene.child(pTime);
+    balanceText = scene.child(pBalance);
+    meNameText = scene.child(pMeName);
+    _declareView = scene.child(pDeclare);
+    historyCardsNode = scene.child(pHistory);
+    historyCardsRoot = historyCardsNode.child(pHistoryContent);
+    tossNode = scene.child(pToss);
+    openBtn = scene.child(pOpen);
+    // Resolved here so that a scene without them fails at once, naming the path.
+    scene.child(pAddCash);
+    scene.child(pLeave);
+    scene.child(pSetting);
+    scene.child(pDeclareBtn);
+}
+
+GameScene::~GameScene()
+{
+    auto& bus = Constants::EventBus();
+    for (const QString& name : kBusEvents)
+        bus.Deregister(name, EventListener(this, name.toStdString(), {}));
+    // The entities outlive the scene: their listeners on it go with it.
+    for (const auto& [id, entity] : Constants::world().entities())
+        entity->clearEvents();
+}
+
+QStringList GameScene::elementPaths()
+{
+    QStringList paths { pSeat, pMeSeat, pTable, pMenu, pToss, pInfo, pCdToast, pPanels, pNetIcon,
+        pLatency, pTime, pBalance, pMeName, pDeclare, pHistory, pHistory + u'/' + pHistoryContent,
+        pAddCash, pLeave, pSetting, pOpen, pDeclareBtn, u"MessageUI"_s };
+    for (const char* name : { "btn_sort", "btn_drop", "btn_finish", "btn_group", "btn_discard" })
+        paths.append(pMenu + u'/' + QLatin1String(name));
+    for (const char* name : { "root_card", "root_mask", "deck_close", "deck_open", "card_joker",
+             "slot_finish", "back_close", "back_open", "deck_aim", "block_card/text_label",
+             "btn_switch", "slot_finish/back_glow", "back_close/back_glow", "back_open/back_glow" })
+        paths.append(pTable + u'/' + QLatin1String(name));
+    for (const char* name : { "toast_toss/text_label", "icon_glow" })
+        paths.append(pToss + u'/' + QLatin1String(name));
+    for (const char* name : { "label_score/text_value", "avat/view_cd/text_cd",
+             "avat/view_cd/prog_cd", "avat/view_head/mask/img", "avat/icon_deal" })
+        paths.append(pMeSeat + u'/' + QLatin1String(name));
+    return paths;
+}
+
+void GameScene::start()
+{
+    ResLoder::changeLand();
+    const engine::Node scene = root();
+    scene.child(pAddCash).onClick([this] { onAddCashClick(); });
+    scene.child(pLeave).onClick([this] { onLeaveBtnClick(); });
+    scene.child(pSetting).onClick([this] { onSettingsBtnClick(); });
+    openBtn.onClick([this] { showHistoryCards(); });
+    scene.child(pDeclareBtn).onClick([this] { onDeclareBtnClick(); });
+    MenuView* menu = _tableView->getMenu();
+    menu->sortBtn.onClick([this] { _tableView->onSortBtnClick(); });
+    menu->dropBtn.onClick([this] { _tableView->onDropBtnClick(); });
+    menu->finishBtn.onClick([this] { _tableView->onFinishBtnClick(); });
+    menu->groupBtn.onClick([this] { _tableView->onGroupBtnClick(); });
+    menu->discardBtn.onClick([this] { _tableView->onDiscardBtnClick(); });
+    engine::Node table = _tableView->getNode();
+    PokerView::AddTriggersListener(
+        table, PokerView::PointerDown, [this](const auto& e) { _tableView->onTouchStart(e); });
+    PokerView::AddTriggersListener(
+        table, PokerView::PointerUp, [this](const auto& e) { _tableView->onTouchEnd(e); });
+    PokerView::AddTriggersListener(
+        table, PokerView::Drag, [this](const auto& e) { _tableView->onTouchMove(e); });
+
+    auto& bus = Constants::EventBus();
+    auto on = [&](const QString& name, std::function<void(const std::any&)> handler) {
+        bus.Register(name, EventListener(this, name.toStdString(), std::move(handler)));
+    };
+    on(u"world_create"_s, [this](const std::any& e) {
+        if (const auto* entity = std::any_cast<std::shared_ptr<EntityBase>>(&e))
+            onEntityCreateEvent(*entity, false);
+    });
+    on(u"world_destroy"_s, [this](const std::any& e) {
+        if (const auto* entity = std::any_cast<std::shared_ptr<EntityBase>>(&e))
+            onEntityDestroyEvent(*entity);
+    });
+    on(u"continue_btn"_s, [this](const std::any&) { onContinueBtnClick(); });
+    on(u"leave_btn"_s, [this](const std::any&) { onLeaveBtnClick(); });
+    on(u"play_again_btn"_s, [this](const std::any&) { onPlayAgainBtnClick(); });
+    on(u"SWITCHTABLE"_s, [this](const std::any&) { onSwitchBtnClick(); });
+
+    RumWorld& world = Constants::world();
+    const bool points = world.room && world.room->type() == 1;
+    balanceText.parent().setVisible(!points);
+    meNameText.setVisible(points || !world.room);
+    if (world.profile)
+        meNameText.setText(QString::fromStdString(world.profile->name));
+    reportFirstEntry();
+
+    // Replay what the world already holds: the room first, then its avatars.
+    std::vector<std::shared_ptr<EntityBase>> entities;
+    for (const auto& [id, entity] : world.entities())
+        entities.push_back(entity);
+    std::stable_partition(entities.begin(), entities.end(),
+        [](const auto& e) { return std::dynamic_pointer_cast<RegularRoom>(e) != nullptr; });
+    for (const auto& entity : entities)
+        onEntityCreateEvent(entity, true);
+}
+
+void GameScene::reportFirstEntry()
+{
+    const auto& world = Constants::world();
+    if (!world.room)
+        return;
+    QString key;
+    if (world.room->isPracticeMode())
+        key = u"first_enter_practice"_s;
+    else if (world.room->type() == 3)
+        key = u"first_enter_deals"_s;
+    else if (world.room->type() == 2)
+        key = u"first_enter_pool"_s;
+    else
+        key = u"first_enter_point"_s;
+    auto& store = Constants::store();
+    if (!store.get(key).isEmpty())
+        return;
+    Constants::native().googleEvent(key, u"{ type = modify }"_s);
+    Constants::native().facebookEvent(key);
+    store.set(key, key);
+}
+
+// --- entities -----------------------------------------------------------------------------
+
+void GameScene::onEntityCreateEvent(const std::shared_ptr<EntityBase>& entity, bool old)
+{
+    RumWorld& world = Constants::world();
+    if (auto regular = std::dynamic_pointer_cast<RegularRoom>(entity))
+        updateRoom(regular);
+    if (auto avatar = std::dynamic_pointer_cast<Avatar>(entity)) {
+        subscribeAvatar(avatar);
+        if (world.isMe(avatar->id()))
+            updateMeAvat(avatar);
+        avatQueue.push_back(avatar);
+    }
+    if (!world.room)
+        return;
+    for (const auto& avatar : avatQueue)
+        _seatView->join(avatar, !old);
+    avatQueue.clear();
+}
+
+void GameScene::subscribeAvatar(const std::shared_ptr<Avatar>& avatar)
+{
+    const int id = avatar->id();
+    avatar->onModifyEvent("a_state",
+        guarded([this, id](const nlohmann::json& v) { onUserAStateChange(id, asInt(v)); }));
+    avatar->onModifyEvent("b_state",
+        guarded([this, id](const nlohmann::json& v) { onUserBStateChange(id, asInt(v)); }));
+    avatar->onModifyEvent(
+        "turn", guarded([this, id](const nlohmann::json& v) { onUserTurnChange(id, asInt(v)); }));
+    avatar->onModifyEvent(
+        "coin", guarded([this, id](const nlohmann::json& v) { onUserCoinChange(id, asInt(v)); }));
+}
+
+void GameScene::updateMeAvat(const std::shared_ptr<Avatar>& avatar)
+{
+    if (avatar->b_state() == 0)
+        Constants::world().trigger_ready("ready");
+    avatar->onTriggerEvent_Avatar_Start("start",
+        guarded([this](const std::optional<std::vector<TossItem>>& toss,
+                    const std::vector<int>& cards, const std::vector<int>& openCards, int joker) {
+            flows.spawn(u"deal"_s, onBattleStart(toss, cards, openCards, joker));
+        }));
+    avatar->onTriggerEvent_Avatar_Grab(
+        "grab", guarded([this](int, int card) { _tableView->onMeGrab(card); }));
+    meNameText.setText(QString::fromStdString(avatar->shortName()));
+    onUserCoinChange(avatar->id(), avatar->coin());
+    _tableView->getMenu()->onMeStateChange(avatar->b_state());
+}
+
+void GameScene::updateRoom(const std::shared_ptr<RegularRoom>& regular)
+{
+    room = regular;
+    _lastType = regular->type();
+    _lastMode = regular->mode();
+    _infoView->bindViewData(*regular);
+    _seatView->updateTableSize(regular->t_size());
+    if (regular->state() == 1)
+        _tableView->getNode().show();
+    if (regular->state() > 1)
+        restoreBattlleInfo();
+    subscribeRoom(regular);
+    onRoomStateChange(regular->state());
+    const bool points = regular->type() == 1;
+    balanceText.parent().setVisible(!points);
+    meNameText.setVisible(points);
+}
+
+void GameScene::subscribeRoom(const std::shared_ptr<RegularRoom>& r)
+{
+    r->onModifyEvent(
+        "state", guarded([this](const nlohmann::json& v) { onRoomStateChange(asInt(v)); }));
+    r->onModifyEvent(
+        "f_id", guarded([this](const nlohmann::json& v) { _seatView->updateFirstId(asInt(v)); }));
+    r->onModifyEvent(
+        "c_id", guarded([this](const nlohmann::json& v) { onCurrentIdChange(asInt(v)); }));
+    r->onModifyEvent("round", guarded([this](const nlohmann::json&) { onRoundChange(); }));
+    r->onModifyEvent("timer_cd", guarded([this](const nlohmann::json& v) {
+        _seatView->updateTimerCd(v.is_number() ? v.get<double>() : 0);
+    }));
+    r->onTriggerEvent_Room_Grab("grab", guarded([this](int id, int from) {
+        flows.spawn(u"other draw"_s, _tableView->onUserGrab(id, from));
+    }));
+    r->onTriggerEvent_Room_Discard(
+        "discard", guarded([this](int id, int card) { _tableView->onUserDiscard(id, card); }));
+    r->onTriggerEvent_Room_Finish("finish",
+        guarded([this](int id, const Groups& cards, int card) { onUserFinish(id, cards, card); }));
+    r->onTriggerEvent_Room_Commit(
+        "commit", guarded([this](int id, const Groups& cards) { onUserDeclare(id, cards); }));
+    r->onTriggerEvent_Room_Report("report",
+        guarded([this](const std::vector<BattleResult>& results) { onBattleReport(results); }));
+    r->onTriggerEvent_Room_Result("result",
+        guarded([this](const std::vector<BattleResult>& results) { onBattleResult(results); }));
+}
+
+void GameScene::onEntityDestroyEvent(const std::shared_ptr<EntityBase>& entity)
+{
+    if (std::dynamic_pointer_cast<RegularRoom>(entity)) {
+        if (entity == room)
+            onRoomDestroy();
+        return;
+    }
+    auto avatar = std::dynamic_pointer_cast<Avatar>(entity);
+    if (!avatar)
+        return;
+    const auto& profile = Constants::userProfile();
+    const auto& worldProfile = Constants::world().profile;
+    const int me = profile ? profile->uid : (worldProfile ? worldProfile->uid : -1);
+    if (avatar->uid() != me)
+        _seatView->leave(avatar);
+}
+
+// --- every frame ------------------------------------------------------------------------
+
+int GameScene::netLevel(long long latencyMs)
+{
+    if (latencyMs < 200)
+        return 1;
+    if (latencyMs < 500)
+        return 2;
+    if (latencyMs < 3000)
+        return 3;
+    return 4;
+}
+
+void GameScene::update(double dt)
+{
+    _seatView->update(dt);
+    timer += dt;
+    if (timer >= 1 || _shownLatency < 0) {
+        timer = 0;
+        timeText.setText(TimeUtils::getTimeString(QDateTime::currentDateTime()));
+        RumWorld& world = Constants::world();
+        const long long latency = std::min<long long>(6000, world.networkLatency());
+        const int level = netLevel(latency);
+        if (level != _shownNet) {
+            netIcon.setPicture(u"common"_s, u"icon_net_"_s + QString::number(level));
+            _shownNet = level;
+        }
+        if (latency != _shownLatency) {
+            netText.setText(QString::number(latency) + u"ms"_s);
+            _shownLatency = latency;
+        }
+    }
+    Constants::world().update();
+    if (_tableView->getNode().isVisible())
+        _tableView->_Update(dt);
+    _pages->update(dt);
+    updateCountDown();
+}
+
+void GameScene::updateCountDown()
+{
+    if (!room)
+        return;
+    const auto& i18n = Constants::i18n();
+    const int state = room->state();
+    if (state == 0)
+        _cdToastView->updateText(i18n.text(u"text_Waiting_join"_s));
+    const double cd = room->timer_cd();
+    if (cd == timerCd)
+        return;
+    timerCd = cd;
+    const int whole = static_cast<int>(std::ceil(cd));
+    if (state == 4)
+        _cdToastView->updateText(i18n.text(u"text_wait_Deal"_s) + QString::number(room->round() + 1)
+            + i18n.text(u"text_will_start"_s) + QString::number(whole)
+            + i18n.text(u"text_game_cd_end"_s));
+    else if (state == 1)
+        _cdToastView->updateText(i18n.text(u"text_game_cd_begin"_s) + QString::number(whole)
+            + i18n.text(u"text_game_cd_end"_s));
+}
+
+// --- room and avatar changes ------------------------------------------------------------
+
+void GameScene::onRoomStateChange(int state)
+{
+    _seatView->updateRoomState(state);
+    engine::Node table = _tableView->getNode();
+    switch (state) {
+    case 0:
+        _tableView->resetTable();
+        table.hide();
+        _cdToastView->node.show();
+        _declareView.hide();
+        break;
+    case 1:
+        _tableView->resetTable();
+        table.show();
+        _cdToastView->node.show();
+        _declareView.hide();
+        break;
+    case 2:
+        _cdToastView->node.hide();
+        _declareView.hide();
+        if (_pages->resultPage->isOpen())
+            _pages->resultPage->close();
+        break;
+    case 3:
+        break;
+    case 4:
+        _tableView->resetTable();
+        table.show();
+        _declareView.hide();
+        break;
+    default:
+        _declareView.hide();
+        break;
+    }
+}
+
+void GameScene::onCurrentIdChange(int id)
+{
+    if (deingAnim)
+        return;
+    _seatView->updateCurrentId(id);
+    _tableView->updateCurrentId(id);
+}
+
+void GameScene::onRoundChange()
+{
+    if (room)
+        _infoView->bindViewData(*room);
+}
+
+void GameScene::onUserAStateChange(int id, int state)
+{
+    const auto& avats = Constants::world().avats;
+    const auto found = avats.find(id);
+    _seatView->updateUserStates(id, state, found != avats.end() ? found->second->b_state() : 0);
+}
+
+void GameScene::onUserBStateChange(int id, int state)
+{
+    const RumWorld& world = Constants::world();
+    if (world.isMe(id))
+        _tableView->getMenu()->onMeStateChange(state);
+    const auto found = world.avats.find(id);
+    _seatView->updateUserStates(
+        id, found != world.avats.end() ? found->second->a_state() : 1, state);
+}
+
+void GameScene::onUserTurnChange(int id, int turn)
+{
+    (void)turn;
+    const auto& avats = Constants::world().avats;
+    const auto found = avats.find(id);
+    if (found != avats.end() && found->second->b_state() == 6)
+        _seatView->updateUserStates(id, found->second->a_state(), 6);
+}
+
+void GameScene::onUserCoinChange(int id, int coin)
+{
+    const RumWorld& world = Constants::world();
+    if (!world.isMe(id) || !room)
+        return;
+    const QString text = room->isPracticeMode()
+        ? Constants::i18n().text(u"text_level_0"_s)
+        : Constants::getRubi() + QString::number(std::round(coin) / 100.0, 'f', 2);
+    if (room->type() == 1)
+        _seatView->mSeat().updatePoints(text);
+    else
+        balanceText.setText(text);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/SceneController.h"
+#include "engine/Task.h"
+#include "world/EntityBase.h"
+#include "world/EntityRecords.h"
+
+#include <QStringList>
+#include <any>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Avatar;
+class CdToastView;
+class DeckView;
+class GamePages;
+class RegularRoom;
+class RoomInfoView;
+class SeatView;
+class TableView;
+class TossView;
+
+// Controller of the "GameScene" scene: builds the table's views, wires the buttons and the
+// table's touches, and lets the replicated room and avatars drive the seats, decks, hand and
+// pages. Owns what concerns the whole table: when the deal animation runs, what leave, add cash
+// and switch table do in each state, where the player goes when the room disappears, and the
+// count-down toast.
+class GameScene : public engine::SceneController {
+public:
+    using Groups = EntityBase::Groups;
+
+    explicit GameScene(const engine::SceneContext& context);
+    ~GameScene() override;
+
+    // Every element the controller and its views use, relative to the scene root.
+    static QStringList elementPaths();
+
+    void start() override;
+    void update(double dt) override;
+
+    // --- entities
+    void onEntityCreateEvent(const std::shared_ptr<EntityBase>& entity, bool old);
+    void onEntityDestroyEvent(const std::shared_ptr<EntityBase>& entity);
+    void updateRoom(const std::shared_ptr<RegularRoom>& room);
+    void updateMeAvat(const std::shared_ptr<Avatar>& avatar);
+    engine::Task<> onBattleStart(std::optional<std::vector<TossItem>> toss, std::vector<int> cards,
+        std::vector<int> openCards, int joker);
+    void restoreBattlleInfo();
+    void onRoomStateChange(int state);
+    void onCurrentIdChange(int id);
+    void onRoundChange();
+    void onUserAStateChange(int id, int state);
+    void onUserBStateChange(int id, int state);
+    void onUserTurnChange(int id, int turn);
+    void onUserCoinChange(int id, int coin);
+    void onUserFinish(int id, const Groups& cards, int card);
+    void onUserDeclare(int id, const Groups& cards);
+    void onBattleReport(const std::vector<BattleResult>& results);
+    void onBattleResult(const std::vector<BattleResult>& results);
+
+    // --- buttons and pages
+    void onDeclareBtnClick();
+    void onLeaveBtnClick();
+    void onAddCashClick();
+    void onSwitchBtnClick();
+    void onContinueBtnClick();
+    void onPlayAgainBtnClick();
+    void onSettingsBtnClick();
+    void onScoreBtnClick();
+    void showHistoryCards();
+    void onRoomDestroy();
+
+    // The network icon (1 to 4) for a latency in ms.
+    static int netLevel(long long latencyMs);
+    // The amount text of a Points cash leave: multi x points / 100.
+    static QString leaveAmount(double multi, int points);
+
+    std::vector<std::shared_ptr<Avatar>> avatQueue;
+    std::shared_ptr<RegularRoom> room;
+    std::unique_ptr<RoomInfoView> _infoView;
+    std::unique_ptr<SeatView> _seatView;
+    std::unique_ptr<TableView> _tableView;
+    std::unique_ptr<TossView> _tossView;
+    std::unique_ptr<DeckView> _deckView;
+    std::unique_ptr<CdToastView> _cdToastView;
+    std::unique_ptr<GamePages> _pages;
+    engine::Node balanceText;
+    int leaveState = 0;
+    double timerCd = -1;
+    engine::Node _declareView;
+    engine::Node timeText;
+    engine::Node netIcon;
+    engine::Node netText;
+    double timer = 0;
+    bool deingAnim = false;
+    engine::Node historyCardsNode;
+    engine::Node historyCardsRoot;
+    engine::Node pageRoot;
+    engine::Node meNameText;
+    engine::Node tossNode;
+    engine::Node openBtn;
+
+private:
+    void subscribeAvatar(const std::shared_ptr<Avatar>& avatar);
+    void subscribeRoom(const std::shared_ptr<RegularRoom>& room);
+    void updateCountDown();
+    void reportFirstEntry();
+    void question(
+        const QString& text, std::function<void()> confirm, std::function<void()> cancel = {});
+    // The confirmation text of a leave or add cash during a running game.
+    QString runningLeaveText(bool addCash) const;
+    bool leavesWithoutAsking() const;
+    engine::Task<> sendLeave(bool force);
+    engine::Task<> sendFindRoom(int type, int mode);
+    engine::Task<> openTotalLater();
+    // Wraps a listener so that it does nothing once this scene has ended.
+    template <class F> auto guarded(F f);
+
+    std::shared_ptr<char> _life = std::make_shared<char>();
+    std::vector<std::unique_ptr<class PokerView>> _historyCards;
+    int _lastType = 0;
+    int _lastMode = 0;
+    int _shownNet = 0;
+    long long _shownLatency = -1;
+};

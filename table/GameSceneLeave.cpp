@@ -1,0 +1,184 @@
+// GameScene: leaving, adding cash and switching tables in each room state, and where the player
+// goes when the room entity is destroyed.
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "core/events/EventBus.h"
+#include "engine/Delay.h"
+#include "engine/store/KeyValueStore.h"
+#include "table/GamePages.h"
+#include "table/GameScene.h"
+#include "table/SeatView.h"
+#include "table/TableView.h"
+#include "ui/OptionBase.h"
+#include "world/PointRoom.h"
+#include "world/RumWorld.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAddCashKey = u"GameJumpAddCashRoomInfo"_s;
+const QString kRechargeEvent = u"to_recharge_gameScene"_s;
+const QString kModify = u"{ type = modify }"_s;
+
+void loadRecharge()
+{
+    SceneData data;
+    data.page = "recharge";
+    ResLoder::loadScene(u"wallet"_s, 1, data);
+}
+
+} // namespace
+
+QString GameScene::leaveAmount(double multi, int points)
+{
+    return Constants::getRubi() + QString::number(multi * points / 100.0);
+}
+
+bool GameScene::leavesWithoutAsking() const
+{
+    const auto& me = Constants::world().avat;
+    if (!me)
+        return false;
+    return me->b_state() == 5 || (me->b_state() == 4 && room && room->type() == 1);
+}
+
+QString GameScene::runningLeaveText(bool addCash) const
+{
+    const auto& i18n = Constants::i18n();
+    const RumWorld& world = Constants::world();
+    if (room->type() != 1)
+        return i18n.text(u"text_tournament_running"_s) + u'\n' + i18n.text(u"text_leave_lose"_s)
+            + u'\n' + i18n.text(u"text_leave_table"_s);
+    const auto points = std::dynamic_pointer_cast<PointRoom>(room);
+    if (room->isPracticeMode() || !points || !world.avat)
+        return i18n.text(addCash ? u"text_leave_recharge"_s : u"text_warm_leave_table"_s);
+    if (addCash)
+        return u"You will lose"_s + leaveAmount(points->multi(), world.avat->getDropScore(true))
+            + i18n.text(u"text_leave_recharge"_s);
+    int lost = world.avat->getDropScore(true);
+    if (world.checkAnyOneDeclare()) {
+        // The hand's points as the score label shows them ("Score: 35").
+        const QString shown = _tableView->scoreText.text();
+        lost = shown.mid(shown.lastIndexOf(u':') + 1).trimmed().toInt();
+    }
+    return i18n.text(u"text_will_lose"_s) + leaveAmount(points->multi(), lost) + u".\n"_s
+        + i18n.text(u"text_warm_leave_table"_s);
+}
+
+void GameScene::onLeaveBtnClick()
+{
+    if (!room) {
+        ResLoder::loadScene(u"hall"_s);
+        return;
+    }
+    leaveState = 1;
+    if (room->state() < 2) {
+        flows.spawn(u"leave"_s, sendLeave(false));
+        return;
+    }
+    if (leavesWithoutAsking()) {
+        flows.spawn(u"leave"_s, sendLeave(true));
+        return;
+    }
+    question(
+        runningLeaveText(false), [this] { flows.spawn(u"leave"_s, sendLeave(true)); },
+        [this] { leaveState = 0; });
+}
+
+void GameScene::onAddCashClick()
+{
+    if (!room) {
+        Constants::native().googleEvent(kRechargeEvent, kModify);
+        loadRecharge();
+        return;
+    }
+    leaveState = 6;
+    if (room->state() < 2) {
+        flows.spawn(u"leave"_s, sendLeave(false));
+        return;
+    }
+    if (leavesWithoutAsking()) {
+        flows.spawn(u"leave"_s, sendLeave(true));
+        return;
+    }
+    question(
+        runningLeaveText(true), [this] { flows.spawn(u"leave"_s, sendLeave(true)); },
+        [this] { leaveState = 0; });
+}
+
+void GameScene::onSwitchBtnClick()
+{
+    leaveState = 2;
+    if (!room) {
+        _seatView->cleanupSeats();
+        flows.spawn(u"find room"_s, sendFindRoom(_lastType, _lastMode));
+        return;
+    }
+    flows.spawn(u"leave"_s, sendLeave(true));
+}
+
+engine::Task<> GameScene::sendLeave(bool force)
+{
+    QCoro::Task<int> sent = Constants::world().trigger_leave("leave", force);
+    const int result = co_await std::move(sent);
+    if (result == 0)
+        co_return;
+    // Nothing was sent: a later destruction of the room (a reconnection) must not act on a
+    // leave the server never heard of.
+    leaveState = 0;
+    OptionBase option;
+    option.message = Constants::i18n().text(u"text_table_leave_failed"_s);
+    Constants::EventBus().Post(u"toast_message"_s, option);
+}
+
+engine::Task<> GameScene::sendFindRoom(int type, int mode)
+{
+    QCoro::Task<int> sent = Constants::world().trigger_findRoom("findRoom", type, mode, true);
+    co_await std::move(sent);
+}
+
+void GameScene::onRoomDestroy()
+{
+    room.reset();
+    timerCd = -1;
+    switch (leaveState) {
+    case 1:
+        ResLoder::loadScene(u"hall"_s);
+        break;
+    case 2:
+        _seatView->cleanupSeats();
+        _tableView->resetTable();
+        flows.spawn(u"find room"_s, sendFindRoom(_lastType, _lastMode));
+        break;
+    case 6:
+        Constants::store().set(kAddCashKey, kAddCashKey);
+        Constants::native().googleEvent(kRechargeEvent, kModify);
+        Constants::native().facebookEvent(kRechargeEvent);
+        loadRecharge();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameScene::onContinueBtnClick()
+{
+    if (room && room->type() == 1) {
+        Constants::world().trigger_ready("ready");
+        return;
+    }
+    flows.spawn(u"total page"_s, openTotalLater());
+}
+
+engine::Task<> GameScene::openTotalLater()
+{
+    co_await engine::delay(0.3);
+    _pages->openPage(u"total"_s);
+}
+
+void GameScene::onPlayAgainBtnClick()
+{
+    _seatView->cleanupSeats();
+    flows.spawn(u"find room"_s, sendFindRoom(_lastType, _lastMode));
+}

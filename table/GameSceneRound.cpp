@@ -1,0 +1,196 @@
+// GameScene: the deal sequence, rebuilding a running deal, finishes, declarations, the round's
+// report and the series' result, and the open-card history.
+#include "core/Constants.h"
+#include "core/events/EventBus.h"
+#include "engine/Delay.h"
+#include "table/DeckView.h"
+#include "table/GamePages.h"
+#include "table/GameScene.h"
+#include "table/MenuView.h"
+#include "table/PokerView.h"
+#include "table/ResultPage.h"
+#include "table/ScorePage.h"
+#include "table/SeatView.h"
+#include "table/TableView.h"
+#include "table/TossView.h"
+#include "table/TotalPage.h"
+#include "ui/OptionBase.h"
+#include "world/DealRoom.h"
+#include "world/RumWorld.h"
+
+using namespace Qt::StringLiterals;
+
+engine::Task<> GameScene::onBattleStart(std::optional<std::vector<TossItem>> toss,
+    std::vector<int> cards, std::vector<int> openCards, int joker)
+{
+    deingAnim = true;
+    RumWorld& world = Constants::world();
+    if (room)
+        room->onBattleStart(toss, openCards);
+    if (world.avat)
+        world.avat->setProp("cards", cards);
+    _tableView->updateTableInfo(openCards, joker);
+    _tableView->getNode().show();
+
+    if (toss && !toss->empty()) {
+        tossNode.show();
+        flows.spawn(u"toss"_s, _tossView->showTossAnim(*toss));
+        co_await engine::delay(5);
+        tossNode.hide();
+    }
+    co_await engine::delay(0.01);
+    flows.spawn(u"deal hand"_s, _tableView->showDeingAnim(cards));
+    co_await engine::delay(0.5);
+    flows.spawn(u"open decks"_s, _deckView->showDeckAnim(openCards, joker));
+    co_await engine::delay(3);
+    openBtn.show();
+    if (room)
+        room->set_timer_cd(60);
+    deingAnim = false;
+    if (room)
+        onCurrentIdChange(room->c_id());
+}
+
+void GameScene::restoreBattlleInfo()
+{
+    if (!room)
+        return;
+    const RumWorld& world = Constants::world();
+    room->onBattleStart(room->comps(), room->c_open());
+    _seatView->updateFirstId(room->f_id());
+    _seatView->updateCurrentId(room->c_id());
+    _seatView->updateTimerCd(room->timer_cd());
+    _seatView->updateRoomState(room->state());
+    _tableView->getNode().show();
+    _tableView->updateTableInfo(room->c_open(), room->joker());
+    const auto& me = world.avat;
+    _tableView->restoreTableInfo(
+        me ? me->cards() : std::vector<int> {}, me ? me->s_cards() : TableView::PackList {});
+    _deckView->restoreDeck(room->c_open(), room->joker());
+    if (me)
+        _tableView->getMenu()->onMeStateChange(me->b_state());
+    openBtn.show();
+    if (room->state() == 3) {
+        const int finisher = room->finish_id();
+        const std::vector<CommitPack> packs = room->f_cards();
+        for (const CommitPack& pack : packs)
+            if (pack.id == finisher)
+                onUserFinish(pack.id, pack.cards, 0);
+        for (const CommitPack& pack : packs)
+            if (pack.id != finisher)
+                onUserDeclare(pack.id, pack.cards);
+    }
+    if (world.isMe(room->c_id()))
+        _deckView->showGrabGlow();
+}
+
+void GameScene::onUserFinish(int id, const Groups& cards, int card)
+{
+    const RumWorld& world = Constants::world();
+    _seatView->onUserFinish(id);
+    _pages->resultPage->onUserFinish(id, cards);
+    if (card != 0) {
+        _tableView->onUserFinish(id, card);
+        if (world.isMe(id))
+            return;
+    }
+    if (!world.avat || world.avat->b_state() != 2) {
+        _pages->resultPage->showCurrentDeal();
+        return;
+    }
+    const auto found = world.avats.find(id);
+    const QString name = found != world.avats.end()
+        ? QString::fromStdString(found->second->shortName())
+        : QString();
+    _declareView.child(u"text_label"_s)
+        .setText(name + Constants::i18n().text(u"text_user_declare"_s));
+    _declareView.show();
+}
+
+void GameScene::onDeclareBtnClick()
+{
+    question(Constants::i18n().text(u"text_commit_confirm"_s), [this] {
+        _declareView.hide();
+        _tableView->declareCards();
+    });
+}
+
+void GameScene::onUserDeclare(int id, const Groups& cards)
+{
+    _seatView->onUserCommit(id);
+    _pages->resultPage->onUserCommit(id, cards);
+    if (Constants::world().isMe(id)) {
+        _declareView.hide();
+        _pages->resultPage->showCurrentDeal();
+    }
+}
+
+void GameScene::onBattleReport(const std::vector<BattleResult>& results)
+{
+    _seatView->onBattleReport();
+    _pages->resultPage->onBattleReport(results);
+    _declareView.hide();
+    if (!_pages->resultPage->isOpen())
+        _pages->resultPage->showCurrentDeal();
+    _seatView->updatePoints();
+}
+
+void GameScene::onBattleResult(const std::vector<BattleResult>& results)
+{
+    _seatView->updatePoints();
+    if (!room || room->type() == 1)
+        return;
+    std::vector<BattleResult> shown = results;
+    if (const auto* deals = dynamic_cast<const DealRoom*>(room.get()))
+        for (BattleResult& result : shown)
+            result.score += deals->r_top() * 80;
+    _pages->totalPage->bindViewData(shown);
+    leaveState = 4;
+}
+
+void GameScene::onSettingsBtnClick()
+{
+    _pages->openPage(u"more"_s);
+}
+
+void GameScene::onScoreBtnClick()
+{
+    _pages->openPage(u"score"_s);
+    if (room)
+        _pages->scorePage->bindViewData(*room);
+}
+
+void GameScene::showHistoryCards()
+{
+    if (historyCardsNode.isVisible()) {
+        historyCardsNode.hide();
+        return;
+    }
+    historyCardsNode.show();
+    for (auto& card : _historyCards)
+        card->node.hide();
+    if (!room)
+        return;
+    const int joker = room->joker();
+    const std::vector<int> open = room->c_open();
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (i >= _historyCards.size()) {
+            engine::Node copy = historyCardsNode.copyTemplate(
+                u"history_item_card"_s, historyCardsRoot, u"history_card_"_s + QString::number(i));
+            _historyCards.push_back(std::make_unique<PokerView>(copy, u"cards"_s));
+        }
+        PokerView& view = *_historyCards[i];
+        view.node.show();
+        view.updatePokerCard(open[i], Constants::rumLib().isWildCard(open[i], joker));
+    }
+}
+
+void GameScene::question(
+    const QString& text, std::function<void()> confirm, std::function<void()> cancel)
+{
+    OptionBase option;
+    option.message = text;
+    option.confirmCallBack = std::move(confirm);
+    option.cancleCallBack = std::move(cancel);
+    Constants::EventBus().Post(u"question_open"_s, option);
+}

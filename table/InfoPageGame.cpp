@@ -1,0 +1,3 @@
+#include "table/InfoPageGame.h"
+
+void InfoPageGame::bindViewData(const RegularRoom&) { }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/NormalPage.h"
+
+// The in-game menu of side pages.
+class MorePageGame : public NormalPage {
+public:
+    using NormalPage::NormalPage;
+};

@@ -1,0 +1,87 @@
+#include "table/RoomInfoView.h"
+
+#include "core/Constants.h"
+#include "world/DealRoom.h"
+#include "world/PointRoom.h"
+#include "world/PoolRoom.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString money(double paise)
+{
+    return Constants::getRubi() + Constants::convertNumberToShort(static_cast<float>(paise / 100));
+}
+
+} // namespace
+
+RoomInfoView::RoomInfoView(engine::Node node_)
+    : node(node_)
+    , roomIdText(node_.child(u"text_room_id/Text"_s))
+    , nameText(node_.child(u"text_name/Text"_s))
+    , prizeNode(node_.child(u"prize"_s))
+    , feeText(node_.child(u"label_fee/text_value"_s))
+    , prizeText(node_.child(u"prize/text_value"_s))
+    , moreIcon(node_.child(u"prize/icon_more"_s))
+    , rankNode(node_.child(u"prize/rank"_s))
+    , no1Text(node_.child(u"prize/rank/text_no_1"_s))
+    , no2Text(node_.child(u"prize/rank/text_no_2"_s))
+{
+    prizeNode.onClick([this] { onPrizeClick(); });
+}
+
+void RoomInfoView::bindViewData(const RegularRoom& room)
+{
+    const auto& i18n = Constants::i18n();
+    roomIdText.setText(QString::number(room.room_id()) + u'-' + QString::number(room.mode()));
+    const bool cash = !room.isPracticeMode();
+    QString fee = i18n.text(u"text_level_0"_s);
+    if (const auto* points = dynamic_cast<const PointRoom*>(&room)) {
+        nameText.setText(i18n.text(u"text_transaction_reason_101"_s));
+        if (cash)
+            fee = money(points->multi());
+    } else if (const auto* pool = dynamic_cast<const PoolRoom*>(&room)) {
+        nameText.setText(QString::number(pool->s_top())
+            + i18n.text(u"text_transaction_reason_102"_s) + u'-' + QString::number(room.round()));
+        if (cash)
+            fee = money(room.e_fee());
+    } else if (const auto* deals = dynamic_cast<const DealRoom*>(&room)) {
+        nameText.setText(i18n.text(u"text_B_of"_s) + QString::number(deals->r_top())
+            + i18n.text(u"text_deals"_s) + QString::number(room.round()) + u'/'
+            + QString::number(deals->r_top()));
+        if (cash)
+            fee = money(room.e_fee());
+    }
+    feeText.setText(fee);
+    _toggles = false;
+    prizeNode.hide();
+    rankNode.hide();
+    if (!cash)
+        return;
+    const std::vector<PrizeItem> prizes = room.prize();
+    if (prizes.empty())
+        return;
+    prizeNode.show();
+    if (prizes.size() > 1) {
+        moreIcon.show();
+        double sum = 0;
+        for (const PrizeItem& prize : prizes)
+            sum += prize.coin;
+        prizeText.setText(money(sum));
+        no1Text.setText(u"1st "_s + money(prizes[0].coin));
+        no2Text.setText(u"2nd "_s + money(prizes[1].coin));
+        _toggles = true;
+    } else {
+        moreIcon.hide();
+        prizeText.setText(money(prizes[0].coin));
+    }
+}
+
+void RoomInfoView::onPrizeClick()
+{
+    if (_toggles)
+        rankNode.setVisible(!rankNode.isVisible());
+    else
+        rankNode.hide();
+}

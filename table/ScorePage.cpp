@@ -1,0 +1,3 @@
+#include "table/ScorePage.h"
+
+void ScorePage::bindViewData(const RegularRoom&) { }

@@ -1,0 +1,258 @@
+#include "table/SeatView.h"
+
+#include "core/Constants.h"
+#include "core/util/SoundMgr.h"
+#include "world/RumWorld.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+const std::array<QPointF, 5> SeatView::SEAT_LOCATIONS = { QPointF(500, 100), QPointF(300, 210),
+    QPointF(0, 210), QPointF(-300, 210), QPointF(-500, 100) };
+
+SeatView::SeatView(engine::Node node_, engine::Node meSeat)
+    : node(node_)
+{
+    seats.push_back(std::make_unique<SeatItemView>(meSeat, true));
+    for (int i = 0; i < 5; ++i) {
+        engine::Node seat = node.copyTemplate(u"item"_s, node, u"seat_"_s + QString::number(i + 1));
+        seat.setPosition(SEAT_LOCATIONS[i]);
+        seats.push_back(std::make_unique<SeatItemView>(seat, false));
+        seats.back()->leave(false);
+    }
+}
+
+int SeatView::seatIndexFor(int seatNo, int meSeatNo, int tableSize)
+{
+    if (tableSize == 2)
+        return 3;
+    return seatNo - meSeatNo + (meSeatNo >= seatNo ? 6 : 0);
+}
+
+void SeatView::join(const std::shared_ptr<Avatar>& avat, bool anim)
+{
+    if (Constants::world().isMe(avat->id())) {
+        mAvat = avat;
+        seats[0]->take(avat, false);
+    } else {
+        queue.push_back(avat);
+    }
+    if (!mAvat)
+        return;
+    seatQueue(anim);
+}
+
+void SeatView::seatQueue(bool anim)
+{
+    const auto& room = Constants::world().room;
+    for (const auto& avat : queue) {
+        const int index = seatIndexFor(avat->seat_no(), mAvat->seat_no(), _tableSize) % 6;
+        if (index <= 0)
+            continue;
+        SeatItemView& seat = *seats[index];
+        seat.take(avat, anim);
+        if (room && room->type() > 1)
+            seat.updatePoints(u"PTS:"_s + QString::number(room->getUserPts(avat->id())));
+    }
+    queue.clear();
+}
+
+void SeatView::leave(const std::shared_ptr<Avatar>& avat)
+{
+    std::erase(queue, avat);
+    if (SeatItemView* seat = seatOf(avat->id()); seat && seat != seats[0].get()) {
+        if (current == seat)
+            current = nullptr;
+        std::erase(waitSeats, seat);
+        seat->leave(true);
+    }
+}
+
+void SeatView::cleanupSeats()
+{
+    mAvat.reset();
+    queue.clear();
+    current = nullptr;
+    waitSeats.clear();
+    for (auto& seat : seats)
+        if (seat->isTaken())
+            seat->leave(false);
+}
+
+void SeatView::updateTableSize(int size)
+{
+    _tableSize = size;
+    for (std::size_t i = 1; i < seats.size(); ++i)
+        seats[i]->node.setVisible(size != 2 || i == 3);
+    seats[0]->node.show();
+}
+
+void SeatView::updateFirstId(int id)
+{
+    firstId = id;
+    dealerUp = false;
+}
+
+void SeatView::updateCurrentId(int id)
+{
+    currentId = id;
+    currentUp = false;
+}
+
+void SeatView::updateTimerCd(double t)
+{
+    timerCd = t;
+    currentCd = t;
+}
+
+void SeatView::updateRoomState(int state)
+{
+    if (state == 2 || state == 3)
+        return;
+    if (current)
+        current->deactiveCd();
+    current = nullptr;
+    for (auto& seat : seats)
+        seat->updateDealer(false);
+}
+
+void SeatView::updateUserStates(int id, int activeState, int battleState)
+{
+    if (SeatItemView* seat = seatOf(id))
+        seat->updateStates(activeState, battleState);
+}
+
+void SeatView::onUserFinish(int id)
+{
+    const auto& world = Constants::world();
+    for (auto& seat : seats) {
+        if (!seat->isTaken())
+            continue;
+        const auto found = world.avats.find(seat->avatId);
+        if (found == world.avats.end() || !found->second)
+            continue;
+        if (seat->avatId == id) {
+            seat->deactiveCd();
+        } else if (found->second->b_state() == 2) {
+            seat->activeCd();
+            if (std::find(waitSeats.begin(), waitSeats.end(), seat.get()) == waitSeats.end())
+                waitSeats.push_back(seat.get());
+        }
+    }
+    current = nullptr;
+}
+
+void SeatView::onUserCommit(int id)
+{
+    if (SeatItemView* seat = seatOf(id))
+        seat->deactiveCd();
+}
+
+void SeatView::onBattleReport()
+{
+    for (SeatItemView* seat : waitSeats)
+        seat->deactiveCd();
+    waitSeats.clear();
+}
+
+void SeatView::updatePoints()
+{
+    const auto& room = Constants::world().room;
+    if (!room || room->type() == 1)
+        return;
+    for (auto& seat : seats)
+        if (seat->isTaken())
+            seat->updatePoints(u"PTS:"_s + QString::number(room->getUserPts(seat->avatId)));
+}
+
+QPointF SeatView::getSeatPosition(int id) const
+{
+    SeatItemView* seat = seatOf(id);
+    if (!seat)
+        return {};
+    return seat == seats[0].get() ? seat->node.positionIn(node) : seat->node.position();
+}
+
+int SeatView::getSeatIndex(int id) const
+{
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        if (seats[i]->avatId == id && id != 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+SeatItemView* SeatView::seatOf(int id) const
+{
+    const int index = getSeatIndex(id);
+    return index < 0 ? nullptr : seats[index].get();
+}
+
+void SeatView::update(double dt)
+{
+    for (auto& seat : seats)
+        seat->update(dt);
+    const auto& world = Constants::world();
+    const auto& room = world.room;
+    if (!room)
+        return;
+    const int state = room->state();
+    if (state == 2 || state == 3) {
+        currentCd = std::max(0.0, currentCd - dt);
+        if (state == 3) {
+            for (SeatItemView* seat : waitSeats)
+                seat->updateTimerCd(currentCd, timerCd);
+        } else if (current) {
+            current->updateTimerCd(currentCd, timerCd);
+        }
+    }
+    const auto comps = room->comps();
+    if (comps.empty() || world.avats.size() != comps.size())
+        return;
+    if (!dealerUp) {
+        dealerUp = true;
+        updateDealer();
+    }
+    if (!currentUp) {
+        currentUp = true;
+        if (current)
+            current->deactiveCd();
+        if (world.isMe(currentId)) {
+            Constants::soundMgr().playSoundEffectEvent(u"sounds_no"_s);
+            Constants::soundMgr().playVibrationEvent(300);
+        }
+        current = seatOf(currentId);
+        if (current)
+            current->activeCd();
+    }
+}
+
+void SeatView::updateDealer()
+{
+    const auto& world = Constants::world();
+    const auto& room = world.room;
+    if (!room)
+        return;
+    std::vector<int> active;
+    int first = 0;
+    const auto comps = room->comps();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        if (comps[i].id == firstId)
+            first = static_cast<int>(i);
+        const auto found = world.avats.find(comps[i].id);
+        if (found == world.avats.end() || !found->second)
+            continue;
+        if (found->second->a_state() == 2 || found->second->b_state() == 5)
+            continue;
+        active.push_back(comps[i].id);
+    }
+    for (auto& seat : seats)
+        if (seat->node.isVisible())
+            seat->updateDealer(false);
+    if (active.empty())
+        return;
+    const int n = static_cast<int>(active.size());
+    const int dealer = active[((first - 1) % n + n) % n];
+    if (SeatItemView* seat = seatOf(dealer))
+        seat->updateDealer(true);
+}

@@ -1,0 +1,447 @@
+// TableView: the moves of a turn (draw, discard, finish, declare, drop), the action buttons,
+// and the other players' moves.
+#include "core/Constants.h"
+#include "core/events/EventBus.h"
+#include "core/util/SoundMgr.h"
+#include "engine/Delay.h"
+#include "engine/Tween.h"
+#include "table/DeckView.h"
+#include "table/MenuView.h"
+#include "table/ResultPage.h"
+#include "table/SeatView.h"
+#include "table/TableView.h"
+#include "ui/OptionBase.h"
+#include "world/PointRoom.h"
+#include "world/RumWorld.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kFly = 0.3;
+
+bool wildCard(int card, int joker)
+{
+    return card != 0 && Constants::rumLib().isWildCard(card, joker);
+}
+
+} // namespace
+
+void TableView::updateMenu()
+{
+    menuView->resetMenu();
+    for (PokerMask* mask : pokerMasks)
+        if (mask->addBtn.property("visible").toBool())
+            mask->addBtn.hide();
+    const auto& world = Constants::world();
+    int held = pokerCardCount();
+    if (grabHold.view && locate(grabHold.view).first < 0)
+        ++held;
+    if (selectedCards.empty()) {
+        if (world.avat && world.room && world.room->state() == 2
+            && world.room->c_id() == world.avat->id() && canAction && held <= HAND_CARD_NUM)
+            menuView->enableButton(menuView->dropBtn);
+    } else if (selectedCards.size() == 1) {
+        if (held > HAND_CARD_NUM) {
+            menuView->enableButton(menuView->discardBtn);
+            menuView->enableButton(menuView->finishBtn);
+        }
+        for (std::size_t i = 0; i < pokerMasks.size(); ++i) {
+            const Pack& pack = pokerMasks[i]->pokerPack;
+            if (std::find(pack.begin(), pack.end(), selectedCards.front()) == pack.end())
+                pokerMasks[i]->addBtn.show();
+        }
+    } else {
+        menuView->enableButton(menuView->groupBtn);
+    }
+}
+
+void TableView::updateCurrentId(int id)
+{
+    if (Constants::world().isMe(id)) {
+        if (testResult && testResult->point == 0)
+            menuView->finishBtn.show();
+        canAction = true;
+        if (deckView)
+            deckView->showGrabGlow();
+    } else if (deckView) {
+        deckView->hideGlow();
+    }
+    updateMenus = true;
+    if (drawUnconfirmed())
+        onGrabFaild();
+}
+
+// --- drawing -----------------------------------------------------------------------------
+
+void TableView::grabPokerCard(int from)
+{
+    canAction = false;
+    int card = 0;
+    engine::Node over = deckView->closeDeck;
+    if (from == 1) {
+        const std::vector<int> open = openCards();
+        card = open.back();
+        const int below = open.size() > 1 ? open[open.size() - 2] : 0;
+        deckView->openDeck->updatePokerCard(below, wildCard(below, joker));
+        over = deckView->openDeck->node;
+    }
+    PokerView* view = createPokerViews(card, joker);
+    view->node.setScale(DeckView::CARD_SCALE);
+    view->node.setPosition(over.position() - rootPosition());
+    view->setOrder(100);
+    handView = view;
+    grabHold.clean();
+    grabHold.view = view;
+    _flows.spawn(u"grab"_s, sendGrab(from));
+    updateMasks = true;
+}
+
+engine::Task<> TableView::sendGrab(int from)
+{
+    PokerView* view = grabHold.view;
+    QCoro::Task<int> sent = Constants::world().trigger_grab("grab", from);
+    const int result = co_await std::move(sent);
+    if (result != 0 && grabHold.view == view && !grabHold.succ)
+        onGrabFaild();
+}
+
+void TableView::onMeGrab(int card)
+{
+    if (!grabHold.view)
+        return;
+    grabHold.view->updatePokerCard(card, wildCard(card, joker));
+    grabHold.succ = true;
+    if (!handView) {
+        if (!grabHold.anim)
+            grabHold.clean();
+        updateMasks = true;
+    }
+}
+
+void TableView::placeGrabCard()
+{
+    PokerView* view = grabHold.view;
+    if (!view)
+        return;
+    if (locate(view).first < 0) {
+        std::vector<int> last;
+        if (!pokerViews.empty())
+            for (const PokerView* card : pokerViews.back())
+                last.push_back(card->value);
+        if (!last.empty() && Constants::rumLib().getValidCode(last, joker) == 4)
+            pokerViews.back().push_back(view);
+        else
+            appendAsLastGroup(view);
+        updateMasks = true;
+    }
+    if (!nodeZoneTest(cardRoot, handPosition)) {
+        grabHold.anim = true;
+        _flows.spawn(u"place drawn card"_s, placeGrabFlow());
+    } else if (grabHold.succ) {
+        grabHold.clean();
+    }
+}
+
+engine::Task<> TableView::placeGrabFlow()
+{
+    PokerView* view = grabHold.view;
+    co_await engine::delay(0.2);
+    if (grabHold.view != view || locate(view).first < 0)
+        co_return;
+    engine::moveTo(view->node, view->position, kFly);
+    engine::scaleTo(view->node, 1, kFly);
+    co_await engine::delay(0.3);
+    if (grabHold.view != view)
+        co_return;
+    grabHold.anim = false;
+    if (grabHold.succ)
+        grabHold.clean();
+}
+
+void TableView::onGrabFaild()
+{
+    PokerView* view = grabHold.view;
+    if (!view)
+        return;
+    if (view->value > 0 && deckView)
+        deckView->openDeck->updatePokerCard(view->value, wildCard(view->value, joker));
+    removeFromGroup(view);
+    releasePokerView(view);
+    grabHold.clean();
+    updateMasks = true;
+}
+
+engine::Task<> TableView::onUserGrab(int id, int from)
+{
+    if (Constants::world().isMe(id) || !deckView)
+        co_return;
+    PokerView* view = nullptr;
+    QPointF start;
+    if (from == 2) {
+        view = createFlyingCard(0, false);
+        start = deckView->closeDeck.position();
+    } else if (from == 1) {
+        const int shown = deckView->openDeck->value;
+        view = createFlyingCard(shown, wildCard(shown, joker));
+        start = deckView->openDeck->node.position();
+        deckView->showOpenTop(openCards(), joker);
+    } else {
+        view = createFlyingCard(0, false);
+    }
+    view->node.setPosition(start);
+    view->node.setScale(DeckView::CARD_SCALE);
+    const QPointF seat = seatView ? seatView->getSeatPosition(id) : QPointF();
+    const QPointF target(seat.x() + (start.x() > seat.x() ? 40 : -40), seat.y() - 40);
+    engine::moveTo(view->node, target, kFly);
+    engine::scaleTo(view->node, 0.38, kFly);
+    Constants::soundMgr().playSoundEffectEvent(u"sounds_ca"_s);
+    const unsigned lease = _leases[view];
+    co_await engine::delay(1.2);
+    if (_leases[view] == lease)
+        releaseFlyingCard(view);
+}
+
+// --- discarding ----------------------------------------------------------------------------
+
+void TableView::onDiscardBtnClick()
+{
+    if (selectedCards.size() != 1)
+        return;
+    PokerView* view = selectedCards.front();
+    selectedCards.clear();
+    if (drawUnconfirmed()) {
+        toast(u"Unstable network ..."_s);
+        return;
+    }
+    discardPokerCard(view);
+}
+
+void TableView::flyToPile(PokerView* view, QPointF target)
+{
+    view->setOrder(100);
+    engine::moveTo(view->node, target, kFly);
+    engine::scaleTo(view->node, DeckView::CARD_SCALE, kFly);
+}
+
+void TableView::discardPokerCard(PokerView* view)
+{
+    canAction = false;
+    discardHold.clean();
+    discardHold.view = view;
+    removeFromGroup(view);
+    deselect(view);
+    updateMenus = true;
+    flyToPile(view, deckView->openDeck->node.position() - rootPosition());
+    discardHold.anim = true;
+    _flows.spawn(u"discard animation"_s, doRun(view));
+    _flows.spawn(u"discard"_s, sendDiscard(view, view->value));
+    updateMasks = true;
+}
+
+engine::Task<> TableView::doRun(PokerView* view)
+{
+    co_await engine::delay(1.2);
+    if (discardHold.view != view)
+        co_return;
+    discardHold.anim = false;
+    if (discardHold.succ) {
+        const int card = view->value;
+        releasePokerView(view);
+        deckView->openDeck->updatePokerCard(card, wildCard(card, joker));
+        discardHold.clean();
+    }
+}
+
+engine::Task<> TableView::sendDiscard(PokerView* view, int card)
+{
+    QCoro::Task<int> sent = Constants::world().trigger_discard("discard", card);
+    const int result = co_await std::move(sent);
+    if (result != 0) {
+        if (discardHold.view == view)
+            onDiscardFailed();
+    } else {
+        syncCards();
+    }
+}
+
+void TableView::onDiscardFailed()
+{
+    if (deckView)
+        deckView->showOpenTop(openCards(), joker);
+    if (discardHold.view)
+        appendAsLastGroup(discardHold.view);
+    discardHold.clean();
+    updateMasks = true;
+}
+
+void TableView::onUserDiscard(int id, int card)
+{
+    if (!deckView)
+        return;
+    PokerView* view = nullptr;
+    bool flying = false;
+    if (Constants::world().isMe(id)) {
+        selectedCards.clear();
+        if (discardHold.view) {
+            if (discardHold.view->value == card) {
+                discardHold.succ = true;
+                if (!discardHold.anim) {
+                    releasePokerView(discardHold.view);
+                    deckView->openDeck->updatePokerCard(card, wildCard(card, joker));
+                    discardHold.clean();
+                }
+                return;
+            }
+            onDiscardFailed();
+        }
+        for (auto& group : pokerViews) {
+            const auto it = std::find_if(
+                group.begin(), group.end(), [card](PokerView* v) { return v->value == card; });
+            if (it != group.end()) {
+                view = *it;
+                group.erase(it);
+                break;
+            }
+        }
+        if (!view && handView && handView->value == card) {
+            view = handView;
+            removeFromGroup(view);
+            if (grabHold.view == view)
+                grabHold.clean();
+        }
+        if (!view && finishHold.view) {
+            view = finishHold.view;
+            finishHold.clean();
+        }
+        handView = nullptr;
+        updateMenus = true;
+        updateMasks = true;
+        if (!view)
+            return;
+    } else {
+        flying = true;
+        view = createFlyingCard(card, wildCard(card, joker));
+        view->node.setPosition(seatView ? seatView->getSeatPosition(id) : QPointF());
+        view->node.setScale(0.38);
+    }
+    const QPointF pile = deckView->openDeck->node.position();
+    flyToPile(view, flying ? pile : pile - rootPosition());
+    Constants::soundMgr().playSoundEffectEvent(u"sounds_ca"_s);
+    _flows.spawn(u"show discard"_s, showOtherDiscard(view, _leases[view], card));
+}
+
+engine::Task<> TableView::showOtherDiscard(PokerView* view, unsigned lease, int card)
+{
+    co_await engine::delay(1.2);
+    if (_leases[view] == lease)
+        releasePokerView(view);
+    deckView->openDeck->updatePokerCard(card, wildCard(card, joker));
+}
+
+// --- finishing, declaring, dropping ------------------------------------------------------
+
+void TableView::onFinishBtnClick()
+{
+    if (selectedCards.size() != 1)
+        return;
+    PokerView* view = selectedCards.front();
+    selectedCards.clear();
+    if (drawUnconfirmed()) {
+        toast(u"Unstable network ..."_s);
+        return;
+    }
+    finishCards(view);
+    updateMenus = true;
+}
+
+AnalyzeResult TableView::finishTest(const PokerView* pokerView) const
+{
+    return Constants::rumLib().analyzeCards(packCodes(pokerView), joker);
+}
+
+void TableView::finishCards(PokerView* view)
+{
+    const AnalyzeResult result = finishTest(view);
+    if (result.point > 0) {
+        handView = nullptr;
+        toast(localText(u"text_invalid_finish"_s));
+        return;
+    }
+    updateMenus = true;
+    finishHold.clean();
+    finishHold.view = view;
+    removeFromGroup(view);
+    deselect(view);
+    flyToPile(view, deckView->finishSlot.position() - rootPosition());
+    finishHold.anim = true;
+    _flows.spawn(u"finish animation"_s, delayAction());
+    PackList groups;
+    for (const CardsPack& pack : result.packs)
+        groups.push_back(pack.cards);
+    _flows.spawn(u"finish"_s, sendFinish(view, std::move(groups), view->value));
+    updateMasks = true;
+}
+
+engine::Task<> TableView::delayAction()
+{
+    PokerView* view = finishHold.view;
+    co_await engine::delay(0.8);
+    if (finishHold.view != view)
+        co_return;
+    finishHold.anim = false;
+    if (finishHold.succ && resultPage)
+        resultPage->showCurrentDeal();
+}
+
+engine::Task<> TableView::sendFinish(PokerView* view, PackList groups, int card)
+{
+    QCoro::Task<int> sent = Constants::world().trigger_finish("finish", std::move(groups), card);
+    const int result = co_await std::move(sent);
+    if (result != 0 && finishHold.view == view) {
+        finishHold.clean();
+        appendAsLastGroup(view);
+        updateMasks = true;
+    }
+}
+
+void TableView::onUserFinish(int id, int card)
+{
+    if (!Constants::world().isMe(id)) {
+        if (!deckView)
+            return;
+        releasePokerView(finishHold.view);
+        PokerView* view = createFlyingCard(card, wildCard(card, joker));
+        view->node.setPosition(seatView ? seatView->getSeatPosition(id) : QPointF());
+        view->node.setScale(0.3);
+        finishHold.clean();
+        finishHold.view = view;
+        flyToPile(view, deckView->finishSlot.position());
+        Constants::soundMgr().playSoundEffectEvent(u"sounds_no"_s);
+        return;
+    }
+    finishHold.succ = true;
+    if (!finishHold.anim && resultPage)
+        resultPage->showCurrentDeal();
+}
+
+void TableView::declareCards()
+{
+    // The completion is not examined: the result page follows the room's "commit".
+    Constants::world().trigger_declare("declare2", packCodes());
+}
+
+void TableView::onDropBtnClick()
+{
+    const auto& world = Constants::world();
+    QString message = localText(u"text_drop_confirm"_s);
+    const auto points = std::dynamic_pointer_cast<PointRoom>(world.room);
+    if (points && points->type() == 1 && !points->isPracticeMode() && world.avat) {
+        const double amount = points->multi() * world.avat->getDropScore(false) / 100.0;
+        message = localText(u"text_will_lose"_s) + QString::number(amount) + u". \n"_s + message;
+    }
+    OptionBase option;
+    option.message = message;
+    option.confirmCallBack = [] { Constants::world().trigger_drop("drop"); };
+    Constants::EventBus().Post(u"question_open"_s, option);
+}

@@ -1,0 +1,180 @@
+// TableView: the group marks and points, the sync of the arrangement, and the hand's lifecycle
+// between deals.
+#include "core/Constants.h"
+#include "table/DeckView.h"
+#include "table/MenuView.h"
+#include "table/TableView.h"
+#include "world/RumWorld.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void setShown(engine::Node node, bool shown)
+{
+    if (node.property("visible").toBool() != shown)
+        node.setVisible(shown);
+}
+
+} // namespace
+
+void TableView::updatePointsAndMasks()
+{
+    std::vector<const Pack*> groups;
+    PackList codes;
+    for (const auto& group : pokerViews) {
+        if (group.empty())
+            continue;
+        groups.push_back(&group);
+        std::vector<int> values;
+        for (const PokerView* view : group)
+            values.push_back(view->value);
+        codes.push_back(std::move(values));
+    }
+    RumAlgorithm& rules = Constants::rumLib();
+    const AnalyzeResult result = rules.analyzeCards(codes, joker);
+
+    while (pokerMasks.size() > groups.size()) {
+        PokerMask* mask = pokerMasks.back();
+        mask->node.hide();
+        _freeMasks.push_back(mask);
+        pokerMasks.pop_back();
+    }
+    while (pokerMasks.size() < groups.size())
+        pokerMasks.push_back(createPokerMask());
+
+    const bool hasPure = !result.pure.empty();
+    const bool twoSequences = result.pure.size() + result.seq.size() >= 2;
+    const QString lang = Constants::i18n().lang();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const int code = i < result.packs.size() ? result.packs[i].code : 4;
+        const int points = rules.getCardsValueSum(codes[i], joker);
+        int color = 0;
+        int score = 0;
+        if (code == 2 && !hasPure) {
+            color = 2;
+            score = points;
+        } else if (code == 3) {
+            color = hasPure && twoSequences ? 1 : 2;
+            score = color == 1 ? 0 : points;
+        } else if (code == 4) {
+            color = 3;
+            score = points;
+        }
+        PokerMask* mask = pokerMasks[i];
+        mask->updatePokerPack(*groups[i], code, color, score, lang);
+        const QPointF at(groups[i]->front()->position.x() + mask->node.width() / 2 - PACKS_OFFSET_X,
+            mask->node.position().y());
+        if (mask->node.position() != at)
+            mask->node.setPosition(at);
+        const bool single = groups.size() == 1;
+        setShown(mask->leftBtn, !single && i != 0);
+        setShown(mask->rightBtn, !single && i + 1 != groups.size());
+    }
+
+    const QString score = localText(u"text_score"_s) + QString::number(std::min(80, result.point));
+    if (score != _scoreShown) {
+        scoreText.setText(score);
+        _scoreShown = score;
+    }
+    testResult = result;
+    syncCards();
+}
+
+void TableView::syncCards()
+{
+    PackList packs;
+    for (const auto& group : pokerViews) {
+        std::vector<int> codes;
+        // A drawn card the server has not named yet is not part of the arrangement it holds.
+        for (const PokerView* view : group)
+            if (view->value > 0)
+                codes.push_back(view->value);
+        if (!codes.empty())
+            packs.push_back(std::move(codes));
+    }
+    if (packs.empty())
+        return;
+    // Not awaited: the outcome is not examined; the next change syncs again.
+    Constants::world().triggerSilent("sync2", std::move(packs));
+}
+
+void TableView::updateTableInfo(const std::optional<std::vector<int>>& open, int jokerCard)
+{
+    const auto& room = Constants::world().room;
+    if (open && room)
+        room->setProp("c_open", *open);
+    joker = jokerCard;
+    if (room)
+        room->setProp("joker", jokerCard);
+}
+
+void TableView::updatePokerViews(const PackList& pokerPacks)
+{
+    for (auto& group : pokerViews)
+        for (PokerView* view : group)
+            releasePokerView(view);
+    pokerViews.clear();
+    selectedCards.clear();
+    for (const auto& codes : pokerPacks) {
+        Pack group;
+        for (int card : codes)
+            group.push_back(createPokerViews(card, joker));
+        if (!group.empty())
+            pokerViews.push_back(std::move(group));
+    }
+    updateMasks = true;
+    menuView->sortBtn.show();
+}
+
+void TableView::updateHandCards(std::vector<int> handCards)
+{
+    updatePokerViews(Constants::rumLib().sortCards(handCards, joker));
+}
+
+void TableView::restoreTableInfo(const std::vector<int>& handCards, const PackList& sync)
+{
+    canAction = true;
+    if (deckView)
+        deckView->restoreDeck(openCards(), joker);
+    if (!handCards.empty() && !sync.empty())
+        updatePokerViews(Constants::rumLib().restoreSyncCards(handCards, sync));
+    else if (!handCards.empty())
+        updateHandCards(handCards);
+}
+
+void TableView::resetTable()
+{
+    canAction = false;
+    if (deckView)
+        deckView->resetDeck();
+    for (PokerViewHolder* hold : { &finishHold, &discardHold, &grabHold }) {
+        releasePokerView(hold->view);
+        hold->clean();
+    }
+    for (auto& group : pokerViews)
+        for (PokerView* view : group)
+            releasePokerView(view);
+    for (PokerView* view : _dealCards)
+        releasePokerView(view);
+    _dealCards.clear();
+    pokerViews.clear();
+    for (PokerMask* mask : pokerMasks) {
+        mask->node.hide();
+        _freeMasks.push_back(mask);
+    }
+    pokerMasks.clear();
+    selectedCards.clear();
+    handView = nullptr;
+    handPosition = QPointF();
+    grabFrom = -1;
+    testResult.reset();
+    menuView->resetMenu();
+    menuView->loadDropScore();
+    menuView->sortBtn.hide();
+    menuView->openBtn.hide();
+    _scoreShown.clear();
+    scoreText.setText(QString());
+}

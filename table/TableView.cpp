@@ -1,0 +1,548 @@
+#include "table/TableView.h"
+
+#include "core/Constants.h"
+#include "core/events/EventBus.h"
+#include "core/util/SoundMgr.h"
+#include "engine/Engine.h"
+#include "table/DeckView.h"
+#include "table/MenuView.h"
+#include "ui/OptionBase.h"
+#include "world/RumWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kFollow = 18; // share of the way to the target per second
+const QPointF kDropZone(50, 20);
+
+} // namespace
+
+TableView::TableView(
+    engine::Node node_, QString atlas, engine::Node seatNode, engine::Node menuNode)
+    : pokerAtlas(std::move(atlas))
+    , cardRoot(node_.child(u"root_card"_s))
+    , maskRoot(node_.child(u"root_mask"_s))
+    , scoreText(seatNode.child(u"label_score/text_value"_s))
+    , menuView(std::make_unique<MenuView>(menuNode, node_, Constants::EventBus()))
+    , node(node_)
+{
+}
+
+TableView::~TableView() = default;
+
+// --- helpers -----------------------------------------------------------------------------
+
+QPointF TableView::tablePoint(const engine::PointerEvent& data) const
+{
+    const engine::Engine* engine = engine::Engine::current();
+    if (!engine)
+        return data.canvasPosition;
+    return engine->canvas().mapTo(node, data.canvasPosition);
+}
+
+bool TableView::nodeZoneTest(const engine::Node& n, QPointF p)
+{
+    return nodeZoneTest1(n, p, QPointF());
+}
+
+bool TableView::nodeZoneTest1(const engine::Node& n, QPointF p, QPointF threshold)
+{
+    const QPointF at = n.position();
+    return std::abs(at.x() - p.x()) < n.width() * std::abs(n.scaleX()) / 2 + threshold.x()
+        && std::abs(at.y() - p.y()) < n.height() * std::abs(n.scaleY()) / 2 + threshold.y();
+}
+
+std::pair<int, int> TableView::locate(const PokerView* view) const
+{
+    for (std::size_t g = 0; g < pokerViews.size(); ++g) {
+        const auto& group = pokerViews[g];
+        const auto it = std::find(group.begin(), group.end(), view);
+        if (it != group.end())
+            return { static_cast<int>(g), static_cast<int>(it - group.begin()) };
+    }
+    return { -1, -1 };
+}
+
+void TableView::removeFromGroup(PokerView* view)
+{
+    const auto [g, i] = locate(view);
+    if (g >= 0)
+        pokerViews[g].erase(pokerViews[g].begin() + i);
+}
+
+void TableView::appendAsLastGroup(PokerView* view)
+{
+    pokerViews.push_back({ view });
+}
+
+bool TableView::isSelected(const PokerView* view) const
+{
+    return std::find(selectedCards.begin(), selectedCards.end(), view) != selectedCards.end();
+}
+
+void TableView::deselect(const PokerView* view)
+{
+    std::erase(selectedCards, view);
+}
+
+int TableView::pokerCardCount() const
+{
+    int count = 0;
+    for (const auto& group : pokerViews)
+        count += static_cast<int>(group.size());
+    return count;
+}
+
+TableView::PackList TableView::packCodes(const PokerView* except) const
+{
+    PackList packs;
+    for (const auto& group : pokerViews) {
+        std::vector<int> codes;
+        for (const PokerView* view : group)
+            if (view != except)
+                codes.push_back(view->value);
+        if (!codes.empty())
+            packs.push_back(std::move(codes));
+    }
+    return packs;
+}
+
+std::vector<int> TableView::openCards() const
+{
+    const auto& room = Constants::world().room;
+    return room ? room->c_open() : std::vector<int> {};
+}
+
+void TableView::toast(const QString& message) const
+{
+    OptionBase option;
+    option.message = message;
+    Constants::EventBus().Post(u"toast_message"_s, option);
+}
+
+QString TableView::localText(const QString& key) const
+{
+    return Constants::i18n().text(key);
+}
+
+bool TableView::isMeTurnNow() const
+{
+    return Constants::world().isMeTurn();
+}
+
+void TableView::moveToward(PokerView* view, QPointF target, double dt)
+{
+    const QPointF now = view->node.position();
+    const double share = std::min(1.0, dt * kFollow);
+    QPointF next = now + (target - now) * share;
+    if (std::abs(next.x() - target.x()) < 0.05 && std::abs(next.y() - target.y()) < 0.05)
+        next = target;
+    view->placeAt(next);
+}
+
+// --- card views ------------------------------------------------------------------------
+
+PokerView* TableView::createPokerView()
+{
+    PokerView* view = nullptr;
+    if (!_freeCards.empty()) {
+        view = _freeCards.back();
+        _freeCards.pop_back();
+    } else {
+        engine::Node copy = node.copyTemplate(
+            u"item_card"_s, cardRoot, u"card_"_s + QString::number(_cards.size()));
+        _cards.push_back(std::make_unique<PokerView>(copy, pokerAtlas, this));
+        view = _cards.back().get();
+    }
+    view->node.setPosition(QPointF());
+    view->node.setScale(1);
+    view->node.setRotation(0);
+    view->node.show();
+    view->position = QPointF();
+    ++_leases[view];
+    return view;
+}
+
+PokerView* TableView::createPokerViews(int card, int jokerCard)
+{
+    PokerView* view = createPokerView();
+    view->updatePokerCard(card, card != 0 && Constants::rumLib().isWildCard(card, jokerCard));
+    return view;
+}
+
+PokerView* TableView::createFlyingCard(int card, bool wild)
+{
+    PokerView* view = nullptr;
+    if (!_freeFlying.empty()) {
+        view = _freeFlying.back();
+        _freeFlying.pop_back();
+    } else {
+        engine::Node copy = node.copyTemplate(
+            u"item_card"_s, node, u"flying_"_s + QString::number(_flying.size()));
+        copy.setZ(60);
+        _flying.push_back(std::make_unique<PokerView>(copy, pokerAtlas));
+        view = _flying.back().get();
+    }
+    view->node.setRotation(0);
+    view->node.show();
+    view->updatePokerCard(card, wild);
+    ++_leases[view];
+    return view;
+}
+
+void TableView::releaseFlyingCard(PokerView* view)
+{
+    if (!view || std::find(_freeFlying.begin(), _freeFlying.end(), view) != _freeFlying.end())
+        return;
+    view->node.hide();
+    _freeFlying.push_back(view);
+}
+
+void TableView::releasePokerView(PokerView* view)
+{
+    if (!view)
+        return;
+    const bool flying = std::any_of(
+        _flying.begin(), _flying.end(), [view](const auto& owned) { return owned.get() == view; });
+    if (flying) {
+        releaseFlyingCard(view);
+        return;
+    }
+    if (std::find(_freeCards.begin(), _freeCards.end(), view) != _freeCards.end())
+        return;
+    view->node.hide();
+    deselect(view);
+    if (handView == view)
+        handView = nullptr;
+    _freeCards.push_back(view);
+}
+
+PokerMask* TableView::createPokerMask()
+{
+    PokerMask* mask = nullptr;
+    if (!_freeMasks.empty()) {
+        mask = _freeMasks.back();
+        _freeMasks.pop_back();
+    } else {
+        engine::Node copy = node.copyTemplate(
+            u"item_mask"_s, maskRoot, u"mask_"_s + QString::number(_masks.size()));
+        _masks.push_back(std::make_unique<PokerMask>(copy));
+        mask = _masks.back().get();
+        mask->onAddEvent([this](const Pack& pack) { onMaskAddBtnClick(pack); });
+        mask->onLeftEvent([this](const Pack& pack) { onMaskLeftBtnClick(pack); });
+        mask->onRightEvent([this](const Pack& pack) { onMaskRightBtnClick(pack); });
+    }
+    mask->node.setPosition(QPointF());
+    mask->node.show();
+    return mask;
+}
+
+// --- the frame -------------------------------------------------------------------------
+
+void TableView::_Update(double dt)
+{
+    menuView->loadDropScore();
+    const int count = pokerCardCount();
+    const engine::Node* aimAt = nullptr;
+
+    if (handView && handPosition != QPointF()) {
+        const QPointF root = rootPosition();
+        const bool overHand = nodeZoneTest(cardRoot, handPosition);
+        QPointF target;
+        if ((count <= HAND_CARD_NUM && grabFrom <= 0) || overHand) {
+            target = QPointF(handPosition.x() - handPositionOffset, SELECT_HEIGHT);
+        } else {
+            target = handPosition - root;
+            target.rx() -= handPositionOffset;
+        }
+        moveToward(handView, target, dt);
+        if (overHand) {
+            updateCardIndex();
+        } else if (!nodeZoneTest(cardRoot, handView->node.position() + root) && deckView) {
+            if (grabFrom != 1 && nodeZoneTest1(deckView->openDeck->node, handPosition, kDropZone))
+                aimAt = &deckView->openDeck->node;
+            else if (nodeZoneTest1(deckView->finishSlot, handPosition, kDropZone))
+                aimAt = &deckView->finishSlot;
+        }
+        const double y = handView->node.position().y();
+        handView->setCardScale(y < 80 ? 1.0 : std::max(0.68, 1 - y / 800));
+    }
+    if (deckView) {
+        if (aimAt)
+            deckView->showAim(*aimAt);
+        else
+            deckView->hideAim();
+    }
+
+    int groups = 0;
+    for (const auto& group : pokerViews)
+        groups += group.empty() ? 0 : 1;
+    double x = PACKS_OFFSET_X + (-(count * POKER_CARD_SPAN) - groups * POKER_PACK_SPAN) / 2;
+    int order = 0;
+    bool emptied = false;
+    for (const auto& group : pokerViews) {
+        if (group.empty()) {
+            emptied = true;
+            continue;
+        }
+        for (PokerView* view : group) {
+            const bool held = view == handView || view == grabHold.view;
+            view->setOrder(held ? 100 : order);
+            ++order;
+            view->position = QPointF(x, 0);
+            x += POKER_CARD_SPAN;
+            if (held)
+                continue;
+            QPointF slot = view->position;
+            if (isSelected(view))
+                slot.setY(SELECT_HEIGHT);
+            moveToward(view, slot, dt);
+            view->setCardScale(1);
+        }
+        x += POKER_PACK_SPAN;
+    }
+    if (emptied)
+        std::erase_if(pokerViews, [](const Pack& group) { return group.empty(); });
+
+    if (updateMasks) {
+        updatePointsAndMasks();
+        updateMasks = false;
+    }
+    if (emptied)
+        updateMasks = true;
+    if (updateMenus) {
+        updateMenu();
+        updateMenus = false;
+    }
+}
+
+// --- touches -----------------------------------------------------------------------------
+
+void TableView::onCardTouchStart(const engine::Node& hit, const engine::PointerEvent& data)
+{
+    if (handView)
+        return;
+    PokerView* view = nullptr;
+    for (const auto& group : pokerViews)
+        for (PokerView* card : group)
+            if (card->node == hit)
+                view = card;
+    if (!view && grabHold.view && grabHold.view->node == hit)
+        view = grabHold.view;
+    if (drawUnconfirmed()) {
+        toast(u"Unstable network ..."_s);
+        return;
+    }
+    if (view) {
+        handView = view;
+        if (isSelected(view))
+            deselect(view);
+        else
+            selectedCards.push_back(view);
+        if (selectedCards.size() == 1)
+            testResult = finishTest(selectedCards.front());
+    }
+    handPositionOffset = tablePoint(data).x() - rootPosition().x() - hit.position().x();
+}
+
+void TableView::onTouchStart(const engine::PointerEvent& data)
+{
+    const QPointF p = tablePoint(data);
+    startPosition = p;
+    handPosition = p;
+    if (!deckView)
+        return;
+    int from = -1;
+    if (nodeZoneTest(deckView->openDeck->node, p) && !openCards().empty())
+        from = 1;
+    if (nodeZoneTest(deckView->closeDeck, p))
+        from = 2;
+    if (from < 0)
+        return;
+    grabFrom = from;
+    if (!isMeTurnNow()) {
+        toast(localText(u"text_wait_turn"_s));
+        return;
+    }
+    if (!canAction || handView || pokerCardCount() > HAND_CARD_NUM)
+        return;
+    grabPokerCard(grabFrom);
+    deckView->showDiscardGlow();
+}
+
+void TableView::onTouchMove(const engine::PointerEvent& data)
+{
+    handPosition = tablePoint(data);
+}
+
+void TableView::onTouchEnd(const engine::PointerEvent& data)
+{
+    (void)data;
+    if (handView) {
+        PokerView* view = handView;
+        testResult = finishTest(view);
+        const bool inHand = nodeZoneTest(cardRoot, view->node.position() + rootPosition());
+        const bool onOpen
+            = deckView && nodeZoneTest1(deckView->openDeck->node, handPosition, kDropZone);
+        const bool onFinish
+            = deckView && nodeZoneTest1(deckView->finishSlot, handPosition, kDropZone);
+        const QPointF moved = handPosition - startPosition;
+        if (std::hypot(moved.x(), moved.y()) > 20 && isSelected(view))
+            deselect(view);
+        bool keep = true;
+        if (!inHand && onOpen && view->value > 0 && grabFrom != 1) {
+            keep = false;
+            discardPokerCard(view);
+        } else if (!inHand && onFinish && view->value > 0 && testResult->point == 0) {
+            keep = false;
+            finishCards(view);
+        }
+        if (keep) {
+            if (view == grabHold.view)
+                placeGrabCard();
+            else if (view->value > 0)
+                updateMasks = true;
+        }
+        if (testResult->point > 0 && onFinish)
+            toast(localText(u"text_invalid_finish"_s));
+        Constants::soundMgr().playSoundEffectEvent(u"sounds_ca"_s);
+    }
+    handPosition = QPointF();
+    grabFrom = -1;
+    handPositionOffset = 0;
+    handView = nullptr;
+    updateMasks = true;
+    updateMenus = true;
+}
+
+// --- reordering and grouping -------------------------------------------------------------
+
+void TableView::updateCardIndex()
+{
+    PokerView* dragged = handView;
+    const double dx = dragged->node.position().x();
+    int targetGroup = -1;
+    int targetIndex = -1;
+    for (std::size_t g = 0; g < pokerViews.size() && targetGroup < 0; ++g) {
+        const auto& group = pokerViews[g];
+        bool contains = false;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            if (group[i] == dragged) {
+                contains = true;
+                continue;
+            }
+            if (std::abs(group[i]->position.x() - dx) < 20) {
+                targetGroup = static_cast<int>(g);
+                targetIndex = static_cast<int>(i);
+                break;
+            }
+        }
+        if (targetGroup >= 0 || contains || group.empty())
+            continue;
+        const double right = group.front()->position.x() - dx;
+        const double left = dx - group.back()->position.x();
+        if (right > 0 && right < 80) {
+            targetGroup = static_cast<int>(g);
+            targetIndex = 0;
+        } else if (left > 0 && left < 80) {
+            targetGroup = static_cast<int>(g);
+            targetIndex = static_cast<int>(group.size());
+        }
+    }
+    if (targetGroup < 0)
+        return;
+    const auto [fromGroup, fromIndex] = locate(dragged);
+    Pack& target = pokerViews[targetGroup];
+    if (fromGroup == targetGroup) {
+        movePokerCard(target, fromIndex, targetIndex);
+    } else {
+        if (fromGroup >= 0)
+            pokerViews[fromGroup].erase(pokerViews[fromGroup].begin() + fromIndex);
+        target.push_back(dragged);
+        movePokerCard(target, static_cast<int>(target.size()) - 1, targetIndex);
+    }
+    updateMasks = true;
+}
+
+void TableView::movePokerCard(Pack& pokerCards, int currentIndex, int insertIndex)
+{
+    const int size = static_cast<int>(pokerCards.size());
+    if (currentIndex == insertIndex || currentIndex < 0 || currentIndex >= size)
+        return;
+    insertIndex = std::clamp(insertIndex, 0, size - 1);
+    PokerView* card = pokerCards[currentIndex];
+    pokerCards.erase(pokerCards.begin() + currentIndex);
+    pokerCards.insert(pokerCards.begin() + insertIndex, card);
+}
+
+void TableView::onSortBtnClick()
+{
+    if (drawUnconfirmed()) {
+        toast(u"Unstable network ..."_s);
+        return;
+    }
+    selectedCards.clear();
+    handView = nullptr;
+    std::vector<int> codes;
+    for (const auto& group : pokerViews)
+        for (const PokerView* view : group)
+            codes.push_back(view->value);
+    updatePokerViews(Constants::rumLib().smartSort(codes, joker));
+    updateMenus = true;
+}
+
+void TableView::onGroupBtnClick()
+{
+    if (selectedCards.size() < 2)
+        return;
+    std::vector<int> codes;
+    for (PokerView* view : selectedCards) {
+        removeFromGroup(view);
+        codes.push_back(view->value);
+    }
+    if (Constants::rumLib().getValidCode(codes, joker) == 4)
+        pokerViews.push_back(selectedCards);
+    else
+        pokerViews.insert(pokerViews.begin(), selectedCards);
+    selectedCards.clear();
+    updateMasks = true;
+    updateMenus = true;
+}
+
+void TableView::onMaskLeftBtnClick(const Pack& pack)
+{
+    const auto it = std::find(pokerViews.begin(), pokerViews.end(), pack);
+    if (it == pokerViews.end() || it == pokerViews.begin())
+        return;
+    std::iter_swap(it, it - 1);
+    updateMasks = true;
+}
+
+void TableView::onMaskRightBtnClick(const Pack& pack)
+{
+    const auto it = std::find(pokerViews.begin(), pokerViews.end(), pack);
+    if (it == pokerViews.end() || it + 1 == pokerViews.end())
+        return;
+    std::iter_swap(it, it + 1);
+    updateMasks = true;
+}
+
+void TableView::onMaskAddBtnClick(const Pack& pack)
+{
+    if (selectedCards.size() != 1)
+        return;
+    const auto it = std::find(pokerViews.begin(), pokerViews.end(), pack);
+    if (it == pokerViews.end())
+        return;
+    const auto groupIndex = it - pokerViews.begin();
+    PokerView* card = selectedCards.front();
+    selectedCards.clear();
+    removeFromGroup(card);
+    pokerViews[groupIndex].push_back(card);
+    updateMasks = true;
+    updateMenus = true;
+}

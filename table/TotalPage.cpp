@@ -1,0 +1,3 @@
+#include "table/TotalPage.h"
+
+void TotalPage::bindViewData(const std::vector<BattleResult>&) { }

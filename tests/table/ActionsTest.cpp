@@ -1,0 +1,163 @@
+// The turn actions' other paths through the screen: a refused finish and the server's penalty
+// for a wrong show, a drop, a declaration after the bot's finish, a turn that times out, and a
+// reconnection in the middle of a deal.
+#include "core/Constants.h"
+#include "table/GamePages.h"
+#include "table/GameScene.h"
+#include "table/MenuView.h"
+#include "table/ResultPage.h"
+#include "table/TableView.h"
+#include "tests/support/BestDiscard.h"
+#include "tests/table/TableFixture.h"
+#include "world/RumWorld.h"
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::Contains;
+
+namespace {
+
+QString text(const QString& key)
+{
+    return Constants::i18n().text(key);
+}
+
+class ActionsTest : public TableFixture {
+protected:
+    void SetUp() override
+    {
+        TableFixture::SetUp();
+        ASSERT_TRUE(signIn("919822000031"));
+        ASSERT_TRUE(enterTable(1, tableMode()));
+        ASSERT_TRUE(waitForHand());
+    }
+    // A six-seat practice table: the deal goes on when the player drops out.
+    virtual int tableMode() const { return 96; }
+
+    int myState() const { return Constants::world().avat->b_state(); }
+};
+
+TEST_F(ActionsTest, AnInvalidFinishIsRefusedAndAWrongShowCostsTheDeal)
+{
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForMyTurn());
+    ASSERT_TRUE(draw(kClosed));
+    ASSERT_GT(bestDiscard(rules, shownCodes(), table()->joker).points, 0);
+    const auto shown = hand();
+    const int tried = shown[5].code;
+    dragCard(shown[5], canvasOf(kFinish));
+    settle(20);
+    EXPECT_THAT(toasts(), Contains(text(u"text_invalid_finish"_s)));
+    EXPECT_EQ(hand().size(), 14u) << "the card stays in the hand";
+    EXPECT_THAT(shownCodes(), Contains(tried));
+    EXPECT_EQ(world.room->state(), 2) << "nothing was sent";
+
+    // A client that shows a wrong hand anyway: the server throws the card and drops him.
+    RumAlgorithm::PackList groups = shownGroups();
+    for (auto& group : groups)
+        std::erase(group, tried);
+    std::erase_if(groups, [](const auto& g) { return g.empty(); });
+    ASSERT_EQ(finished(world.trigger_finish("finish", groups, tried)), 0);
+    ASSERT_TRUE(waitFor([&] { return myState() == 4 && handKnown(13); }));
+    settle(90);
+    EXPECT_THAT(shownCodes(), ::testing::Not(Contains(tried)));
+    EXPECT_EQ(shownOpenTop(), tried);
+    EXPECT_TRUE(node(u"view_table/block_card"_s).isVisible());
+    EXPECT_EQ(node(u"view_table/block_card/text_label"_s).text(), text(u"text_dropped"_s));
+}
+
+TEST_F(ActionsTest, DropAsksThenDropsAndOffersAnotherTable)
+{
+    ASSERT_TRUE(waitForMyTurn());
+    settle(5);
+    const engine::Node dropBtn = node(u"menu_btm/right/btn_drop"_s);
+    ASSERT_TRUE(MenuView::isEnabled(dropBtn));
+    EXPECT_EQ(dropBtn.find(u"Text"_s).text(), text(u"text_drop_up"_s) + u"(20)"_s);
+    clickButton(u"menu_btm/right/btn_drop"_s);
+    ASSERT_TRUE(questionOpen());
+    answerQuestion(true);
+    ASSERT_TRUE(waitFor([&] { return myState() == 4; }));
+    settle(5);
+    EXPECT_TRUE(node(u"view_table/block_card"_s).isVisible());
+    EXPECT_FALSE(node(u"menu_btm/right/btn_sort"_s).isVisible());
+    EXPECT_TRUE(node(u"view_table/btn_switch"_s).isVisible()) << "a Points table offers a switch";
+}
+
+TEST_F(ActionsTest, AReconnectionBringsBackTheHandItsArrangementAndThePile)
+{
+    RumWorld& world = Constants::world();
+    // On the player's own turn, so that nobody changes the table meanwhile.
+    ASSERT_TRUE(waitForMyTurn());
+    // A group of the player's own, synced to the server.
+    const auto cards = hand();
+    tapCard(cards[0]);
+    tapCard(cards[12]);
+    clickButton(u"menu_btm/right/btn_group"_s);
+    settle(30);
+    settle(80); // the last discard lands on the pile
+    const RumAlgorithm::PackList before = shownGroups();
+    const int openTop = shownOpenTop();
+    ASSERT_EQ(openTop, world.room->c_open().back());
+    ASSERT_TRUE(waitFor([&] { return sandboxArrangement() == before; }));
+
+    world.disconnect();
+    ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
+    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(waitFor([&] {
+        return world.room && world.avat && world.room->state() == 2 && handKnown(13);
+    }));
+    settle(60);
+    EXPECT_EQ(shownGroups(), before);
+    EXPECT_EQ(shownOpenTop(), openTop);
+    EXPECT_TRUE(node(u"view_table/back_close/back_glow"_s).isVisible()) << "still the own turn";
+}
+
+// Another seed: the bot shows first, and the player declares from the declare toast.
+class DeclareTest : public ActionsTest {
+protected:
+    void adjust(SandboxSettings& s) override { s.seed = 1; }
+    int tableMode() const override { return 32; }
+};
+
+TEST_F(DeclareTest, TheDeclareToastFollowsTheBotsFinish)
+{
+    RumWorld& world = Constants::world();
+    for (int turn = 0; turn < 40 && waitForMyTurn(); ++turn) {
+        ASSERT_TRUE(draw(kClosed));
+        discardBest();
+    }
+    ASSERT_EQ(world.room->state(), 3) << "the bot did not finish";
+    ASSERT_TRUE(waitFor([&] { return node(u"toast_declare"_s).isVisible(); }));
+    EXPECT_TRUE(node(u"toast_declare/text_label"_s).text().endsWith(text(u"text_user_declare"_s)));
+    clickButton(u"toast_declare/btn_declare"_s);
+    ASSERT_TRUE(questionOpen());
+    EXPECT_EQ(node(u"MessageUI/QuestionBox/content"_s).text(), text(u"text_commit_confirm"_s));
+    answerQuestion(true);
+    ASSERT_TRUE(waitFor([&] { return myState() == 3; }));
+    EXPECT_FALSE(node(u"toast_declare"_s).isVisible());
+    EXPECT_TRUE(scene()->_pages->resultPage->isOpen());
+    EXPECT_EQ(world.room->f_cards().back().cards, shownGroups());
+}
+
+class TimeoutTest : public ActionsTest {
+protected:
+    void adjust(SandboxSettings& s) override { s.turnTime = 1.5; }
+    int tableMode() const override { return 32; }
+};
+
+TEST_F(TimeoutTest, TheServerPlaysAnIdleTurn)
+{
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForMyTurn());
+    ASSERT_TRUE(draw(kClosed));
+    EXPECT_TRUE(node(u"menu_btm/mid/avat/view_cd"_s).isVisible()) << "the own turn ring runs";
+    // The server discards the drawn card for the player when the turn runs out.
+    ASSERT_TRUE(waitFor([&] { return !myTurn(); }, 15000));
+    ASSERT_TRUE(waitFor([&] { return handKnown(13); }));
+    settle(90);
+    EXPECT_THAT(shownCodes(), ::testing::UnorderedElementsAreArray(world.avat->cards()));
+    EXPECT_FALSE(node(u"menu_btm/mid/avat/view_cd"_s).isVisible());
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// Deals through the screen against the sandbox's bot: the player reads the hand from the
+// screen, chooses moves with the rules engine, and acts with real pointer events.
+#include "core/Constants.h"
+#include "table/GamePages.h"
+#include "table/GameScene.h"
+#include "table/ResultPage.h"
+#include "table/TableView.h"
+#include "tests/support/BestDiscard.h"
+#include "tests/table/TableFixture.h"
+#include "world/RumWorld.h"
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::UnorderedElementsAreArray;
+
+namespace {
+
+std::vector<int> codes(const std::vector<TableFixture::ShownCard>& cards)
+{
+    std::vector<int> out;
+    for (const auto& card : cards)
+        out.push_back(card.code);
+    return out;
+}
+
+std::vector<int> flat(const RumAlgorithm::PackList& groups)
+{
+    std::vector<int> out;
+    for (const auto& group : groups)
+        out.insert(out.end(), group.begin(), group.end());
+    return out;
+}
+
+class DealTest : public TableFixture {
+protected:
+
+    // Groups the melds of `melds` one by one with the group button: each new meld goes first.
+    void arrange(const RumAlgorithm::PackList& melds)
+    {
+        for (std::size_t done = 0; done < melds.size(); ++done) {
+            const auto& meld = melds[done];
+            if (meld.size() < 2)
+                continue;
+            std::vector<int> wanted = meld;
+            const auto groups = shownGroups();
+            std::size_t skip = 0; // cards of the melds already arranged, on the left
+            for (std::size_t g = 0; g < done && g < groups.size(); ++g)
+                skip += groups[g].size();
+            const auto cards = hand();
+            for (std::size_t i = skip; i < cards.size() && !wanted.empty(); ++i) {
+                const auto it = std::find(wanted.begin(), wanted.end(), cards[i].code);
+                if (it == wanted.end())
+                    continue;
+                wanted.erase(it);
+                tapCard(hand()[i]);
+            }
+            ASSERT_TRUE(wanted.empty());
+            clickButton(u"menu_btm/right/btn_group"_s);
+            settle();
+        }
+    }
+
+    const TableFixture::ShownCard* find(int code)
+    {
+        static std::vector<ShownCard> cards;
+        cards = hand();
+        for (const auto& card : cards)
+            if (card.code == code)
+                return &card;
+        return nullptr;
+    }
+};
+
+TEST_F(DealTest, SceneResolvesEveryElementAndDealsTheHand)
+{
+    ASSERT_TRUE(signIn("919822000011"));
+    ASSERT_TRUE(enterTable(1, 32));
+    for (const QString& path : GameScene::elementPaths())
+        EXPECT_TRUE(node(path).isValid()) << path.toStdString();
+    ASSERT_TRUE(waitForHand());
+    EXPECT_THAT(codes(hand()), UnorderedElementsAreArray(Constants::world().avat->cards()));
+    // Grouped by suit, every group with its mark, the points under the player's seat.
+    std::vector<int> dealt = codes(hand());
+    EXPECT_EQ(shownGroups(), rules.sortCards(dealt, table()->joker));
+    EXPECT_EQ(table()->pokerMasks.size(), shownGroups().size());
+    EXPECT_TRUE(node(u"menu_btm/mid/label_score/text_value"_s).text().startsWith(u"Score: "_s));
+    EXPECT_EQ(shownOpenTop(), Constants::world().room->c_open().back());
+}
+
+// The whole deal: both piles, a reorder, a group, a sort, discards by drag, and the finish on
+// the finish slot; the server's report agrees with the hand the screen showed.
+TEST_F(DealTest, PlaysAWholeDealThroughTheScreenToAValidFinish)
+{
+    ASSERT_TRUE(signIn("919822000012"));
+    ASSERT_TRUE(enterTable(1, 32));
+    ASSERT_TRUE(waitForHand());
+    RumWorld& world = Constants::world();
+    const int me = world.avat->id();
+    bool drewOpen = false;
+    bool drewClosed = false;
+    bool exercised = false;
+    RumAlgorithm::PackList shownAtFinish;
+    std::vector<BattleResult> report;
+    world.room->onTriggerEvent_Room_Report(
+        "report", [&](const std::vector<BattleResult>& results) { report = results; });
+    for (int turn = 0; turn < 60 && shownAtFinish.empty(); ++turn) {
+        ASSERT_TRUE(waitFor([&] { return myTurn() || world.room->state() != 2; }, 30000));
+        ASSERT_EQ(world.room->state(), 2) << "the bot finished first, turn " << turn;
+        settle(5);
+        ASSERT_TRUE(handKnown(13));
+        const int joker = table()->joker;
+        std::vector<int> withOpen = codes(hand());
+        withOpen.push_back(shownOpenTop());
+        std::vector<int> now = codes(hand());
+        const int pointsNow = rules.analyzeCards(rules.smartSort(now, joker), joker).point;
+        const bool takeOpen = !drewOpen || bestDiscard(rules, withOpen, joker).points < pointsNow;
+        ASSERT_TRUE(draw(takeOpen ? kOpen : kClosed)) << "turn " << turn;
+        (takeOpen ? drewOpen : drewClosed) = true;
+
+        if (!exercised) {
+            exercised = true;
+            // Reorder: the last card dragged to the front of the hand.
+            const auto before = hand();
+            dragCard(before.back(), before.front().at + QPointF(-10, 0));
+            settle();
+            EXPECT_EQ(hand().front().code, before.back().code);
+            // Group two cards: they leave their groups and form one.
+            tapCard(hand()[3]);
+            tapCard(hand()[7]);
+            const int a = hand()[3].code;
+            clickButton(u"menu_btm/right/btn_group"_s);
+            settle();
+            const auto groups = shownGroups();
+            EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [&](const auto& g) {
+                return g.size() == 2 && std::find(g.begin(), g.end(), a) != g.end();
+            }));
+            clickButton(u"menu_btm/right/btn_sort"_s);
+            settle();
+            EXPECT_EQ(hand().size(), 14u);
+        }
+
+        const BestDiscard choice = bestDiscard(rules, codes(hand()), joker);
+        if (choice.points == 0) {
+            arrange(choice.groups);
+            const auto* card = find(choice.card);
+            ASSERT_NE(card, nullptr);
+            shownAtFinish = shownGroups();
+            dragCard(*card, canvasOf(kFinish));
+            break;
+        }
+        const auto* card = find(choice.card);
+        ASSERT_NE(card, nullptr);
+        dragCard(*card, canvasOf(kOpen));
+        ASSERT_TRUE(waitFor([&] { return !myTurn() && handKnown(13); })) << "turn " << turn;
+        EXPECT_TRUE(waitFor([&] { return shownOpenTop() == choice.card || myTurn(); }));
+    }
+    ASSERT_FALSE(shownAtFinish.empty()) << "no valid hand in 60 turns";
+    EXPECT_TRUE(drewOpen);
+    EXPECT_TRUE(drewClosed);
+
+    // The server took the finish: its pack is the arrangement the screen showed.
+    ASSERT_TRUE(waitFor([&] {
+        return world.room && !world.room->f_cards().empty() && world.room->state() == 3;
+    }));
+    const auto packs = world.room->f_cards();
+    ASSERT_FALSE(packs.empty());
+    EXPECT_EQ(packs.front().id, me);
+    std::vector<int> shownCards = flat(shownAtFinish);
+    const std::vector<int> served = flat(packs.front().cards);
+    EXPECT_EQ(served.size() + 1, shownCards.size());
+    for (int code : served)
+        shownCards.erase(std::find(shownCards.begin(), shownCards.end(), code));
+    EXPECT_EQ(shownCards.size(), 1u);
+    EXPECT_EQ(rules.analyzeCards(packs.front().cards, table()->joker).point, 0);
+
+    // The bot declares; the report makes the finisher the winner of everyone's points, and
+    // the result page opens.
+    ASSERT_TRUE(waitFor([&] { return !report.empty(); }));
+    int others = 0;
+    int mine = 0;
+    for (const BattleResult& r : report)
+        (r.id == me ? mine : others) += r.score;
+    EXPECT_EQ(mine, -others);
+    EXPECT_GE(mine, 0);
+    EXPECT_TRUE(scene()->_pages->resultPage->isOpen());
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+#include "tests/table/TableFixture.h"
+
+#include "api/UserApi.h"
+#include "app/Scenes.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "engine/Log.h"
+#include "engine/testing/Testing.h"
+#include "net/HttpUtils.h"
+#include "sandbox/GameServer.h"
+#include "sandbox/RoomDirectory.h"
+#include "sandbox/Tokens.h"
+#include "sandbox/game/TableEngine.h"
+#include "table/GameScene.h"
+#include "table/TableView.h"
+#include "tests/support/BestDiscard.h"
+#include "world/RumWorld.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+namespace et = engine::testing;
+
+namespace {
+
+const char* const kPin = "246810";
+
+} // namespace
+
+void TableFixture::SetUp()
+{
+    engine::Log::instance().clear();
+    engine::Log::instance().setEcho(qEnvironmentVariableIsSet("TABLE_LOG"));
+    settings.port = 0;
+    settings.db = backendDir.file(u"sandbox.db"_s);
+    settings.reset = true;
+    settings.pin = QLatin1String(kPin);
+    settings.botWait = 0.2;
+    settings.countDown = 0.05;
+    settings.dealTime = 0;
+    settings.dealTimeNoToss = 0;
+    settings.thinkMin = 0.002;
+    settings.thinkMax = 0.01;
+    settings.turnTime = 30;
+    settings.declareTime = 30;
+    settings.offlinePlay = 30;
+    settings.seatHold = 30;
+    settings.seed = 7;
+    adjust(settings);
+    sandbox = std::make_unique<Sandbox>(settings);
+    ASSERT_NE(sandbox->start(), 0);
+    Config::baseUrl = sandbox->origin().toStdString() + "/api";
+    Config::battleNode = sandbox->origin().toStdString();
+    HttpUtils::SendTimeOutMs = 5000;
+    Constants::init({ .dataDir = dataDir.path(), .host = {} });
+    Constants::i18n().Init(u"en"_s);
+    rules.seedRandom(5);
+
+    engine::EngineOptions options;
+    options.showWindow = false;
+    engine = std::make_unique<engine::Engine>(options);
+    registerScenes(*engine);
+}
+
+void TableFixture::TearDown()
+{
+    engine.reset();
+    Constants::shutdown();
+    sandbox.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HttpUtils::SendTimeOutMs = 30000;
+    Config::accessToken.clear();
+}
+
+bool TableFixture::waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        if (done())
+            return true;
+        et::stepFrames(1);
+        if (!scene())
+            Constants::world().update();
+    }
+    return done();
+}
+
+void TableFixture::frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        et::stepFrames(1);
+    }
+}
+
+bool TableFixture::signIn(const std::string& mobile)
+{
+    const auto pin = finished(UserApi::sendOtp(mobile));
+    if (!pin.succ || !pin.data)
+        return false;
+    const auto joined = finished(UserApi::pinLogin(kPin, "secret1", pin.data->pinId));
+    if (!joined.succ || !joined.data)
+        return false;
+    token = joined.data->token;
+    uid = sandbox->tokens().resolve(token).value_or(0);
+    IUserModel profile;
+    profile.uid = uid;
+    profile.name = "Asha";
+    Constants::world().updateUserProfile(profile);
+    return reconnect();
+}
+
+bool TableFixture::reconnect()
+{
+    RumWorld& world = Constants::world();
+    if (!finished(world.connect(Config::battleNode + "/pvp/battle")))
+        return false;
+    return finished(world.login(token)) == 0;
+}
+
+bool TableFixture::enterTable(int type, int mode)
+{
+    RumWorld& world = Constants::world();
+    if (finished(world.trigger_findRoom("findRoom", type, mode, true)) != 0)
+        return false;
+    if (!waitFor([&] { return world.room != nullptr; }))
+        return false;
+    ResLoder::loadScene(u"GameScene"_s, 0);
+    return waitFor([&] { return scene() != nullptr; });
+}
+
+GameScene* TableFixture::scene() const
+{
+    return dynamic_cast<GameScene*>(engine->controller());
+}
+
+TableView* TableFixture::table() const
+{
+    GameScene* s = scene();
+    return s ? s->_tableView.get() : nullptr;
+}
+
+engine::Node TableFixture::node(const QString& path) const
+{
+    return et::node(path);
+}
+
+int TableFixture::codeOf(const engine::Node& card)
+{
+    const QString name = card.find(u"img"_s).pictureUrl().path().mid(1);
+    if (name == u"back"_s || name.isEmpty())
+        return 0;
+    if (name.startsWith(u"joker-"_s))
+        return 0x40 + name.mid(6).toInt();
+    const int suit = name.section(u'-', 0, 0).toInt();
+    const int rank = name.section(u'-', 1, 1).toInt();
+    return suit * 16 + (rank == 1 ? 14 : rank);
+}
+
+std::vector<TableFixture::ShownCard> TableFixture::hand() const
+{
+    std::vector<ShownCard> cards;
+    const engine::Node root = node(u"view_table/root_card"_s);
+    for (const engine::Node& child : root.children())
+        if (child.name().startsWith(u"card_"_s) && child.isVisible())
+            cards.push_back({ codeOf(child), child, child.canvasPosition() });
+    std::sort(cards.begin(), cards.end(),
+        [](const ShownCard& a, const ShownCard& b) { return a.at.x() < b.at.x(); });
+    return cards;
+}
+
+RumAlgorithm::PackList TableFixture::shownGroups() const
+{
+    RumAlgorithm::PackList groups;
+    double last = -1e9;
+    for (const ShownCard& card : hand()) {
+        if (groups.empty() || card.at.x() - last > TableView::POKER_CARD_SPAN + 5)
+            groups.emplace_back();
+        groups.back().push_back(card.code);
+        last = card.at.x();
+    }
+    return groups;
+}
+
+int TableFixture::shownOpenTop() const
+{
+    return codeOf(node(u"view_table/deck_open"_s));
+}
+
+QStringList TableFixture::toasts() const
+{
+    QStringList texts;
+    for (const engine::Node& box : node(u"MessageUI"_s).children())
+        if (box.name() == u"box_toast"_s && box.isValid())
+            texts.append(box.find(u"text_msg"_s).text());
+    return texts;
+}
+
+bool TableFixture::questionOpen() const
+{
+    for (const engine::Node& box : node(u"MessageUI"_s).children())
+        if (box.name() == u"QuestionBox"_s && box.isVisible())
+            return true;
+    return false;
+}
+
+void TableFixture::answerQuestion(bool yes)
+{
+    for (const engine::Node& box : node(u"MessageUI"_s).children())
+        if (box.name() == u"QuestionBox"_s && box.isVisible()) {
+            et::click(box.child(yes ? u"yes"_s : u"no"_s));
+            break;
+        }
+    frames(1);
+}
+
+bool TableFixture::myTurn() const
+{
+    return Constants::world().isMeTurn();
+}
+
+bool TableFixture::waitForHand()
+{
+    return waitFor([&] {
+        const GameScene* s = scene();
+        return s && !s->deingAnim && Constants::world().room && Constants::world().room->state() >= 2
+            && hand().size() >= 13 && node(u"btn_open"_s).isVisible();
+    });
+}
+
+void TableFixture::settle(int count)
+{
+    frames(count);
+}
+
+void TableFixture::tapCard(const ShownCard& card)
+{
+    const QPointF at = card.node.canvasPosition() + QPointF(-20, 0);
+    et::pressAt(at);
+    frames(1);
+    et::releaseAt(at);
+    settle(10);
+}
+
+void TableFixture::dragCard(const ShownCard& card, QPointF to)
+{
+    const QPointF from = card.node.canvasPosition() + QPointF(-20, 0);
+    et::pressAt(from);
+    frames(1);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        et::moveTo(from + (to - from) * (double(i) / steps));
+        frames(2);
+    }
+    frames(20);
+    et::releaseAt(to);
+    frames(2);
+}
+
+void TableFixture::drawFrom(const QString& deckPath)
+{
+    const QPointF from = canvasOf(deckPath);
+    et::pressAt(from);
+    frames(2);
+    const QPointF to(560, -190);
+    for (int i = 1; i <= 8; ++i) {
+        et::moveTo(from + (to - from) * (i / 8.0));
+        frames(2);
+    }
+    frames(10);
+    et::releaseAt(to);
+    frames(2);
+}
+
+QPointF TableFixture::canvasOf(const QString& path) const
+{
+    return node(path).canvasPosition();
+}
+
+void TableFixture::clickButton(const QString& path)
+{
+    et::click(path);
+    frames(2);
+}
+
+bool TableFixture::handKnown(std::size_t size) const
+{
+    const auto cards = hand();
+    return cards.size() == size
+        && std::none_of(cards.begin(), cards.end(), [](const auto& c) { return c.code == 0; });
+}
+
+bool TableFixture::draw(const QString& deck)
+{
+    drawFrom(deck);
+    return waitFor([&] { return handKnown(14) && !table()->grabHold.view; });
+}
+
+bool TableFixture::waitForMyTurn()
+{
+    RumWorld& world = Constants::world();
+    const bool turn = waitFor([&] {
+        return (myTurn() && handKnown(13) && !table()->discardHold.view)
+            || (world.room && world.room->state() != 2);
+    });
+    settle(5);
+    return turn && world.room && world.room->state() == 2;
+}
+
+std::vector<int> TableFixture::shownCodes() const
+{
+    std::vector<int> out;
+    for (const auto& card : hand())
+        out.push_back(card.code);
+    return out;
+}
+
+void TableFixture::discardBest()
+{
+    const BestDiscard choice = bestDiscard(rules, shownCodes(), table()->joker);
+    for (const auto& card : hand())
+        if (card.code == choice.card) {
+            dragCard(card, canvasOf(kOpen));
+            break;
+        }
+    waitFor([&] { return !myTurn() && handKnown(13); });
+}
+
+RumAlgorithm::PackList TableFixture::sandboxArrangement() const
+{
+    const TableEngine* table = sandbox->battle().rooms().tableOf(uid);
+    if (!table)
+        return {};
+    for (const TableSeat& seat : table->state().seats)
+        if (seat.uid == uid)
+            return seat.s_cards;
+    return {};
+}
