@@ -2,6 +2,7 @@
 
 #include "core/GameStart.h"
 #include "core/SceneSetup.h"
+#include "lobby/Hall.h"
 #include "login/LoginScene.h"
 #include "table/GameScene.h"
 
@@ -19,7 +20,8 @@ void registerScenes(engine::Engine& engine)
 {
     registerScreen<GameStart>(engine, QStringLiteral("Loading"));
     registerScreen<LoginScene>(engine, QStringLiteral("login"));
+    Hall::registerScene(engine);
     registerScreen<GameScene>(engine, QStringLiteral("GameScene"));
-    for (const auto* name : { "hall", "wallet" })
+    for (const auto* name : { "wallet" })
         registerScreen<StaticScene>(engine, QString::fromLatin1(name));
 }

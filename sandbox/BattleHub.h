@@ -22,6 +22,7 @@ class BattleHub : public QObject, public TableOutbox {
     Q_OBJECT
 public:
     // "kick" reasons
+    static constexpr int KickBalanceTooLow = 1;
     static constexpr int KickSignedInElsewhere = 3;
 
     // A hub method of a signed-in player; returns the completion's result, throws HubRefusal.

@@ -41,6 +41,7 @@ void RoomMethods::addMove(BattleHub& hub, const std::string& name, std::size_t c
 
 void RoomMethods::install(BattleHub& hub)
 {
+    _hub = &hub;
     hub.addMethod("heartbeat", [](int, const nlohmann::json& arguments) -> nlohmann::json {
         HubArgs("heartbeat", arguments, 0);
         return 0;
@@ -99,8 +100,11 @@ nlohmann::json RoomMethods::findRoom(int uid, const nlohmann::json& arguments)
     const nlohmann::json profile = _accounts.profile(uid, origin);
     const std::int64_t balance = profile.value("deposit", std::int64_t { 0 })
         + profile.value("winnings", std::int64_t { 0 });
-    if (!roomSpec->isPractice() && balance < roomSpec->entryFee)
-        throw HubRefusal("findRoom: your balance is too low for this table.");
+    if (!roomSpec->isPractice() && balance < roomSpec->entryFee) {
+        // The request is handled: the player is told with the kick that offers the wallet.
+        _hub->send(uid, "kick", nlohmann::json::array({ BattleHub::KickBalanceTooLow }));
+        return 0;
+    }
 
     TablePlayer player;
     player.uid = uid;

@@ -17,7 +17,8 @@ struct TableReply;
 // table moves "ready", "leave" (force), "grab" (from), "discard" (card), "finish" (groups,
 // card), "declare2" (groups, 1), "drop" and "sync2" (groups, 1). Each checks its arguments'
 // number and types; the table checks the rest against the player's seat and the game. A
-// refusal answers an error and changes nothing; what was done answers 0.
+// refusal answers an error and changes nothing; what was done answers 0. A "findRoom" for a cash
+// table the balance does not cover answers 0 and kicks the player with reason 1.
 class RoomMethods {
 public:
     RoomMethods(Accounts& accounts, const GameConfigStore& config, RoomDirectory& rooms,
@@ -38,4 +39,5 @@ private:
     const GameConfigStore& _config;
     RoomDirectory& _rooms;
     const HttpRouter& _router;
+    BattleHub* _hub = nullptr;
 };

@@ -1,23 +1,332 @@
 import QtQuick
 import "../ui"
+import "hall"
 
-// Placeholder until this screen is built: shows the scene's name.
+// The lobby: the player panel and wallet buttons on top, the four big game buttons, the room
+// list over them when a variant is chosen, the bottom bar, the pages under "page_root" and the
+// message layer above everything. The controller (Hall) sets every text that changes; static
+// texts carry a textId.
 Item {
+    id: scene
     objectName: "hall"
     width: 1280
     height: 720
 
-    Rectangle {
+    // --- background -------------------------------------------------------------------------
+
+    Image {
         anchors.fill: parent
-        color: "#0f5a3f"
+        source: "image://common/table_felt"
+        sourceSize: Qt.size(1280, 720)
+    }
+    Repeater {
+        model: [
+            { s: "\u2660", x: 40, y: 120, size: 170, r: -14 },
+            { s: "\u2665", x: 1110, y: 110, size: 150, r: 12 },
+            { s: "\u2666", x: 1120, y: 470, size: 150, r: -8 },
+            { s: "\u2663", x: 20, y: 460, size: 160, r: 18 }
+        ]
+        Text {
+            required property var modelData
+            x: modelData.x
+            y: modelData.y
+            rotation: modelData.r
+            text: modelData.s
+            font.pixelSize: modelData.size
+            color: "#ffffff"
+            opacity: 0.05
+        }
+    }
+
+    // --- the four games ---------------------------------------------------------------------
+
+    Row {
+        objectName: "gameBtns"
+        x: (1280 - width) / 2
+        y: 128
+        spacing: 22
+        GameButton {
+            objectName: "Point_btn"
+            titleId: "text_points"
+            hintId: "text_hall_points_hint"
+            actionId: "text_hall_play_cash"
+            topColor: "#f06a3f"
+            bottomColor: "#8a2410"
+            cards: ["3-9", "3-10", "3-11"]
+        }
+        GameButton {
+            objectName: "Pool_btn"
+            titleId: "text_pool"
+            hintId: "text_hall_pool_hint"
+            actionId: "text_hall_play_cash"
+            topColor: "#3f8ff0"
+            bottomColor: "#12306e"
+            cards: ["0-12", "1-12", "2-12"]
+        }
+        GameButton {
+            objectName: "Deal_btn"
+            titleId: "text_deals"
+            hintId: "text_hall_deals_hint"
+            actionId: "text_hall_play_cash"
+            topColor: "#b35ae0"
+            bottomColor: "#471470"
+            cards: ["1-1", "1-2", "joker-15"]
+        }
+        GameButton {
+            objectName: "Practice_btn"
+            titleId: "text_hall_practice"
+            hintId: "text_hall_practice_hint"
+            actionId: "text_hall_play_free"
+            topColor: "#36c472"
+            bottomColor: "#0d5a32"
+            cards: ["2-5", "2-6", "2-7"]
+        }
+    }
+
+    // --- the room list, over the games when a variant is chosen -------------------------------
+
+    RoomList {
+        objectName: "room_view"
+        y: 96
+    }
+
+    // --- top bar ------------------------------------------------------------------------------
+
+    Rectangle {
+        width: 1280
+        height: 96
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#0b3a28" }
+            GradientStop { position: 1.0; color: "#06241a" }
+        }
+        Rectangle {
+            y: 94
+            width: 1280
+            height: 2
+            color: "#c9a13a"
+        }
+    }
+
+    Item {
+        objectName: "playerInfo"
+        x: 16
+        y: 8
+        width: 440
+        height: 80
+
+        Item {
+            objectName: "headBG"
+            width: 80
+            height: 80
+            Item {
+                objectName: "mask"
+                x: 7
+                y: 7
+                width: 66
+                height: 66
+                Image {
+                    objectName: "headImage"
+                    anchors.fill: parent
+                    sourceSize: Qt.size(66, 66)
+                }
+                Image {
+                    anchors.fill: parent
+                    source: "image://common/avatar_mask"
+                    sourceSize: Qt.size(66, 66)
+                }
+            }
+            Image {
+                anchors.fill: parent
+                source: "image://common/avatar_frame"
+                sourceSize: Qt.size(80, 80)
+            }
+        }
+        Text {
+            objectName: "text_name"
+            x: 94
+            y: 4
+            width: 330
+            elide: Text.ElideRight
+            font.pixelSize: 26
+            font.bold: true
+            color: "#ffffff"
+        }
+        Rectangle {
+            objectName: "coin_bg"
+            x: 94
+            y: 40
+            width: 220
+            height: 38
+            radius: 19
+            color: "#40000000"
+            border.color: "#f5c542"
+            border.width: 2
+            Image {
+                x: 2
+                y: 2
+                width: 34
+                height: 34
+                source: "image://common/coin"
+                sourceSize: Qt.size(34, 34)
+            }
+            Text {
+                objectName: "Text"
+                x: 44
+                width: 168
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                font.pixelSize: 24
+                font.bold: true
+                color: "#ffe08a"
+            }
+        }
     }
 
     Text {
-        objectName: "title"
-        anchors.centerIn: parent
-        text: "hall"
-        font.pixelSize: 64
+        property string textId: "text_login_logo"
+        x: (1280 - width) / 2
+        y: 10
+        font.pixelSize: 58
+        font.weight: Font.Black
         color: "#f5c542"
+        style: Text.Raised
+        styleColor: "#7a5a10"
+    }
+
+    Rectangle {
+        objectName: "wallet_btn"
+        x: 1280 - 232 - width - 16
+        y: 18
+        width: 150
+        height: 60
+        radius: 30
+        color: "#16664a"
+        border.color: "#f5c542"
+        border.width: 2
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Text {
+                text: "\u20B9"
+                font.pixelSize: 26
+                font.bold: true
+                color: "#f5c542"
+            }
+            Text {
+                property string textId: "text_hall_wallet"
+                font.pixelSize: 22
+                font.bold: true
+                color: "#ffffff"
+            }
+        }
+    }
+    LabelButton {
+        objectName: "addcash_btn"
+        x: 1280 - width - 16
+        y: 14
+        width: 216
+        height: 68
+        picture: "btn_yellow"
+        labelColor: "#4a2c00"
+        labelSize: 26
+        labelId: "text_add_cash"
+    }
+
+    // --- bottom bar ---------------------------------------------------------------------------
+
+    Item {
+        objectName: "Bottons"
+        y: 624
+        width: 1280
+        height: 96
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#06241a" }
+                GradientStop { position: 1.0; color: "#0b3a28" }
+            }
+            Rectangle {
+                width: 1280
+                height: 2
+                color: "#c9a13a"
+            }
+        }
+        Row {
+            objectName: "logout"
+            x: 1280 - width - 24
+            y: 10
+            spacing: 26
+            BottomButton { objectName: "activity_btn"; glyph: "\u2605"; labelId: "text_hall_bonus" }
+            BottomButton { objectName: "message_btn"; glyph: "\u2709"; labelId: "text_hall_inbox" }
+            BottomButton { objectName: "support_btn"; glyph: "\u260E"; labelId: "text_hall_support" }
+            BottomButton { objectName: "setting_btn"; glyph: "\u2630"; labelId: "text_hall_menu" }
+        }
+    }
+
+    // Players online, at the left of the bottom bar.
+    Rectangle {
+        objectName: "totalOnline"
+        x: 24
+        y: 646
+        width: onlineRow.implicitWidth + 36
+        height: 52
+        radius: 26
+        color: "#33000000"
+        border.color: "#3f9a72"
+        border.width: 2
+        Row {
+            id: onlineRow
+            anchors.centerIn: parent
+            spacing: 10
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                radius: 7
+                color: "#5cff7a"
+                border.color: "#d8ffe0"
+                border.width: 2
+            }
+            Text {
+                objectName: "count1"
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 24
+                font.bold: true
+                color: "#ffffff"
+            }
+            Text {
+                property string textId: "text_hall_online"
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 20
+                color: "#cfe7da"
+            }
+        }
+    }
+
+    // --- pages --------------------------------------------------------------------------------
+
+    Item {
+        objectName: "page_root"
+        anchors.fill: parent
+
+        Rectangle {
+            objectName: "block"
+            anchors.fill: parent
+            color: "#a6000000"
+            visible: false
+        }
+
+        MorePanel { objectName: "more" }
+        SettingsPanel { objectName: "page_setting" }
+        ProfilePanel { objectName: "page_profile" }
+        PracticePanel { objectName: "practice" }
+        DailyPanel { objectName: "daily" }
+        FirstChargePanel { objectName: "activity" }
+        InboxPanel { objectName: "message" }
+        PhotoSelectPanel { objectName: "pageselect" }
+        HowToPlayPanel { objectName: "howToPlay" }
+        LanguagePanel { objectName: "language" }
+        InvoicePanel { objectName: "invoice" }
     }
 
     MessageLayer {}

@@ -142,8 +142,14 @@ TEST_F(HubRoomTest, ACashTableNeedsTheEntryFeeAndCarriesItsPrize)
     int uid = 0;
     auto c = rawPlayer("919822200002", &uid);
     const int poolCash = 1 | (2 << 4) | (1 << 8); // Pool, 2 players, stake level 1
-    EXPECT_THAT(c->call("findRoom", Json::array({ 2, poolCash, true })).value("error", ""),
-        HasSubstr("balance is too low"));
+    // Too little money is answered the way the client shows it: a kick of reason 1, no table.
+    EXPECT_EQ(c->call("findRoom", Json::array({ 2, poolCash, true })).value("result", Json()), 0);
+    const int kick = c->waitFor(
+        [](const Json& r) { return r.value("type", 0) == 1 && r.value("target", "") == "kick"; });
+    ASSERT_GE(kick, 0);
+    EXPECT_EQ(c->records()[kick]["arguments"], Json::array({ 1 }));
+    for (const Json& r : c->records())
+        EXPECT_FALSE(isCreate(r, "PoolRoom")) << "no table for a balance that does not cover it";
 
     _sandbox->ledger().applyBalances(uid, 1000, 0, 0);
     ASSERT_EQ(c->call("findRoom", Json::array({ 2, poolCash, true })).value("result", Json()), 0);

@@ -1,0 +1,78 @@
+import QtQuick
+
+// The first-deposit offer: the bonus rate "bili", the days left "Text22" and "Button" to the
+// deposit page.
+HallPage {
+    titleId: "text_first_title"
+    cardWidth: 760
+    cardHeight: 460
+
+    Image {
+        x: 60
+        y: 90
+        width: 180
+        height: 180
+        source: "image://common/coin"
+        sourceSize: Qt.size(180, 180)
+    }
+    Image {
+        x: 150
+        y: 170
+        width: 120
+        height: 120
+        source: "image://common/coin"
+        sourceSize: Qt.size(120, 120)
+    }
+    Text {
+        property string textId: "text_first_lead"
+        x: 300
+        y: 74
+        font.pixelSize: 26
+        color: "#ffffff"
+    }
+    Text {
+        objectName: "bili"
+        x: 300
+        y: 104
+        font.pixelSize: 110
+        font.weight: Font.Black
+        color: "#f5c542"
+        style: Text.Raised
+        styleColor: "#7a5a10"
+    }
+    Text {
+        property string textId: "text_first_bonus"
+        x: 300
+        y: 236
+        width: 420
+        wrapMode: Text.Wrap
+        font.pixelSize: 24
+        font.bold: true
+        color: "#ffffff"
+    }
+    Rectangle {
+        x: 250
+        y: 300
+        width: 260
+        height: 40
+        radius: 20
+        color: "#40000000"
+        Text {
+            objectName: "Text22"
+            anchors.centerIn: parent
+            font.pixelSize: 20
+            color: "#ffd75e"
+        }
+    }
+    LabelButton {
+        objectName: "Button"
+        x: 220
+        y: 358
+        width: 320
+        height: 80
+        picture: "btn_yellow"
+        labelColor: "#4a2c00"
+        labelSize: 30
+        labelId: "text_first_deposit"
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+
+// A lobby page that opens in place over the whole page root: a card in the middle with a gold
+// frame, a title and a round close button ("close", unless `showClose` is false). The page's
+// elements go into the card.
+Item {
+    id: page
+    default property alias content: card.data
+    property alias card: card
+    property alias titleId: title.textId
+    property int cardWidth: 800
+    property int cardHeight: 520
+    property bool showClose: true
+    anchors.fill: parent
+    visible: false
+
+    Item {
+        id: card
+        x: (page.width - width) / 2
+        y: (page.height - height) / 2
+        width: page.cardWidth
+        height: page.cardHeight
+
+        Rectangle {
+            x: 0
+            y: 12
+            width: parent.width
+            height: parent.height
+            radius: 30
+            color: "#90000000"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 30
+            border.color: "#f5c542"
+            border.width: 3
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#21845b" }
+                GradientStop { position: 0.45; color: "#145a3e" }
+                GradientStop { position: 1.0; color: "#0a3223" }
+            }
+        }
+        // The title ribbon.
+        Rectangle {
+            x: (parent.width - width) / 2
+            y: -26
+            width: Math.max(320, title.implicitWidth + 80)
+            height: 58
+            radius: 29
+            border.color: "#fff1b0"
+            border.width: 2
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#ffd75e" }
+                GradientStop { position: 1.0; color: "#d8900f" }
+            }
+            Text {
+                id: title
+                property string textId
+                anchors.centerIn: parent
+                font.pixelSize: 30
+                font.bold: true
+                color: "#4a2c00"
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: page.showClose ? "close" : ""
+        visible: page.showClose
+        x: card.x + card.width - width / 2 - 14
+        y: card.y - height / 2 + 14
+    }
+}

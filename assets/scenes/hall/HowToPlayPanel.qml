@@ -1,0 +1,126 @@
+import QtQuick
+
+// How to play: eight tabs in "bg/left" (each with "Background/Label"), the marker "Checkmark"
+// over the chosen tab (with its "Label"), one text per tab in "bg/right", and "bg/close".
+HallPage {
+    id: page
+    titleId: "text_how_title"
+    cardWidth: 1100
+    cardHeight: 600
+    showClose: false
+
+    readonly property var topics: [
+        { tab: "text_how_tab_1", body: "text_how_body_1" },
+        { tab: "text_how_tab_2", body: "text_how_body_2" },
+        { tab: "text_how_tab_3", body: "text_how_body_3" },
+        { tab: "text_how_tab_4", body: "text_how_body_4" },
+        { tab: "text_how_tab_5", body: "text_how_body_5" },
+        { tab: "text_how_tab_6", body: "text_how_body_6" },
+        { tab: "text_how_tab_7", body: "text_how_body_7" },
+        { tab: "text_how_tab_8", body: "text_how_body_8" }
+    ]
+
+    Item {
+        objectName: "bg"
+        anchors.fill: parent
+
+        Item {
+            objectName: "left"
+            x: 30
+            y: 50
+            width: 300
+            height: 520
+            Repeater {
+                model: page.topics
+                Item {
+                    required property var modelData
+                    required property int index
+                    objectName: "tab" + (index + 1)
+                    y: index * 64
+                    width: 300
+                    height: 56
+                    Rectangle {
+                        objectName: "Background"
+                        anchors.fill: parent
+                        radius: 16
+                        color: "#0a2a1e"
+                        border.color: "#3f9a72"
+                        border.width: 2
+                        Text {
+                            objectName: "Label"
+                            property string textId: modelData.tab
+                            x: 18
+                            width: parent.width - 30
+                            anchors.verticalCenter: parent.verticalCenter
+                            elide: Text.ElideRight
+                            font.pixelSize: 22
+                            font.bold: true
+                            color: "#cfe7da"
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "Checkmark"
+                x: 0
+                y: 0
+                z: 1
+                width: 300
+                height: 56
+                radius: 16
+                border.color: "#fff1b0"
+                border.width: 2
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#ffd75e" }
+                    GradientStop { position: 1.0; color: "#d8900f" }
+                }
+                Text {
+                    objectName: "Label"
+                    x: 18
+                    width: parent.width - 30
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    font.pixelSize: 22
+                    font.bold: true
+                    color: "#4a2c00"
+                }
+            }
+        }
+
+        Item {
+            objectName: "right"
+            x: 360
+            y: 50
+            width: 710
+            height: 520
+            Repeater {
+                model: page.topics
+                Rectangle {
+                    required property var modelData
+                    objectName: "page" + (index + 1)
+                    required property int index
+                    anchors.fill: parent
+                    radius: 20
+                    color: "#33000000"
+                    visible: index === 0
+                    Text {
+                        property string textId: modelData.body
+                        x: 30
+                        y: 26
+                        width: parent.width - 60
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 23
+                        lineHeight: 1.25
+                        color: "#ffffff"
+                    }
+                }
+            }
+        }
+
+        RoundButton {
+            objectName: "close"
+            x: 1100 - 46
+            y: -16
+        }
+    }
+}

@@ -1,0 +1,155 @@
+import QtQuick
+
+// The inbox: the message rows "ScrollView/Viewport/Content" (copies of its template "item":
+// "title", the coin mark "logo/gold", the unread mark "red" and the row's "Button"), the "empty"
+// note, and the detail box "content" ("Text", the collect button "Button", "close").
+HallPage {
+    titleId: "text_inbox_title"
+    cardWidth: 980
+    cardHeight: 540
+
+    Text {
+        objectName: "empty"
+        y: 240
+        width: 980
+        horizontalAlignment: Text.AlignHCenter
+        property string textId: "text_inbox_empty"
+        font.pixelSize: 28
+        color: "#a9d3bf"
+        visible: false
+    }
+
+    Flickable {
+        objectName: "ScrollView"
+        x: 40
+        y: 56
+        width: 900
+        height: 450
+        clip: true
+        contentWidth: width
+        contentHeight: viewport.height
+        Item {
+            id: viewport
+            objectName: "Viewport"
+            width: 900
+            height: rows.height
+            Column {
+                id: rows
+                objectName: "Content"
+                spacing: 12
+                property Component item: Component {
+                    Item {
+                        width: 900
+                        height: 92
+                        Rectangle {
+                            objectName: "Button"
+                            anchors.fill: parent
+                            radius: 18
+                            color: "#33000000"
+                            border.color: "#3f9a72"
+                            border.width: 2
+                        }
+                        Item {
+                            objectName: "logo"
+                            x: 18
+                            y: 14
+                            width: 64
+                            height: 64
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 32
+                                color: "#1f7a55"
+                                border.color: "#f5c542"
+                                border.width: 2
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: "\u2709"
+                                    font.pixelSize: 32
+                                    color: "#ffffff"
+                                }
+                            }
+                            Image {
+                                objectName: "gold"
+                                anchors.fill: parent
+                                source: "image://common/coin"
+                                sourceSize: Qt.size(64, 64)
+                                visible: false
+                            }
+                        }
+                        Text {
+                            objectName: "title"
+                            x: 104
+                            width: 600
+                            anchors.verticalCenter: parent.verticalCenter
+                            elide: Text.ElideRight
+                            font.pixelSize: 26
+                            font.bold: true
+                            color: "#ffffff"
+                        }
+                        Text {
+                            property string textId: "text_inbox_open"
+                            x: 900 - width - 30
+                            anchors.verticalCenter: parent.verticalCenter
+                            font.pixelSize: 22
+                            font.bold: true
+                            color: "#f5c542"
+                        }
+                        RedDot {
+                            objectName: "red"
+                            x: 70
+                            y: 10
+                            visible: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The detail box over the list.
+    Item {
+        objectName: "content"
+        x: 90
+        y: 40
+        width: 800
+        height: 470
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            radius: 24
+            border.color: "#f5c542"
+            border.width: 3
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#1c7a53" }
+                GradientStop { position: 1.0; color: "#0b3626" }
+            }
+        }
+        Text {
+            objectName: "Text"
+            x: 48
+            y: 50
+            width: 704
+            height: 260
+            wrapMode: Text.Wrap
+            font.pixelSize: 26
+            lineHeight: 1.2
+            color: "#ffffff"
+        }
+        LabelButton {
+            objectName: "Button"
+            x: 250
+            y: 360
+            width: 300
+            height: 80
+            picture: "btn_yellow"
+            labelColor: "#4a2c00"
+            labelSize: 30
+            labelId: "text_inbox_collect"
+        }
+        RoundButton {
+            objectName: "close"
+            x: 800 - 44
+            y: -16
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+
+// A picture button ("image://common/NAME") with a label "Text", set by key or by the controller.
+Image {
+    property alias labelId: label.textId
+    property alias labelSize: label.font.pixelSize
+    property color labelColor: "#ffffff"
+    property string picture: "btn_green"
+    source: "image://common/" + picture
+    sourceSize: Qt.size(width, height)
+    opacity: enabled ? 1 : 0.5
+    Text {
+        id: label
+        objectName: "Text"
+        property string textId
+        anchors.centerIn: parent
+        width: parent.width - 16
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        font.pixelSize: 24
+        font.bold: true
+        color: parent.labelColor
+        style: Text.Raised
+        styleColor: "#40000000"
+    }
+}

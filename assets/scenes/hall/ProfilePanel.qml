@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The profile page: avatar, editable name and account number on the left ("back_name"), the
+// balances with their deposit and withdrawal buttons on the right ("back_content").
+HallPage {
+    titleId: "text_profile_title"
+    cardWidth: 940
+    cardHeight: 500
+
+    component Balance: Item {
+        property alias labelId: label.textId
+        property alias accent: bar.color
+        default property alias extra: holder.data
+        width: 520
+        height: 84
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: "#33000000"
+            border.color: "#3f9a72"
+            border.width: 2
+        }
+        Rectangle {
+            id: bar
+            x: 0
+            width: 10
+            height: parent.height
+            radius: 5
+        }
+        Text {
+            id: label
+            property string textId
+            x: 28
+            y: 10
+            font.pixelSize: 20
+            color: "#a9d3bf"
+        }
+        Text {
+            objectName: "coin"
+            x: 28
+            y: 36
+            font.pixelSize: 32
+            font.bold: true
+            color: "#ffffff"
+        }
+        Item {
+            id: holder
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        objectName: "back_name"
+        x: 40
+        y: 60
+        width: 300
+        height: 400
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 22
+            color: "#26000000"
+        }
+        Item {
+            objectName: "view_head"
+            x: 70
+            y: 24
+            width: 160
+            height: 160
+            Item {
+                objectName: "mask"
+                x: 12
+                y: 12
+                width: 136
+                height: 136
+                Image {
+                    objectName: "img"
+                    anchors.fill: parent
+                    sourceSize: Qt.size(136, 136)
+                }
+                Image {
+                    anchors.fill: parent
+                    source: "image://common/avatar_mask"
+                    sourceSize: Qt.size(136, 136)
+                }
+            }
+            Image {
+                anchors.fill: parent
+                source: "image://common/avatar_frame"
+                sourceSize: Qt.size(160, 160)
+            }
+            Rectangle {
+                x: 116
+                y: 116
+                width: 44
+                height: 44
+                radius: 22
+                color: "#f5c542"
+                border.color: "#ffffff"
+                border.width: 2
+                Text {
+                    anchors.centerIn: parent
+                    text: "\u270E"
+                    font.pixelSize: 24
+                    color: "#4a2c00"
+                }
+            }
+        }
+        Rectangle {
+            x: 24
+            y: 204
+            width: 252
+            height: 60
+            radius: 14
+            color: "#0a2a1e"
+            border.color: "#f5c542"
+            border.width: 2
+            TextField {
+                objectName: "InputFieldName"
+                anchors.fill: parent
+                anchors.margins: 4
+                horizontalAlignment: TextInput.AlignHCenter
+                font.pixelSize: 26
+                font.bold: true
+                color: "#ffffff"
+                maximumLength: 24
+                background: Item {}
+            }
+        }
+        Text {
+            property string textId: "text_profile_account"
+            y: 286
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 18
+            color: "#a9d3bf"
+        }
+        Text {
+            objectName: "text_account_id"
+            y: 312
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 26
+            font.bold: true
+            color: "#f5c542"
+        }
+    }
+
+    Column {
+        objectName: "back_content"
+        x: 380
+        y: 56
+        spacing: 14
+        Balance {
+            objectName: "total"
+            labelId: "text_profile_total"
+            accent: "#f5c542"
+        }
+        Balance {
+            objectName: "deposit"
+            labelId: "text_profile_deposit"
+            accent: "#5cd66e"
+            LabelButton {
+                objectName: "Button"
+                x: 330
+                y: 14
+                width: 176
+                height: 56
+                picture: "btn_yellow"
+                labelColor: "#4a2c00"
+                labelId: "text_add_cash"
+            }
+        }
+        Balance {
+            objectName: "withdraw"
+            labelId: "text_profile_winnings"
+            accent: "#4fb3ff"
+            LabelButton {
+                objectName: "Button"
+                x: 330
+                y: 14
+                width: 176
+                height: 56
+                picture: "btn_green"
+                labelId: "text_profile_withdraw"
+            }
+        }
+        Balance {
+            objectName: "bonus"
+            labelId: "text_profile_bonus"
+            accent: "#e57cff"
+        }
+    }
+}

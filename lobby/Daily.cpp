@@ -1,0 +1,211 @@
+#include "lobby/Daily.h"
+
+#include "api/UserApi.h"
+#include "core/Constants.h"
+#include "engine/store/KeyValueStore.h"
+#include "lobby/FirstRecharge.h"
+#include "lobby/HallMessage.h"
+#include "lobby/MoneyText.h"
+#include "ui/PageStack.h"
+
+#include <QColor>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString contentPath = u"items/mask/content"_s;
+const QString redPointPath = u"Bottons/logout/activity_btn/red"_s;
+const QString shownKey = u"dayDailyBonusShowDate"_s;
+constexpr int dayCount = 7;
+
+const QColor collectedColour = QColor::fromRgbF(0.43137255f, 0.6392157f, 0.7607843f);
+const QColor laterColour = QColor::fromRgbF(0.3529412f, 0.69803923f, 0.90588236f);
+const QColor white(255, 255, 255);
+
+const std::optional<DailyRecord> noRecord;
+
+QString dateOnly(const QDateTime& moment)
+{
+    return TimeUtils::getDateString2(moment);
+}
+
+} // namespace
+
+Daily::Daily(engine::Node node, PageStack& pages)
+    : NormalPage(std::move(node))
+    , pages(pages)
+    , redPoint(pages.node.parent().child(redPointPath))
+{
+    items = this->node.child(contentPath).children();
+    if (items.size() != dayCount)
+        throw std::runtime_error("daily: the calendar must hold seven days");
+    for (int i = 0; i < dayCount; ++i) {
+        engine::Node& day = items[std::size_t(i)];
+        day.child(u"day"_s).setText(Constants::i18n().text(u"text_day"_s + QString::number(i + 1)));
+        day.child(u"Button"_s).onClick([this, i] { getReward(i); });
+    }
+}
+
+QStringList Daily::elementPaths()
+{
+    QStringList paths;
+    for (int i = 1; i <= dayCount; ++i) {
+        const QString day = contentPath + u'/' + QString::number(i);
+        for (const QString& part : { u"day"_s, u"count"_s, u"tag"_s, u"mask"_s, u"Button/Text"_s })
+            paths.append(day + u'/' + part);
+    }
+    return paths;
+}
+
+const DailyActivity* Daily::dailyActivity()
+{
+    if (!UserApi::dailyActivity)
+        return nullptr;
+    for (const DailyActivity& activity : *UserApi::dailyActivity)
+        if (activity.id == activityId)
+            return &activity;
+    return nullptr;
+}
+
+const std::optional<DailyRecord>& Daily::record() const
+{
+    return data ? data->record : noRecord;
+}
+
+void Daily::open()
+{
+    NormalPage::open();
+    bindViewData();
+    Constants::store().set(shownKey, todayShortDate());
+}
+
+void Daily::close()
+{
+    NormalPage::close();
+    if (FirstRecharge::isAutoShow())
+        pages.openPage(u"firstCharge"_s);
+}
+
+void Daily::bindViewData()
+{
+    if (!data) {
+        if (const DailyActivity* activity = dailyActivity())
+            data = *activity;
+    }
+    initItem(data ? data->data : std::vector<DailyActivityItem> {});
+    loadState();
+}
+
+void Daily::initItem(const std::vector<DailyActivityItem>& dayArray)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]
+            .child(u"count"_s)
+            .setText(i < dayArray.size() ? MoneyText::shortest(std::round(dayArray[i].coin) / 100.0)
+                                         : QString());
+}
+
+bool Daily::todaySignedOrNot() const
+{
+    const auto& r = record();
+    return r && dateOnly(QDateTime::currentDateTime()) == dateOnly(TimeUtils::GetDateTime(r->ts));
+}
+
+void Daily::loadState()
+{
+    const auto& r = record();
+    const bool today = todaySignedOrNot();
+    for (int i = 0; i < dayCount; ++i) {
+        engine::Node& day = items[std::size_t(i)];
+        engine::Node button = day.child(u"Button"_s);
+        engine::Node label = button.child(u"Text"_s);
+        const auto look = [&](bool collected, const QColor& colour, const QString& key,
+                              const QString& picture) {
+            day.child(u"tag"_s).setVisible(collected);
+            day.child(u"mask"_s).setVisible(collected);
+            label.setColor(colour);
+            label.setText(Constants::i18n().text(key));
+            button.setPicture(u"common"_s, picture);
+        };
+        const auto collected
+            = [&] { look(true, collectedColour, u"text_COLLECTED"_s, u"button_collected"_s); };
+        if (!r) {
+            if (i == 0)
+                look(false, white, u"text_CLAIM"_s, u"button_green"_s);
+            else if (i == 1)
+                look(false, white, u"text_TOMORROW"_s, u"button_blue"_s);
+            else
+                look(false, laterColour, u"text_CLAIM"_s, u"button_blue"_s);
+            continue;
+        }
+        const int c = r->count;
+        if (c == 0 || i < c) {
+            collected();
+        } else if (today) {
+            look(false, i == c ? white : laterColour, u"text_CLAIM"_s, u"button_blue"_s);
+        } else if (i == c) {
+            look(false, white, u"text_CLAIM"_s, u"button_green"_s);
+        } else if (i == c + 1) {
+            look(false, white, u"text_TOMORROW"_s, u"button_blue"_s);
+        } else {
+            look(false, laterColour, u"text_CLAIM"_s, u"button_blue"_s);
+        }
+    }
+}
+
+bool Daily::isCanGet(int index) const
+{
+    const auto& r = record();
+    if (!r)
+        return true;
+    return r->count != 0 && index == r->count;
+}
+
+void Daily::getReward(int index)
+{
+    if (!isCanGet(index))
+        return;
+    _flows.spawn(u"getReward"_s, claim(index));
+}
+
+engine::Task<> Daily::claim(int index)
+{
+    (void)index;
+    const auto reply = co_await UserApi::getReward(activityId);
+    if (!reply.succ) {
+        HallMessage::show(
+            Constants::i18n().text(u"text_get_daily_failed"_s) + QString::fromStdString(reply.msg));
+        co_return;
+    }
+    redPoint.hide();
+    HallMessage::showText(u"text_get_daily"_s);
+    if (!data) {
+        data.emplace();
+        data->id = activityId;
+    }
+    // Unix seconds, as the server's records hold them and as the date checks read them.
+    const auto ts = static_cast<std::int32_t>(QDateTime::currentSecsSinceEpoch());
+    if (data->record)
+        *data->record = DailyRecord { (data->record->count + 1) % dayCount, ts };
+    else
+        data->record = DailyRecord { 1, ts };
+    loadState();
+    co_await UserApi::getProfile();
+    Constants::EventBus().Post(u"user_profile_update"_s);
+}
+
+bool Daily::isShow()
+{
+    const DailyActivity* activity = dailyActivity();
+    if (activity && activity->record && activity->record->count == 0)
+        return false;
+    const QString shown = Constants::store().get(shownKey);
+    return shown.isEmpty() || shown != todayShortDate();
+}
+
+void Daily::showGetTips(const std::optional<DailyRecord>& r)
+{
+    redPoint.setVisible(r && r->count != 0 && todayShortDate() != shortDateOf(r->ts));
+}

@@ -1,0 +1,510 @@
+#include "lobby/Hall.h"
+
+#include "api/GameApi.h"
+#include "api/UserApi.h"
+#include "api/WalletApi.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "core/SceneSetup.h"
+#include "core/util/SoundMgr.h"
+#include "engine/Delay.h"
+#include "engine/Engine.h"
+#include "lobby/Daily.h"
+#include "lobby/FirstRecharge.h"
+#include "lobby/HallMessage.h"
+#include "lobby/HallPages.h"
+#include "lobby/HallReports.h"
+#include "lobby/LobbyPictures.h"
+#include "lobby/Message.h"
+#include "lobby/ProfilePage.h"
+#include "lobby/Retry.h"
+#include "lobby/RoomListView.h"
+#include "lobby/TopPanel.h"
+#include "world/GameControl.h"
+#include "world/RoomBase.h"
+#include "world/RumWorld.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString pageRootPath = u"page_root"_s;
+const QString playerInfoPath = u"playerInfo"_s;
+const QString roomViewPath = u"room_view"_s;
+const QString gameBtnsPath = u"gameBtns"_s;
+const QString bottomPath = u"Bottons"_s;
+const QString onlinePath = u"totalOnline/count1"_s;
+const QString messageRedPath = u"logout/message_btn/red"_s;
+const QString waitText = u"Wait to obtain user information"_s;
+
+const QString createEvent = u"world_create"_s;
+const QString profileEvent = u"user_profile_update"_s;
+const QString nameEvent = u"name_update"_s;
+const QString imageEvent = u"uploadImageSuccess"_s;
+const QString referrerEvent = u"GetInstallReferrerSuccess"_s;
+
+QString anyText(const std::any& value)
+{
+    if (const auto* text = std::any_cast<QString>(&value))
+        return *text;
+    return {};
+}
+
+void click()
+{
+    Constants::soundMgr().playSoundEffectEvent(u"sounds_cl"_s);
+}
+
+// The online count of every room configuration with an entry in `items`: the first one's.
+template <typename Config>
+void applyOnline(std::vector<Config>& rooms, const std::vector<IOnlineItem>& items)
+{
+    for (Config& room : rooms) {
+        const auto it = std::find_if(items.begin(), items.end(),
+            [&room](const IOnlineItem& item) { return item.id == room.mode; });
+        if (it != items.end())
+            room.online = it->num;
+    }
+}
+
+engine::Task<bool> phoneInfoAccepted()
+{
+    const auto reply = co_await UserApi::uploadPhoneInfo(Config::userPhoneInfo);
+    co_return reply.succ;
+}
+
+engine::Task<bool> readyPointAccepted()
+{
+    const auto reply = co_await UserApi::readyPoint();
+    co_return reply.succ;
+}
+
+} // namespace
+
+Hall::Hall(const engine::SceneContext& context)
+    : SceneController(context)
+    , _hallPages(std::make_unique<HallPages>(root().child(pageRootPath)))
+    , _topPanel(std::make_unique<TopPanel>(root().child(playerInfoPath)))
+    , roomList(std::make_unique<RoomListView>(root().child(roomViewPath)))
+    , typeButtons(root().child(gameBtnsPath))
+    , pointBtn(typeButtons.child(u"Point_btn"_s))
+    , poolBtn(typeButtons.child(u"Pool_btn"_s))
+    , dealsBtn(typeButtons.child(u"Deal_btn"_s))
+    , practice(typeButtons.child(u"Practice_btn"_s))
+    , bottom(root().child(bottomPath))
+    , onlineText(root().child(onlinePath))
+    , _messageRed(bottom.child(messageRedPath))
+    , _createListener(this, &Hall::onEntityCreateEvent)
+    , _profileListener(this, &Hall::onUserProfileUpdate)
+    , _nameListener(this, &Hall::onNameInput)
+    , _imageListener(this, &Hall::onUploadImageSuccess)
+    , _referrerListener(this, &Hall::onGetInstallReferrerSuccess)
+{
+    for (const QString& path : elementPaths())
+        root().child(path);
+}
+
+Hall::~Hall()
+{
+    EventBus& bus = Constants::EventBus();
+    bus.Deregister(createEvent, _createListener);
+    bus.Deregister(profileEvent, _profileListener);
+    bus.Deregister(nameEvent, _nameListener);
+    bus.Deregister(imageEvent, _imageListener);
+    bus.Deregister(referrerEvent, _referrerListener);
+    bus.ClearObjectEvents();
+}
+
+void Hall::registerScene(engine::Engine& engine)
+{
+    addLobbyPictures(engine.commonPictures());
+    registerScreen<Hall>(engine, u"hall"_s);
+}
+
+QStringList Hall::elementPaths()
+{
+    QStringList paths { u"gameBtns/Point_btn"_s, u"gameBtns/Pool_btn"_s, u"gameBtns/Deal_btn"_s,
+        u"gameBtns/Practice_btn"_s, u"playerInfo/headBG"_s, u"wallet_btn"_s, u"addcash_btn"_s,
+        u"Bottons/logout/activity_btn"_s, u"Bottons/logout/message_btn"_s,
+        u"Bottons/logout/support_btn"_s, u"Bottons/logout/setting_btn"_s,
+        bottomPath + u'/' + messageRedPath, onlinePath, u"MessageUI"_s };
+    for (const QString& path : TopPanel::elementPaths())
+        paths.append(playerInfoPath + u'/' + path);
+    for (const QString& path : RoomListView::elementPaths())
+        paths.append(roomViewPath + u'/' + path);
+    for (const QString& path : HallPages::elementPaths())
+        paths.append(pageRootPath + u'/' + path);
+    return paths;
+}
+
+void Hall::start()
+{
+    ResLoder::changeLand();
+    Constants::native().getfre();
+
+    pointBtn.onClick([this] { onTypeBtnClick(1); });
+    poolBtn.onClick([this] { onTypeBtnClick(2); });
+    dealsBtn.onClick([this] { onTypeBtnClick(3); });
+    practice.onClick([this] { Practice(); });
+    root().child(u"playerInfo/headBG"_s).onClick([this] { onProfileBtnClick(); });
+    root().child(u"room_view/topPanel/back"_s).onClick([this] { hideRoomList(); });
+    root().child(u"wallet_btn"_s).onClick([this] { onWalletBtnClick(); });
+    bottom.child(u"logout/activity_btn"_s).onClick([this] { activityClick(); });
+    bottom.child(u"logout/message_btn"_s).onClick([this] { onNotifiBtnClick(); });
+    bottom.child(u"logout/support_btn"_s).onClick([this] { onFeedbackBtnClick(); });
+    bottom.child(u"logout/setting_btn"_s).onClick([this] { onMoreBtnClick(); });
+    root().child(u"addcash_btn"_s).onClick([this] { onAddCashBtnClick(); });
+    root().child(u"room_view/topPanel/coin/addCoin"_s).onClick([this] { onAddCashBtnClick(); });
+
+    EventBus& bus = Constants::EventBus();
+    bus.Register(createEvent, _createListener);
+    bus.Register(profileEvent, _profileListener);
+    bus.Register(nameEvent, _nameListener);
+    bus.Register(imageEvent, _imageListener);
+    bus.Register(referrerEvent, _referrerListener);
+
+    HallReports::firstLogin();
+    delayTime = 0;
+    flows.spawn(u"start"_s, startStep());
+}
+
+void Hall::update(double dt)
+{
+    delayTime += static_cast<float>(dt);
+    if (delayTime > connectCheckSeconds) {
+        delayTime = -1e9f;
+        theout();
+    }
+    Constants::world().update();
+}
+
+engine::Task<> Hall::startStep()
+{
+    if (Config::register_) {
+        _hallPages->openPage(u"how"_s);
+        co_await engine::delay(3.0);
+        Config::register_ = false;
+    }
+    co_await gameInit();
+}
+
+engine::Task<> Hall::gameInit()
+{
+    if (Constants::currentType != 0) {
+        roomList->node.show();
+        roomList->showRoomList(Constants::currentType, false);
+    }
+    co_await fetchLobbyInfo();
+    co_await fetchUserProfile();
+    if (const auto& profile = UserApi::userProfileCache) {
+        roomList->bindViewData(*profile);
+        Constants::world().updateUserProfile(*profile);
+        updateUserProfile(*profile);
+        _topPanel->bindViewData(*profile);
+        autoShowActivityPage();
+    }
+    GameControl::connect();
+    co_await refreshOnlineData();
+    co_await uploadPhoneInfo();
+    if (GameApi::onlineData)
+        onlineText.setText(QString::number(GameApi::onlineData->total));
+    co_await getMessage();
+    _initialised = true;
+}
+
+engine::Task<> Hall::fetchLobbyInfo()
+{
+    const auto reply = co_await GameApi::getLobbyInfo();
+    if (!reply.succ || !reply.data) {
+        HallMessage::showText(
+            u"text_Failed_lobby"_s, [this] { flows.spawn(u"fetchLobbyInfo"_s, fetchLobbyInfo()); },
+            true);
+        co_return;
+    }
+    const LobbyInfo& info = *reply.data;
+    Config::rechargeShowTip = info.showRechargePrompt;
+    Config::battleNode = info.battleNode;
+    UserApi::userProfileCache = info.profile;
+    WalletApi::userKycdocCache = info.kycdoc;
+    UserApi::dailyActivity = info.activityList;
+}
+
+engine::Task<> Hall::fetchUserProfile()
+{
+    const auto reply = co_await UserApi::getProfile();
+    if (!reply.succ || !reply.data) {
+        HallMessage::showText(
+            u"text_Failed_profile"_s,
+            [this] { flows.spawn(u"fetchUserProfile"_s, fetchUserProfile()); }, true);
+        co_return;
+    }
+    Config::payMode = "CASH";
+    UserApi::userProfileCache = reply.data;
+    if (reply.data->need_rbi == 1) {
+        HallReports::firstRecharge(*reply.data);
+        co_await startPoint();
+    }
+}
+
+engine::Task<> Hall::startPoint()
+{
+    const bool accepted = co_await readyPointAccepted();
+    if (!accepted)
+        flows.spawn(u"startPoint"_s,
+            Retry::resend(u"first-deposit acknowledgement"_s, &readyPointAccepted));
+}
+
+engine::Task<> Hall::refreshOnlineData()
+{
+    const auto reply = co_await GameApi::getOnlineData();
+    if (!reply.succ || !reply.data) {
+        HallMessage::showText(u"text_Failed_lobby"_s,
+            [this] { flows.spawn(u"refreshOnlineData"_s, refreshOnlineData()); });
+        co_return;
+    }
+    GameConfig& config = Config::gameConfig;
+    applyOnline(config.points_config, reply.data->point);
+    applyOnline(config.pool_config, reply.data->pool);
+    applyOnline(config.deals_config, reply.data->deal);
+}
+
+engine::Task<> Hall::uploadPhoneInfo()
+{
+    const bool accepted = co_await phoneInfoAccepted();
+    if (!accepted)
+        flows.spawn(
+            u"uploadPhoneInfo"_s, Retry::resend(u"phone information"_s, &phoneInfoAccepted));
+}
+
+engine::Task<> Hall::getMessage()
+{
+    const auto reply = co_await UserApi::getMessage();
+    if (!reply.succ) {
+        HallMessage::show(u"Get Notification Failed"_s);
+        co_return;
+    }
+    checkMessage();
+    _hallPages->message->bindViewData();
+}
+
+void Hall::updateUserProfile(const IUserModel& profile)
+{
+    Constants::world().updateUserProfile(profile);
+    HallReports::player(profile);
+}
+
+void Hall::autoShowActivityPage()
+{
+    const DailyActivity* activity = Daily::dailyActivity();
+    _hallPages->daily->showGetTips(activity ? activity->record : std::nullopt);
+    if (Daily::isShow())
+        _hallPages->openPage(u"daily"_s);
+    else if (FirstRecharge::isAutoShow())
+        _hallPages->openPage(u"firstCharge"_s);
+}
+
+void Hall::activityClick()
+{
+    click();
+    const DailyActivity* activity = Daily::dailyActivity();
+    if (!activity || !activity->record || activity->record->count != 0) {
+        _hallPages->openPage(u"daily"_s);
+        return;
+    }
+    const auto& profile = UserApi::userProfileCache;
+    const int createdAt = profile ? profile->created_at : 0;
+    if (Constants::timeUtils().getFirstChargeDays(createdAt) > 0 && profile
+        && profile->total_deposit == 0) {
+        _hallPages->openPage(u"firstCharge"_s);
+        return;
+    }
+    HallMessage::showText(u"text_activity_moment"_s);
+}
+
+void Hall::onTypeBtnClick(int type)
+{
+    click();
+    if (!Constants::world().connected()) {
+        HallMessage::showText(u"text_connect"_s);
+        return;
+    }
+    if (!GameApi::onlineData) {
+        HallMessage::showText(u"text_fetching_table"_s);
+        return;
+    }
+    roomList->node.show();
+    roomList->showRoomList(type, false);
+}
+
+void Hall::Practice()
+{
+    click();
+    _hallPages->openPage(u"practice"_s);
+}
+
+void Hall::hideRoomList()
+{
+    roomList->node.hide();
+}
+
+void Hall::onProfileBtnClick()
+{
+    const auto& profile = UserApi::userProfileCache;
+    if (!profile)
+        return;
+    click();
+    _hallPages->openPage(u"profile"_s);
+    _hallPages->profile->bindViewData(*profile);
+}
+
+void Hall::onEntityCreateEvent(const std::any& entity)
+{
+    const auto* created = std::any_cast<std::shared_ptr<EntityBase>>(&entity);
+    if (created && std::dynamic_pointer_cast<RoomBase>(*created))
+        ResLoder::loadScene(u"GameScene"_s, 0);
+}
+
+void Hall::onUserProfileUpdate()
+{
+    checkMessage();
+    refreshPanels();
+}
+
+void Hall::refreshPanels()
+{
+    if (const auto& profile = UserApi::userProfileCache) {
+        _topPanel->bindViewData(*profile);
+        roomList->bindViewData(*profile);
+    }
+}
+
+void Hall::checkMessage()
+{
+    const bool waiting = !UserApi::messageCache.empty();
+    _messageRed.setVisible(waiting);
+    if (waiting)
+        _hallPages->message->openPage();
+}
+
+void Hall::onNotifiBtnClick()
+{
+    _hallPages->message->openPage();
+}
+
+void Hall::onFeedbackBtnClick()
+{
+    Constants::native().showConversations();
+}
+
+void Hall::onMoreBtnClick()
+{
+    click();
+    _hallPages->openPage(u"more"_s);
+}
+
+void Hall::openSetting()
+{
+    _hallPages->openPage(u"setting_page"_s);
+}
+
+void Hall::onNameInput(const std::any& payload)
+{
+    const QString name = anyText(payload);
+    if (name.isEmpty())
+        return;
+    flows.spawn(u"upName"_s, onNameInputFlow(name));
+}
+
+engine::Task<> Hall::onNameInputFlow(QString name)
+{
+    if (UserApi::userProfileCache) {
+        UserApi::userProfileCache->name = name.toStdString();
+        _hallPages->profile->bindViewData(*UserApi::userProfileCache);
+    }
+    const auto reply = co_await UserApi::upName(name.toStdString());
+    if (!reply.succ)
+        HallMessage::show(
+            Constants::i18n().text(u"text_Failed_name"_s) + QString::fromStdString(reply.msg));
+}
+
+void Hall::onUploadImageSuccess(const std::any& imageUrl)
+{
+    flows.spawn(u"uploadImg"_s, uploadImg(anyText(imageUrl)));
+}
+
+engine::Task<> Hall::uploadImg(QString img)
+{
+    co_await engine::delay(0.5);
+    const auto reply = co_await UserApi::uploadImg(img.toStdString());
+    if (!reply.succ || !reply.data) {
+        HallMessage::show(
+            Constants::i18n().text(u"text_Failed_image"_s) + QString::fromStdString(reply.msg));
+        co_return;
+    }
+    if (UserApi::userProfileCache) {
+        UserApi::userProfileCache->img = reply.data->img;
+        _hallPages->profile->bindViewData(*UserApi::userProfileCache);
+    }
+    Constants::EventBus().Post(profileEvent);
+}
+
+void Hall::onGetInstallReferrerSuccess(const std::any& data)
+{
+    flows.spawn(u"updateRerrer"_s, updateRerrer(anyText(data)));
+}
+
+engine::Task<> Hall::updateRerrer(QString data)
+{
+    co_await UserApi::updateRerrer(data.toStdString());
+}
+
+bool Hall::walletGateOpen()
+{
+    const auto& kyc = WalletApi::userKycdocCache;
+    return Config::isLegalState || (kyc && kyc->status == 200);
+}
+
+void Hall::openWallet(const char* page)
+{
+    Constants::currentType = 0;
+    SceneData data;
+    data.page = page;
+    ResLoder::loadScene(u"wallet"_s, 0, data);
+}
+
+void Hall::onWalletBtnClick()
+{
+    click();
+    if (!walletGateOpen()) {
+        HallMessage::showText(u"text_illegal_state_confirm"_s);
+        return;
+    }
+    if (!UserApi::userProfileCache) {
+        HallMessage::show(waitText);
+        return;
+    }
+    openWallet("balance");
+}
+
+void Hall::onAddCashBtnClick()
+{
+    if (!UserApi::userProfileCache) {
+        HallMessage::show(waitText);
+        return;
+    }
+    if (!walletGateOpen()) {
+        HallMessage::showText(u"text_illegal_state_confirm"_s);
+        return;
+    }
+    openWallet("recharge");
+}
+
+void Hall::theout()
+{
+    RumWorld& world = Constants::world();
+    if (world.connected())
+        return;
+    HallMessage::showText(u"text_lost_connection"_s, [] { ResLoder::loadScene(u"Loading"_s, 0); });
+    world.disconnect();
+}

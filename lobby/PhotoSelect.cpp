@@ -1,0 +1,91 @@
+#include "lobby/PhotoSelect.h"
+
+#include "core/Constants.h"
+#include "engine/SignalRelay.h"
+#include "lobby/HallMessage.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QMetaObject>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString galleryPath = u"content/gallery"_s;
+const QString cameraPath = u"content/camery"_s;
+const QString cancelPath = u"content/cancel"_s;
+const QString maskPath = u"mask"_s;
+
+} // namespace
+
+PhotoSelect::PhotoSelect(engine::Node node)
+    : NormalPage(std::move(node))
+    , _chooser(this->node.property("chooser").value<QObject*>())
+{
+    this->node.child(galleryPath).onClick([this] { onGalleryClick(); });
+    this->node.child(cameraPath).onClick([this] { onCameraClick(); });
+    this->node.child(cancelPath).onClick([this] { close(); });
+    this->node.child(maskPath).onClick([this] { close(); });
+    if (_chooser)
+        engine::SignalRelay::bind(_chooser, "accepted()",
+            [this] { onFileChosen(_chooser->property("selectedFile").toUrl()); });
+}
+
+QStringList PhotoSelect::elementPaths()
+{
+    return { galleryPath, cameraPath, cancelPath, maskPath };
+}
+
+void PhotoSelect::onGalleryClick()
+{
+#ifdef Q_OS_ANDROID
+    Constants::native().takePhoto(1, tWidth, tHeight, cWidth, cHeight, maxSize);
+#else
+    if (!_chooser)
+        return;
+    QMetaObject::invokeMethod(_chooser, "open");
+#endif
+}
+
+void PhotoSelect::onCameraClick()
+{
+    Constants::native().takePhoto(0, tWidth, tHeight, cWidth, cHeight, maxSize);
+    close();
+}
+
+bool PhotoSelect::onFileChosen(const QUrl& file)
+{
+    const auto picture = avatarData(file.toLocalFile());
+    if (!picture) {
+        HallMessage::showText(u"text_photo_unreadable"_s);
+        return false;
+    }
+    close();
+    Constants::EventBus().Post(u"uploadImageSuccess"_s, *picture);
+    return true;
+}
+
+std::optional<QString> PhotoSelect::avatarData(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    const int side = std::min(image.width(), image.height());
+    const QImage square
+        = image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side)
+              .scaled(cWidth, cHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              .convertToFormat(QImage::Format_RGB32);
+    for (int quality = 90; quality >= 30; quality -= 15) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        square.save(&buffer, "JPEG", quality);
+        if (bytes.size() <= maxSize)
+            return u"data:image/jpeg;base64,"_s + QString::fromLatin1(bytes.toBase64());
+    }
+    return std::nullopt;
+}

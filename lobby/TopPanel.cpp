@@ -1,0 +1,35 @@
+#include "lobby/TopPanel.h"
+
+#include "api/UserModels.h"
+#include "core/util/ImageUtils.h"
+#include "lobby/MoneyText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString namePath = u"text_name"_s;
+const QString coinPath = u"coin_bg/Text"_s;
+const QString headPath = u"headBG/mask/headImage"_s;
+
+} // namespace
+
+TopPanel::TopPanel(engine::Node node)
+    : node(std::move(node))
+    , userName(this->node.child(namePath))
+    , userCoin(this->node.child(coinPath))
+    , headImage(this->node.child(headPath))
+{
+}
+
+QStringList TopPanel::elementPaths()
+{
+    return { namePath, coinPath, headPath };
+}
+
+void TopPanel::bindViewData(const IUserModel& profile)
+{
+    userName.setText(QString::fromStdString(profile.name));
+    userCoin.setText(MoneyText::balance(double(profile.deposit) + double(profile.winnings)));
+    ImageUtils::GetInstance().SetAsyncImage(QString::fromStdString(profile.img), headImage);
+}

@@ -1,0 +1,268 @@
+#include "tests/lobby/HallFixture.h"
+
+#include "api/GameApi.h"
+#include "api/UserApi.h"
+#include "api/WalletApi.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "core/SceneSetup.h"
+#include "engine/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/testing/Testing.h"
+#include "lobby/Hall.h"
+#include "lobby/HallMessage.h"
+#include "lobby/LobbyPictures.h"
+#include "net/CommonResult_gameConfig.h"
+#include "sandbox/Accounts.h"
+#include "sandbox/Database.h"
+#include "sandbox/Tokens.h"
+#include "world/GameControl.h"
+#include "world/RumWorld.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <SQLiteCpp/Statement.h>
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+namespace et = engine::testing;
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void HallFixture::SetUp()
+{
+    engine::Log::instance().clear();
+    engine::Log::instance().setEcho(false);
+
+    SandboxSettings settings;
+    settings.port = 0;
+    settings.db = backendDir.file(u"sandbox.db"_s);
+    settings.reset = true;
+    sandbox = std::make_unique<Sandbox>(settings);
+    sandbox->start();
+
+    Config::baseUrl = sandbox->origin().toStdString() + "/api";
+    Config::country = "india";
+    Config::region = "Maharashtra";
+    Config::register_ = false;
+    Config::isLegalState = true;
+    Config::userPhoneInfo = "desktop test machine";
+    Constants::init({ .dataDir = dataDir.path(), .host = {} });
+    Constants::currentType = 0;
+    UserApi::userProfileCache.reset();
+    UserApi::dailyActivity.reset();
+    UserApi::messageCache.clear();
+    WalletApi::userKycdocCache.reset();
+    GameApi::onlineData.reset();
+    GameControl::start(Constants::world());
+
+    // The game configuration the start-up would have fetched.
+    Config::gameConfig = *CommonResult_gameConfig::parse(
+        R"({"succ":true,"data":)" + sandbox->database().configValue("game_config") + "}")
+                              .data;
+
+    uid = sandbox->accounts().create(mobile, "secret-1", "test");
+    sandbox->accounts().set(uid, Accounts::Field::Name, "Asha Rao");
+    Constants::updateAccessToken(sandbox->tokens().issue(uid));
+
+    engine::EngineOptions options;
+    options.showWindow = false;
+    engine = std::make_unique<engine::Engine>(options);
+    addLobbyPictures(engine->commonPictures());
+    engine->registerScene(u"hall"_s, [this](const engine::SceneContext& context) {
+        prepareScene(context);
+        ++hallLoads;
+        return std::make_unique<Hall>(context);
+    });
+    for (const char* name : { "GameScene", "wallet", "login", "Loading" })
+        registerScreen<engine::SceneController>(*engine, QString::fromLatin1(name));
+}
+
+void HallFixture::TearDown()
+{
+    engine.reset();
+    GameControl::shutdown();
+    Constants::shutdown();
+    sandbox.reset();
+    Config::register_ = false;
+    Config::accessToken.clear();
+    Constants::currentType = 0;
+}
+
+void HallFixture::loadLobby(const QString& lang)
+{
+    Constants::i18n().switchLang(lang);
+    if (quietLobby) {
+        Constants::store().set(u"dayDailyBonusShowDate"_s, todayShortDate());
+        Constants::store().set(u"dayFirstChargeShowDate"_s, todayShortDate());
+    }
+    ResLoder::loadScene(u"hall"_s, 0);
+    ASSERT_TRUE(reachesScene(u"hall"_s));
+}
+
+void HallFixture::enterLobby(const QString& lang)
+{
+    loadLobby(lang);
+    ASSERT_TRUE(waitFor([this] {
+        return Constants::world().getLoginState() == 2 && hall().initialised();
+    })) << "the lobby did not finish its start";
+    settle();
+}
+
+void HallFixture::reloadLobby()
+{
+    const int loads = hallLoads;
+    ResLoder::loadScene(u"hall"_s, 0);
+    ASSERT_TRUE(waitFor([this, loads] {
+        auto* now = dynamic_cast<Hall*>(engine->controller());
+        return hallLoads > loads && now && now->initialised();
+    })) << "the lobby did not start again";
+    settle();
+}
+
+Hall& HallFixture::hall() const
+{
+    return *dynamic_cast<Hall*>(engine->controller());
+}
+
+bool HallFixture::waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        // Frames are paced by the event loop (at most one per 8 ms, about twice real time), so
+        // that the lobby's 20-second connection check never overtakes a slow connection.
+        QEventLoop loop;
+        QTimer::singleShot(8, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (done())
+            return true;
+        et::stepFrames(1);
+    }
+    return done();
+}
+
+void HallFixture::settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        et::stepFrames(1);
+    }
+}
+
+bool HallFixture::reachesScene(const QString& name)
+{
+    return waitFor([this, &name] { return engine->sceneName() == name && engine->controller(); });
+}
+
+QStringList HallFixture::messages(const QString& kind) const
+{
+    QStringList texts;
+    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
+    for (const engine::Node& box : layer.children())
+        if (box.name() == kind && box.isVisible())
+            texts.append(box.child(u"content"_s).text());
+    return texts;
+}
+
+QString HallFixture::nextMessage()
+{
+    if (!waitFor([this] { return !messages().isEmpty(); }))
+        return u"(no message)"_s;
+    const QString newest = messages().constLast();
+    confirmMessages();
+    return newest;
+}
+
+void HallFixture::confirmMessages()
+{
+    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
+    std::vector<engine::Node> boxes = layer.children();
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+        if (it->name() == u"MessageBox"_s)
+            et::click(it->child(u"confirm"_s));
+    settle();
+}
+
+void HallFixture::answer(bool yes)
+{
+    ASSERT_TRUE(waitFor([this] { return !messages(u"QuestionBox"_s).isEmpty(); }));
+    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
+    std::vector<engine::Node> boxes = layer.children();
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+        if (it->name() == u"QuestionBox"_s) {
+            et::click(it->child(yes ? u"yes"_s : u"no"_s));
+            break;
+        }
+    settle();
+}
+
+void HallFixture::click(const QString& path)
+{
+    et::click(path);
+    settle();
+}
+
+engine::Node HallFixture::node(const QString& path) const
+{
+    return et::node(path);
+}
+
+bool HallFixture::shown(const QString& path) const
+{
+    return et::node(path).isVisible();
+}
+
+QString HallFixture::text(const QString& key)
+{
+    return Constants::i18n().text(key);
+}
+
+void HallFixture::setBalance(std::int64_t deposit, std::int64_t winnings)
+{
+    sql("UPDATE accounts SET deposit = " + std::to_string(deposit)
+        + ", winnings = " + std::to_string(winnings) + " WHERE uid = " + std::to_string(uid));
+}
+
+void HallFixture::setTotalDeposit(std::int64_t paise)
+{
+    sql("UPDATE accounts SET total_deposit = " + std::to_string(paise)
+        + " WHERE uid = " + std::to_string(uid));
+}
+
+void HallFixture::addMessage(const std::string& id, const std::string& name, int type, int reward)
+{
+    SQLite::Statement q(sandbox->database().sql(),
+        "INSERT INTO messages (id, uid, name, details, type, reward, done, created_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, 0, 0)");
+    q.bind(1, id);
+    q.bind(2, uid);
+    q.bind(3, name);
+    q.bind(4, "Details of " + name);
+    q.bind(5, type);
+    q.bind(6, reward);
+    q.exec();
+}
+
+void HallFixture::setDailyRecord(int count, std::int64_t ts)
+{
+    sql("INSERT OR REPLACE INTO activity_records (uid, activity_id, count, ts) VALUES ("
+        + std::to_string(uid) + ", 1002, " + std::to_string(count) + ", " + std::to_string(ts)
+        + ")");
+}
+
+void HallFixture::sql(const std::string& statement)
+{
+    sandbox->database().sql().exec(statement);
+}
+
+std::string HallFixture::profileName()
+{
+    return sandbox->accounts().find(uid)->name;
+}

@@ -1,0 +1,74 @@
+#include "ui/SettingPage.h"
+
+#include "core/Constants.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString soundTogglePath = u"sound/Toggle_sound"_s;
+const QString vibrationTogglePath = u"effect/Toggle_effect"_s;
+const QString knobPath = u"Background"_s;
+const QString knobTextPath = u"Background/Text"_s;
+
+// Any stored non-zero value counts as on, so a press always turns an "on" switch off.
+int flipped(int value)
+{
+    return value != 0 ? 0 : 1;
+}
+
+} // namespace
+
+SettingPage::SettingPage(engine::Node node)
+    : NormalPage(std::move(node))
+    , _soundToggle(this->node.child(soundTogglePath))
+    , _vibrationToggle(this->node.child(vibrationTogglePath))
+{
+    soundSwitch = _soundToggle.child(knobPath);
+    vibrationSwitch = _vibrationToggle.child(knobPath);
+    _soundToggle.child(knobTextPath);
+    _vibrationToggle.child(knobTextPath);
+    _soundToggle.onClick([this] { onSoundSwitch(); });
+    _vibrationToggle.onClick([this] { onVibrationSwitch(); });
+}
+
+QStringList SettingPage::elementPaths()
+{
+    return { soundTogglePath, soundTogglePath + u'/' + knobTextPath, vibrationTogglePath,
+        vibrationTogglePath + u'/' + knobTextPath };
+}
+
+void SettingPage::open()
+{
+    NormalPage::open();
+    init();
+}
+
+void SettingPage::init()
+{
+    const Settings& settings = Constants::settings();
+    place(soundSwitch, settings.sound);
+    place(vibrationSwitch, settings.vibration);
+}
+
+void SettingPage::onSoundSwitch()
+{
+    const int value = flipped(Constants::settings().sound);
+    Constants::settings().updateSound(value);
+    place(soundSwitch, value);
+}
+
+void SettingPage::onVibrationSwitch()
+{
+    const int value = flipped(Constants::settings().vibration);
+    Constants::settings().updateVibration(value);
+    place(vibrationSwitch, value);
+}
+
+void SettingPage::place(engine::Node& knob, int value)
+{
+    const bool on = value != 0;
+    knob.setPosition(pos[on ? 1 : 0]);
+    knob.child(u"Text"_s).setText(
+        Constants::i18n().text(on ? u"text_switch_on"_s : u"text_switch_off"_s));
+}
