@@ -1,25 +1,85 @@
 #include "table/GamePages.h"
 
+#include "core/Constants.h"
+#include "engine/Engine.h"
 #include "table/GameSettingPages.h"
 #include "table/InfoPageGame.h"
 #include "table/MorePageGame.h"
 #include "table/ResultPage.h"
+#include "table/ResultPictures.h"
 #include "table/ScorePage.h"
 #include "table/TotalPage.h"
+
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 GamePages::GamePages(engine::Node pageRoot)
-    : PageStack(pageRoot)
-    , resultPage(
-          addPage(u"result"_s, std::make_unique<ResultPage>(pageRoot.child(u"page_result"_s))))
-    , totalPage(addPage(u"total"_s, std::make_unique<TotalPage>(pageRoot.child(u"page_total"_s))))
-    , tsettingPage(addPage(
-          u"setting"_s, std::make_unique<GameSettingPages>(pageRoot.child(u"page_setting"_s))))
-    , scorePage(addPage(u"score"_s, std::make_unique<ScorePage>(pageRoot.child(u"socre"_s))))
-    , morepage(addPage(u"more"_s, std::make_unique<MorePageGame>(pageRoot.child(u"more"_s))))
-    , infoPage(addPage(u"info"_s, std::make_unique<InfoPageGame>(pageRoot.child(u"info"_s))))
+    : GamePages(std::move(pageRoot), Constants::world())
 {
 }
 
-void GamePages::update(double) { }
+GamePages::GamePages(engine::Node pageRoot, RumWorld& world)
+    : PageStack(std::move(pageRoot))
+    , _world(world)
+{
+    node.child(u"block"_s);
+    if (engine::Engine* engine = engine::Engine::current())
+        addResultPictures(engine->commonPictures());
+    // Built first, "more" before all; registered in the stack's order below.
+    auto more = std::make_unique<MorePageGame>(node.child(u"more"_s), *this);
+    auto result = std::make_unique<ResultPage>(node.child(u"page_result"_s), pokerAtlas, world);
+    auto total = std::make_unique<TotalPage>(node.child(u"page_total"_s), pokerAtlas, world);
+    auto setting = std::make_unique<GameSettingPages>(node.child(u"page_setting"_s));
+    auto score = std::make_unique<ScorePage>(node.child(u"socre"_s), world);
+    auto info = std::make_unique<InfoPageGame>(node.child(u"info"_s));
+    resultPage = addPage(u"result"_s, std::move(result));
+    totalPage = addPage(u"total"_s, std::move(total));
+    tsettingPage = addPage(u"setting"_s, std::move(setting));
+    scorePage = addPage(u"score"_s, std::move(score));
+    morepage = addPage(u"more"_s, std::move(more));
+    infoPage = addPage(u"info"_s, std::move(info));
+}
+
+GamePages::~GamePages() = default;
+
+void GamePages::update(double)
+{
+    if (resultPage->isOpen())
+        resultPage->update();
+}
+
+QStringList GamePages::elementPaths()
+{
+    return {
+        u"block"_s,
+        u"page_result/top/gameid"_s,
+        u"page_result/top/titles/scores/text2"_s,
+        u"page_result/top/titles/scores/text3"_s,
+        u"page_result/close"_s,
+        u"page_result/continue"_s,
+        u"page_result/leave"_s,
+        u"page_result/ScrollView/view/content"_s,
+        u"page_result/cd"_s,
+        u"page_total/ScrollView/view/content"_s,
+        u"page_total/leave"_s,
+        u"page_total/continue"_s,
+        u"page_setting/sound/Toggle_sound/Background/Text"_s,
+        u"page_setting/effect/Toggle_effect/Background/Text"_s,
+        u"socre/gameid"_s,
+        u"socre/top"_s,
+        u"socre/buttom"_s,
+        u"socre/ScrollView/Viewport/Content"_s,
+        u"more/setting"_s,
+        u"more/info"_s,
+        u"more/last"_s,
+        u"info/tableid/text"_s,
+        u"info/gameid/text"_s,
+        u"info/free/text"_s,
+        u"info/number/text"_s,
+        u"info/printed/text"_s,
+        u"info/jokers/text"_s,
+        u"info/var/text"_s,
+        u"info/drop/text"_s,
+    };
+}

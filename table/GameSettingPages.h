@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/NormalPage.h"
+#include "ui/SettingPage.h"
 
-// The in-game settings (sound, vibration).
-class GameSettingPages : public NormalPage {
+// The settings page of the game table: the lobby's sound and vibration switches.
+class GameSettingPages : public SettingPage {
 public:
-    using NormalPage::NormalPage;
+    using SettingPage::SettingPage;
 };

@@ -4,10 +4,14 @@
 
 class RegularRoom;
 
-// The room's rules and information.
+// The table information page: table and game ids and the stake; the other lines are the rules
+// every table has and keep the scene's texts.
 class InfoPageGame : public NormalPage {
 public:
-    using NormalPage::NormalPage;
+    explicit InfoPageGame(engine::Node node);
 
     void bindViewData(const RegularRoom& room);
+
+    engine::Node tableText, gameText, feeTitle, feeText;
+    engine::Node deckText, pJokerText, jokerText, variantText, dropText;
 };

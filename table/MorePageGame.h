@@ -1,9 +1,21 @@
 #pragma once
 
-#include "ui/NormalPage.h"
+#include "ui/SlidePage.h"
 
-// The in-game menu of side pages.
-class MorePageGame : public NormalPage {
+class GamePages;
+
+// The in-game side menu: settings, table information and the last deal's sheet.
+class MorePageGame : public SlidePage {
 public:
-    using NormalPage::NormalPage;
+    MorePageGame(engine::Node node, GamePages& pages);
+    ~MorePageGame() override;
+
+    void onGameSettingsBtnClick();
+    void oninfoBtnClick();
+    void onlastBtnClick();
+
+    GamePages& pages;
+
+private:
+    engine::Node _settingBtn, _infoBtn, _lastBtn;
 };

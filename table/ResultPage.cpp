@@ -1,17 +1,241 @@
 #include "table/ResultPage.h"
 
-void ResultPage::onUserFinish(int, const std::vector<std::vector<int>>&) { }
+#include "core/Constants.h"
+#include "table/ResultItemView.h"
+#include "world/RumWorld.h"
 
-void ResultPage::onUserCommit(int, const std::vector<std::vector<int>>&) { }
+#include <algorithm>
+#include <cmath>
 
-void ResultPage::onBattleReport(const std::vector<BattleResult>&) { }
+using namespace Qt::StringLiterals;
+
+ResultPage::ResultPage(engine::Node node, QString pokerAtlas, RumWorld& world)
+    : NormalPage(std::move(node))
+    , pokerAtlas(std::move(pokerAtlas))
+    , _world(world)
+{
+    roomid = this->node.child(u"top/gameid"_s);
+    wonText = this->node.child(u"top/titles/scores/text2"_s);
+    totalText = this->node.child(u"top/titles/scores/text3"_s);
+    closeBtn = this->node.child(u"close"_s);
+    continueBtn = this->node.child(u"continue"_s);
+    leaveBtn = this->node.child(u"leave"_s);
+    listRoot = this->node.child(u"ScrollView/view/content"_s);
+    itemTemp = this->node; // the page holds the row template "item"
+    cdText = this->node.child(u"cd"_s);
+    continueBtn.onClick([this] { onContinueBtnClick(); });
+    leaveBtn.onClick([this] { onLeaveBtnClick(); });
+}
+
+ResultPage::~ResultPage()
+{
+    continueBtn.onClick({});
+    leaveBtn.onClick({});
+}
+
+void ResultPage::onContinueBtnClick()
+{
+    close();
+    Constants::EventBus().Post(u"continue_btn"_s);
+}
+
+void ResultPage::onLeaveBtnClick()
+{
+    close();
+    Constants::EventBus().Post(u"leave_btn"_s);
+}
+
+ResultItemView* ResultPage::rowOf(int id) const
+{
+    const auto found = std::find_if(
+        itemViews.begin(), itemViews.end(), [id](const auto& row) { return row->id == id; });
+    return found == itemViews.end() ? nullptr : found->get();
+}
+
+void ResultPage::refreshRow(const DealInfoItem& item)
+{
+    if (ResultItemView* row = rowOf(item.id))
+        row->updateScores(item, *dealInfo);
+}
+
+void ResultPage::updateDealInfo(const DealInfo& info)
+{
+    I18n::I18N& i18n = Constants::i18n();
+    QString title = i18n.text(u"text_game_id"_s) + QString::number(info.roomId) + u'-'
+        + QString::number(info.timestamp);
+    if (info.type == DealInfo::Pool || info.type == DealInfo::Deals) {
+        title += u'|' + i18n.text(info.type == DealInfo::Pool ? u"text_pool"_s : u"text_deal"_s)
+            + u"#:"_s + QString::number(info.round);
+    }
+    roomid.setText(title);
+    wonText.setVisible(info.isDeals());
+    totalText.setText(i18n.text(u"text_result_total_score_2"_s));
+    continueBtn.setVisible(info.type == DealInfo::Points);
+    leaveBtn.setVisible(info.type == DealInfo::Points);
+
+    for (auto& row : itemViews)
+        row->node.destroy();
+    itemViews.clear();
+    for (std::size_t i = 0; i < info.items.size(); ++i) {
+        const DealInfoItem& item = info.items[i];
+        engine::Node node = itemTemp.copyTemplate(u"item"_s, listRoot, u"item_%1"_s.arg(item.id));
+        auto row = std::make_unique<ResultItemView>(node, pokerAtlas);
+        row->setBackground(i % 2 == 0);
+        row->updateBaseInfo(item, info.isDeals(), _world.isMe(item.id));
+        row->updateScores(item, info);
+        if (item.status > 2)
+            row->updateCardsResult(std::nullopt, info.joker);
+        itemViews.push_back(std::move(row));
+    }
+    timerCd = -1;
+}
+
+void ResultPage::updateUserCards(int id, const std::vector<std::vector<int>>& cards)
+{
+    if (!dealInfo)
+        return;
+    DealInfoItem* item = dealInfo->applyHand(id, cards);
+    if (!item)
+        return;
+    if (ResultItemView* row = rowOf(id)) {
+        row->updateCardsResult(item->result, dealInfo->joker);
+        row->updateScores(*item, *dealInfo);
+    }
+    if (dealInfo->type == DealInfo::Points || dealInfo->type == DealInfo::Deals) {
+        if (const DealInfoItem* top = dealInfo->winner())
+            refreshRow(*top);
+    }
+}
+
+void ResultPage::onUserFinish(int id, const std::vector<std::vector<int>>& cards)
+{
+    if (!_world.room)
+        return;
+    dealInfo = DealInfo::make(*_world.room, _world, id);
+    updateDealInfo(*dealInfo);
+    updateUserCards(id, cards);
+}
+
+void ResultPage::onUserCommit(int id, const std::vector<std::vector<int>>& cards)
+{
+    updateUserCards(id, cards);
+}
+
+void ResultPage::onBattleReport(const std::vector<BattleResult>& results)
+{
+    const auto& room = _world.room;
+    if (!room)
+        return;
+    if (dealInfo && dealInfo->timestamp == room->timestamp()) {
+        dealInfo->state = 1;
+    } else {
+        // No finish was seen (a reconnection, or a deal that ended otherwise): the best result
+        // stands for the winner.
+        if (results.empty())
+            return;
+        std::vector<BattleResult> sorted = results;
+        const bool pool = room->type() == DealInfo::Pool;
+        std::stable_sort(sorted.begin(), sorted.end(), [pool](const auto& a, const auto& b) {
+            return pool ? a.score < b.score : a.score > b.score;
+        });
+        dealInfo = DealInfo::make(*room, _world, sorted.front().id);
+        updateDealInfo(*dealInfo);
+        dealInfo->state = 1;
+    }
+    for (const BattleResult& result : results) {
+        dealInfo->applyReport(result, *room);
+        ResultItemView* row = rowOf(result.id);
+        if (!row)
+            continue;
+        if (const DealInfoItem* item = dealInfo->item(result.id))
+            row->updateScores(*item, *dealInfo);
+        row->waitText.hide();
+        if (!row->cardsShowing())
+            row->updateCardsResult(std::nullopt, dealInfo->joker);
+    }
+}
 
 void ResultPage::showCurrentDeal()
 {
+    _lastDeal = false;
     open();
+    closeBtn.hide();
+    cdText.show();
+    if (dealInfo) {
+        continueBtn.setVisible(dealInfo->type == DealInfo::Points);
+        leaveBtn.setVisible(dealInfo->type == DealInfo::Points);
+        if (dealInfo->state == 1) {
+            for (auto& row : itemViews)
+                row->waitText.hide();
+        }
+    }
+    timerCd = -1;
 }
 
 void ResultPage::showLastDeal()
 {
+    _lastDeal = true;
     open();
+    closeBtn.show();
+    continueBtn.hide();
+    leaveBtn.hide();
+    cdText.hide();
+}
+
+void ResultPage::showStatus(const QString& text, bool buttons)
+{
+    cdText.show();
+    cdText.setText(text);
+    continueBtn.setVisible(buttons);
+    leaveBtn.setVisible(buttons);
+}
+
+void ResultPage::update()
+{
+    // The last deal is only looked at: nothing of the table's count-downs shows on it.
+    if (!dealInfo || _lastDeal)
+        return;
+    I18n::I18N& i18n = Constants::i18n();
+    const auto& room = _world.room;
+    if (!room) {
+        if (dealInfo->type == DealInfo::Pool || dealInfo->type == DealInfo::Deals) {
+            cdText.show();
+            cdText.setText(i18n.text(u"text_Congratulations_tournament"_s));
+            continueBtn.show();
+        }
+        return;
+    }
+    const int state = room->state();
+    if (state == 0) {
+        QString text = i18n.text(u"text_Waiting_for"_s);
+        if (room->type() == DealInfo::Deals) {
+            const int missing = room->t_size() - static_cast<int>(_world.avats.size());
+            text += QString::number(std::max(missing, 0));
+        }
+        cdText.show();
+        cdText.setText(text + i18n.text(u"text_Add_more"_s));
+        continueBtn.show();
+        return;
+    }
+    const int seconds = static_cast<int>(std::ceil(room->timer_cd()));
+    if (seconds == timerCd)
+        return;
+    timerCd = seconds;
+    const QString count = QString::number(seconds);
+    if (state == 4) {
+        const QString next
+            = i18n.text(room->type() == DealInfo::Pool ? u"text_wait_Pool"_s : u"text_wait_Deal"_s);
+        showStatus(next + QString::number(room->round() + 1) + i18n.text(u"text_will_start"_s)
+                + count + i18n.text(u"text_game_cd_end"_s),
+            false);
+    } else if (state == 3) {
+        for (auto& row : itemViews) {
+            if (row->status == 2 && row->node.isVisible())
+                row->updateTimerCd(seconds);
+        }
+        showStatus(i18n.text(u"text_wait_declare"_s), false);
+    } else if (state == 1) {
+        showStatus(
+            i18n.text(u"text_game_cd_begin"_s) + count + i18n.text(u"text_game_cd_end"_s), true);
+    }
 }

@@ -2,12 +2,33 @@
 
 #include "ui/NormalPage.h"
 
-class RegularRoom;
+#include <memory>
+#include <vector>
 
-// The score table of the room's series.
+class RegularRoom;
+class RumWorld;
+
+// The score sheet of a Pool or Deals series: every deal's points per player and the totals.
 class ScorePage : public NormalPage {
 public:
-    using NormalPage::NormalPage;
+    static constexpr int kColumns = 6; // players
+
+    // The seven texts of one line: its label, then one per player.
+    struct ScoreItemView {
+        engine::Node node;
+        std::vector<engine::Node> scoreTexts;
+    };
+
+    ScorePage(engine::Node node, RumWorld& world);
 
     void bindViewData(const RegularRoom& room);
+
+    engine::Node titleText;
+    std::vector<engine::Node> headers;
+    std::vector<engine::Node> footers;
+    engine::Node listRoot, itemTemp;
+    std::vector<ScoreItemView> itemViews;
+
+private:
+    RumWorld& _world;
 };

@@ -1,3 +1,67 @@
 #include "table/TotalPage.h"
 
-void TotalPage::bindViewData(const std::vector<BattleResult>&) { }
+#include "core/Constants.h"
+#include "table/Money.h"
+#include "world/RumWorld.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kPrizeColour(0xf5, 0xc5, 0x42);
+const QColor kLostColour(0xff, 0xb4, 0xa8);
+
+} // namespace
+
+TotalPage::TotalPage(engine::Node node, QString pokerAtlas, RumWorld& world)
+    : NormalPage(std::move(node))
+    , pokerAtlas(std::move(pokerAtlas))
+    , _world(world)
+{
+    listRoot = this->node.child(u"ScrollView/view/content"_s);
+    itemTemp = this->node; // the page holds the row template "item"
+    leaveBtn = this->node.child(u"leave"_s);
+    continueBtn = this->node.child(u"continue"_s);
+    // The cup is drawn by the table's own pictures, which exist only once the pages do.
+    this->node.child(u"trophy"_s).setPicture(u"common"_s, u"cup"_s);
+    leaveBtn.onClick([this] {
+        close();
+        Constants::EventBus().Post(u"leave_btn"_s);
+    });
+    continueBtn.onClick([this] {
+        close();
+        Constants::EventBus().Post(u"play_again_btn"_s);
+    });
+}
+
+TotalPage::~TotalPage()
+{
+    leaveBtn.onClick({});
+    continueBtn.onClick({});
+}
+
+void TotalPage::bindViewData(const std::vector<BattleResult>& results)
+{
+    for (TotalItemView& row : itemViews)
+        row.node.destroy();
+    itemViews.clear();
+    for (const BattleResult& result : results) {
+        TotalItemView row;
+        row.node = itemTemp.copyTemplate(u"item"_s, listRoot, u"item_%1"_s.arg(result.id));
+        row.name = row.node.child(u"name"_s);
+        row.result = row.node.child(u"result"_s);
+        row.prize = row.node.child(u"prize"_s);
+        const auto avatar = _world.avats.find(result.id);
+        row.name.setText(avatar == _world.avats.end()
+                ? QString()
+                : QString::fromStdString(avatar->second->shortName()));
+        row.result.setText(QString::number(result.score));
+        row.prize.setColor(result.coin > 0 ? kPrizeColour : kLostColour);
+        row.prize.setText(result.coin > 0
+                ? Constants::getRubi() + Money::decimal(result.coin / 100.0)
+                : Constants::i18n().text(u"text_lost"_s));
+        if (_world.isMe(result.id))
+            row.node.setPicture(u"common"_s, u"settlement_bg_title2"_s);
+        itemViews.push_back(std::move(row));
+    }
+}

@@ -1,17 +1,27 @@
 import QtQuick
+import "../../ui"
 
-// The in-game pages' root: "block" and the pages' elements. (The pages' artwork replaces this.)
+// The in-game pages over the table: the shared blocker "block" and, in the order the page
+// stack registers them, the round result, the final standings, settings, the score sheet, the
+// side menu and the table information.
 Item {
+    width: 1280
+    height: 720
+
     Rectangle {
         objectName: "block"
         anchors.fill: parent
-        color: "#a6000000"
+        color: "#a0000000"
         visible: false
     }
-    Item { objectName: "page_result"; anchors.fill: parent; visible: false }
-    Item { objectName: "page_total"; anchors.fill: parent; visible: false }
-    Item { objectName: "page_setting"; anchors.fill: parent; visible: false }
-    Item { objectName: "socre"; anchors.fill: parent; visible: false }
-    Item { objectName: "more"; anchors.fill: parent; visible: false }
-    Item { objectName: "info"; anchors.fill: parent; visible: false }
+    ResultPanel { objectName: "page_result" }
+    TotalPanel { objectName: "page_total" }
+    SettingsPanel {
+        objectName: "page_setting"
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+    }
+    ScorePanel { objectName: "socre" }
+    MorePanel { objectName: "more" }
+    InfoPanel { objectName: "info" }
 }

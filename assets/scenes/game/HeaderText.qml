@@ -1,0 +1,12 @@
+import QtQuick
+
+// A column header of a page's table.
+Text {
+    property string textId
+    font.pixelSize: 20
+    font.bold: true
+    color: "#f5c542"
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    elide: Text.ElideRight
+}

@@ -1,0 +1,71 @@
+// The README's pictures of the pages, from real games against the sandbox's bots: a round
+// result with every player's melds (English and Hindi) and the end of a Pool series. Runs only
+// when RUMMY_RESULT_PICTURES names the folder to write to (scripts/result-pictures).
+#include "core/Constants.h"
+#include "table/ResultPage.h"
+#include "table/TotalPage.h"
+#include "tests/table_pages/GamePlayFixture.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ResultPictures : public GamePlayFixture {
+protected:
+    void SetUp() override
+    {
+        folder = qEnvironmentVariable("RUMMY_RESULT_PICTURES");
+        if (folder.isEmpty())
+            GTEST_SKIP() << "RUMMY_RESULT_PICTURES names no folder";
+        GamePlayFixture::SetUp();
+    }
+
+    // One game at a new table in `lang`, to its first report or the series result.
+    void play(const QString& lang, int type, int mode, std::int64_t deposit, bool series,
+        const std::string& mobile)
+    {
+        feed.reset();
+        scene.reset();
+        player.reset();
+        Constants::i18n().switchLang(lang);
+        player = newPlayer(mobile, deposit);
+        ASSERT_TRUE(player);
+        scene = std::make_unique<PagesScene>(player->world());
+        feed = std::make_unique<TableFeed>(*scene, player->world());
+        seat(*player, type, mode);
+        player->readies = series ? 1000 : 1; // a Points table waits on the sheet afterwards
+        player->autoPlay = true;
+        PlayClient& me = *player;
+        ASSERT_TRUE(playUntil(
+            { &me }, [&] { return series ? !me.result.empty() : !me.deals.empty(); }, 60000));
+        scene->frames(10);
+    }
+
+    void save(const QString& name)
+    {
+        const QImage picture = scene->grab();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name)));
+    }
+
+    QString folder;
+};
+
+TEST_F(ResultPictures, RenderTheResultAndTotalPages)
+{
+    play(u"en"_s, 1, 96 + 1, 100000, false, "919822007001");
+    ASSERT_TRUE(scene->pages->resultPage->isOpen());
+    save(u"result.png"_s);
+
+    play(u"en"_s, 2, 256 + 96 + 1, 5000, true, "919822007002");
+    scene->pages->resultPage->close();
+    scene->pages->openPage(u"total"_s);
+    save(u"total.png"_s);
+
+    play(u"hindi"_s, 1, 96 + 2, 100000, false, "919822007003");
+    save(u"result-hindi.png"_s);
+}
+
+} // namespace
