@@ -44,6 +44,7 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, AutoplayOptions options, Lines pr
     if (!_options.shotsDir.isEmpty())
         QDir().mkpath(_options.shotsDir);
     _quiet.start();
+    _clock.start();
     // Gestures run between frames, never inside the engine's frame step.
     _callback = _engine.addFrameCallback([this](double) {
         if (_queued || _ended)
@@ -74,6 +75,7 @@ void AutoPlayer::tick()
     if (_ended)
         return;
     _context.now = _engine.time();
+    _context.wall = _clock.elapsed() / 1000.0;
     if (!_pictureDue.isEmpty() && _context.now >= _pictureAt) {
         takePicture(_pictureDue);
         _pictureDue.clear();

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<LobbyPlayer> _lobby;
     TablePlayer _table;
     QElapsedTimer _quiet; // real time since the last line or move
+    QElapsedTimer _clock; // real time since the start
     int _callback = -1;
     // A tick still queued when the player goes finds this expired.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

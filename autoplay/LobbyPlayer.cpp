@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kSettle = 1.5; // the lobby's own pages open in its first moments
-constexpr double kPatience = 25;
+constexpr double kPatience = 30;
+constexpr double kRetry = 4; // seconds without a table before the choice is made again
 
 QString listButton(int type)
 {
@@ -27,7 +28,7 @@ QString practiceChoice(int type)
 void LobbyPlayer::tick(PlayerContext& c)
 {
     if (_since < 0) {
-        _since = c.now;
+        _since = c.wall;
         c.waitFor(kSettle);
         return;
     }
@@ -37,7 +38,7 @@ void LobbyPlayer::tick(PlayerContext& c)
         cash(c);
     else
         practice(c);
-    if (c.now - _since > kPatience)
+    if (c.wall - _since > kPatience)
         c.fail(u"the lobby did not seat the player at a table"_s);
 }
 
@@ -98,7 +99,19 @@ void LobbyPlayer::practice(PlayerContext& c)
         c.waitFor(1.0);
         return;
     case Step::Seated:
+        retryLater(c);
         return;
+    }
+}
+
+void LobbyPlayer::retryLater(PlayerContext& c)
+{
+    // A page the lobby opened by itself may have taken the taps: try again.
+    if (_seatedAt < 0)
+        _seatedAt = c.wall;
+    else if (c.wall - _seatedAt > kRetry) {
+        _seatedAt = -1;
+        _step = Step::Open;
     }
 }
 

@@ -12,8 +12,10 @@ private:
     bool closePopups(PlayerContext& context);
     void practice(PlayerContext& context);
     void cash(PlayerContext& context);
+    void retryLater(PlayerContext& context);
 
     enum class Step { Settle, Open, Choose, Seated };
     Step _step = Step::Settle;
     double _since = -1;
+    double _seatedAt = -1;
 };

@@ -40,7 +40,7 @@ QString newPassword()
 void LoginPlayer::tick(PlayerContext& c)
 {
     if (_since < 0)
-        _since = c.now;
+        _since = c.wall;
     ScreenReader& screen = c.screen;
     if (!localServer()) {
         c.fail(u"signed out, and the server is not the local sandbox: sign in once by hand, "
@@ -64,7 +64,7 @@ void LoginPlayer::tick(PlayerContext& c)
             c.finger.type(screen.node(kJoin + u"Input_phoneNumber"_s), _mobile);
             c.finger.tap(screen.node(kJoin + u"Button_send"_s));
             _step = Step::PinSent;
-            _since = c.now;
+            _since = c.wall;
             c.waitFor(0.5);
             return;
         }
@@ -79,7 +79,7 @@ void LoginPlayer::tick(PlayerContext& c)
         }
         if (_confirmed) {
             _step = Step::Register;
-            _since = c.now;
+            _since = c.wall;
             return;
         }
         break;
@@ -89,7 +89,7 @@ void LoginPlayer::tick(PlayerContext& c)
         c.finger.tap(screen.node(kJoin + u"Button_register"_s));
         c.moved(u"sign-up"_s);
         _step = Step::Waiting;
-        _since = c.now;
+        _since = c.wall;
         c.waitFor(0.5);
         return;
     case Step::Waiting:
@@ -99,6 +99,6 @@ void LoginPlayer::tick(PlayerContext& c)
         }
         break;
     }
-    if (c.now - _since > kPatience)
+    if (c.wall - _since > kPatience)
         c.fail(u"the login scene did not answer (waiting for step %1)"_s.arg(int(_step)));
 }

@@ -18,7 +18,8 @@ struct PlayerContext {
     std::function<void(const QString&)> fail; // stops the run, non-zero exit
     std::function<void()> done; // every game has been played
     std::function<void(const QString&)> moved; // a move named for its picture
-    double now = 0; // frame time, seconds
+    double now = 0; // frame time, seconds: what animations go by
+    double wall = 0; // real time, seconds: what waiting for the server goes by
     double resumeAt = 0; // the players are not asked before this frame time
 
     void waitFor(double seconds) { resumeAt = now + seconds; }

@@ -23,7 +23,9 @@ void collectTexts(const engine::Node& node, QStringList& out)
     }
 }
 
-std::vector<ScreenReader::Row> rowsUnder(const engine::Node& list)
+// The rows of a page's list, top to bottom: the name, then the texts under `columns` (a
+// column holding several texts gives them all, left to right).
+std::vector<ScreenReader::Row> rowsUnder(const engine::Node& list, const QStringList& columns)
 {
     std::vector<ScreenReader::Row> rows;
     if (!list)
@@ -37,9 +39,16 @@ std::vector<ScreenReader::Row> rowsUnder(const engine::Node& list)
     });
     for (const engine::Node& item : items) {
         ScreenReader::Row row;
-        row.name = item.find(u"name"_s).text();
-        collectTexts(item, row.texts);
-        row.texts.removeOne(row.name);
+        row.name = item.find(u"name"_s).text().simplified();
+        for (const QString& column : columns) {
+            const engine::Node cell = item.find(column);
+            if (!cell || !cell.isVisible())
+                continue;
+            const QString own = cell.text().simplified();
+            if (!own.isEmpty())
+                row.texts.append(own);
+            collectTexts(cell, row.texts);
+        }
         rows.push_back(std::move(row));
     }
     return rows;
@@ -158,10 +167,12 @@ engine::Node ScreenReader::box(const QString& kind) const
 
 std::vector<ScreenReader::Row> ScreenReader::resultRows() const
 {
-    return rowsUnder(node(u"panelRoot/page_result/ScrollView/view/content"_s));
+    return rowsUnder(node(u"panelRoot/page_result/ScrollView/view/content"_s),
+        { u"result"_s, u"root_scores"_s });
 }
 
 std::vector<ScreenReader::Row> ScreenReader::totalRows() const
 {
-    return rowsUnder(node(u"panelRoot/page_total/ScrollView/view/content"_s));
+    return rowsUnder(
+        node(u"panelRoot/page_total/ScrollView/view/content"_s), { u"result"_s, u"prize"_s });
 }

@@ -22,7 +22,8 @@ public:
     };
     struct Row {
         QString name;
-        QStringList texts; // the row's other texts, in the order they are laid out
+        // Result rows: the status (when shown) and the scores; total rows: the result and prize.
+        QStringList texts;
     };
 
     explicit ScreenReader(engine::Engine& engine);

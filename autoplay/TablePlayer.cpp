@@ -6,6 +6,7 @@
 #include "autoplay/ScreenReader.h"
 #include "core/Constants.h"
 #include "rules/BestArrangement.h"
+#include "rules/RumAlgorithm.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -106,7 +107,7 @@ bool TablePlayer::answerBoxes(PlayerContext& c)
     const engine::Node question = c.screen.box(u"QuestionBox"_s);
     if (question) {
         const QString asked = question.find(u"content"_s).text().simplified();
-        if (c.now > _expectQuestionUntil) {
+        if (c.wall > _expectQuestionUntil) {
             c.fail(u"the table asked something unexpected: "_s + asked);
             return true;
         }
@@ -205,7 +206,7 @@ bool TablePlayer::declare(PlayerContext& c)
     c.say(u"declare %1 (%2 points)"_s.arg(groupNames(groups))
               .arg(rules::best(hand, c.screen.joker()).point));
     c.finger.tap(c.screen.node(kDeclareToast + u"/btn_declare"_s));
-    _expectQuestionUntil = c.now + 10;
+    _expectQuestionUntil = c.wall + 10;
     _declaring = false;
     _out = true;
     c.moved(u"declare"_s);
@@ -228,9 +229,9 @@ bool TablePlayer::turn(PlayerContext& c)
         const bool still = layout == _layout;
         _layout = layout;
         if (!still || !c.screen.shown(u"btn_open"_s)
-            || (c.screen.joker() == 0 && c.now - _dealSeen < 3)) {
+            || (c.screen.joker() == 0 && c.wall - _dealSeen < 3)) {
             if (_dealSeen < 0)
-                _dealSeen = c.now;
+                _dealSeen = c.wall;
             c.waitFor(0.2);
             return false;
         }
@@ -238,6 +239,8 @@ bool TablePlayer::turn(PlayerContext& c)
         _inDeal = true;
         _drew = _out = _reported = _declaring = false;
         _finishCard = 0;
+        _finishAt = -1;
+        _noFinish = false;
         _drawAt = -1;
         _awaitTurnEnd = false;
         ++_deals;
@@ -250,7 +253,7 @@ bool TablePlayer::turn(PlayerContext& c)
         _discardAt = -1;
     if (hand.size() == 14) {
         // The discarded card is still on its way to the pile.
-        if (_discardAt >= 0 && c.now - _discardAt < 3)
+        if (_discardAt >= 0 && c.wall - _discardAt < 3)
             return false;
         if (_drawAt >= 0) {
             const int card = added(hand, _before);
@@ -270,7 +273,7 @@ bool TablePlayer::turn(PlayerContext& c)
     }
     if (_awaitTurnEnd)
         return false;
-    if (_drawAt >= 0 && c.now - _drawAt < 3)
+    if (_drawAt >= 0 && c.wall - _drawAt < 3)
         return false;
     draw(c, hand);
     return true;
@@ -283,7 +286,7 @@ void TablePlayer::draw(PlayerContext& c, const std::vector<int>& hand)
     if (!_drew && hopeless(hand, joker, now.point) && c.screen.enabled(kDrop)) {
         c.say(u"drop (the hand is worth %1 points)"_s.arg(now.point));
         c.finger.tap(c.screen.node(kDrop));
-        _expectQuestionUntil = c.now + 10;
+        _expectQuestionUntil = c.wall + 10;
         _out = true;
         c.moved(u"drop"_s);
         c.waitFor(1.0);
@@ -301,7 +304,7 @@ void TablePlayer::draw(PlayerContext& c, const std::vector<int>& hand)
     _drewOpen = open;
     _before = hand;
     _drew = true;
-    _drawAt = c.now;
+    _drawAt = c.wall;
     c.finger.drag(c.screen.node(open ? kOpen : kClosed).canvasPosition(), kHandEnd, 8);
     c.waitFor(0.5);
 }
@@ -314,7 +317,8 @@ void TablePlayer::discard(PlayerContext& c, const std::vector<int>& hand)
         // The card just taken from the open pile stays in the hand.
         if (_drewOpen && best.card == _taken)
             best = bestDiscardBut(hand, joker, _taken);
-        if (best.point == 0) {
+        if (best.point == 0 && !_noFinish) {
+            _arrangeTries = 0;
             std::vector<int> rest = hand;
             rest.erase(std::find(rest.begin(), rest.end(), best.card));
             _finishCard = best.card;
@@ -327,7 +331,7 @@ void TablePlayer::discard(PlayerContext& c, const std::vector<int>& hand)
                 c.say(u"discard %1 (%2 points left)"_s.arg(cardName(best.card)).arg(best.point));
                 c.finger.drag(card.at + kVisiblePart, c.screen.node(kOpen).canvasPosition());
                 _awaitTurnEnd = true;
-                _discardAt = c.now;
+                _discardAt = c.wall;
                 c.moved(u"discard"_s);
                 c.waitFor(1.0);
                 return;
@@ -335,20 +339,35 @@ void TablePlayer::discard(PlayerContext& c, const std::vector<int>& hand)
         return;
     }
     // The rest is laid out in its melds: the last card goes on the finish slot.
+    std::vector<std::vector<int>> groups = c.screen.groups();
+    for (auto& group : groups)
+        if (const auto it = std::find(group.begin(), group.end(), _finishCard); it != group.end()) {
+            group.erase(it);
+            break;
+        }
+    std::erase_if(groups, [](const auto& g) { return g.empty(); });
+    if (RumAlgorithm().analyzeCards(groups, joker).point != 0) {
+        // The layout did not come out as planned: lay it out again, or discard at last.
+        std::vector<int> rest = hand;
+        rest.erase(std::find(rest.begin(), rest.end(), _finishCard));
+        if (++_arrangeTries <= 3) {
+            _arranger.start(rules::best(rest, joker).groups);
+            _arranger.step(c);
+            return;
+        }
+        _finishCard = 0;
+        _arrangeTries = 0;
+        _noFinish = true;
+        discard(c, hand);
+        return;
+    }
     for (const ScreenReader::Card& card : c.screen.hand())
         if (card.code == _finishCard) {
-            std::vector<std::vector<int>> groups = c.screen.groups();
-            for (auto& group : groups)
-                if (const auto it = std::find(group.begin(), group.end(), _finishCard);
-                    it != group.end()) {
-                    group.erase(it);
-                    break;
-                }
-            std::erase_if(groups, [](const auto& g) { return g.empty(); });
             c.say(u"finish with %1: %2"_s.arg(cardName(_finishCard), groupNames(groups)));
             c.finger.drag(card.at + kVisiblePart, c.screen.node(kFinish).canvasPosition());
-            _expectQuestionUntil = c.now + 10;
+            _expectQuestionUntil = c.wall + 10;
             _out = true;
+            _finishAt = c.wall;
             c.moved(u"finish"_s);
             c.waitFor(1.0);
             return;

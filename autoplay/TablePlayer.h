@@ -37,6 +37,9 @@ private:
     bool _out = false; // finished, declared or dropped: nothing to do until the result
     int _finishCard = 0; // the card to put on the finish slot once the hand is arranged
     bool _declaring = false;
+    int _arrangeTries = 0;
+    double _finishAt = -1; // frame time of the finish, until the server takes it
+    bool _noFinish = false; // this turn discards even with a finished hand
     double _expectQuestionUntil = -1;
     double _drawAt = -1; // frame time of the last draw, until the card is in the hand
     bool _drewOpen = false;
