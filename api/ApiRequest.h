@@ -20,4 +20,14 @@ QCoro::Task<CommonResult<T>> request(std::string url, std::string method,
     co_return CommonResult<T>::parse(text);
 }
 
+// A money-moving operation: sent with HttpUtils::SendOnce, so it is carried out at most once.
+template <class T>
+QCoro::Task<CommonResult<T>> requestOnce(std::string url, std::string method,
+    std::optional<Params> query = std::nullopt, std::optional<Params> body = std::nullopt)
+{
+    const std::string text = co_await HttpUtils::SendOnce(
+        std::move(url), std::move(method), std::move(query), std::move(body));
+    co_return CommonResult<T>::parse(text);
+}
+
 } // namespace api

@@ -5,6 +5,7 @@
 #include "net/HttpUtils.h"
 
 using api::request;
+using api::requestOnce;
 
 QCoro::Task<CommonResult<RefreshToken>> UserApi::mobileLogin(
     std::string account, std::string password)
@@ -81,7 +82,8 @@ QCoro::Task<CommonResult<nlohmann::json>> UserApi::updateRerrer(std::string data
 QCoro::Task<CommonResult<nlohmann::json>> UserApi::getReward(int activityId)
 {
     Params body { { "activityId", std::int64_t { activityId } } };
-    co_return co_await request<nlohmann::json>("activities/collect", "POST", std::nullopt, body);
+    co_return co_await requestOnce<nlohmann::json>(
+        "activities/collect", "POST", std::nullopt, body);
 }
 
 QCoro::Task<CommonResult<std::vector<MessageModel>>> UserApi::getMessage()
@@ -96,7 +98,8 @@ QCoro::Task<CommonResult<nlohmann::json>> UserApi::lookMessage(
 {
     Params body { { "messageId", std::move(messageId) },
         { "messageType", std::int64_t { messageType } } };
-    co_return co_await request<nlohmann::json>("email/status/update", "POST", std::nullopt, body);
+    co_return co_await requestOnce<nlohmann::json>(
+        "email/status/update", "POST", std::nullopt, body);
 }
 
 QCoro::Task<std::string> UserApi::getIp()

@@ -5,6 +5,7 @@
 #include <QDebug>
 
 using api::request;
+using api::requestOnce;
 
 namespace {
 
@@ -20,7 +21,7 @@ ParamValue text(const std::optional<std::string>& value)
 QCoro::Task<CommonResult<RechargeLink>> WalletApi::getRechargeLink(int amount, std::string)
 {
     Params query { { "amount", std::int64_t { amount } }, { "mode", "" } };
-    co_return co_await request<RechargeLink>("order/recharge/web/link/get", "GET", query);
+    co_return co_await requestOnce<RechargeLink>("order/recharge/web/link/get", "GET", query);
 }
 
 QCoro::Task<CommonResult<std::vector<std::string>>> WalletApi::getWithdrawMethods()
@@ -39,7 +40,7 @@ QCoro::Task<CommonResult<ITransactionModel>> WalletApi::withdraw(WithdrawModel d
         { "paytm", text(data.paytm) }, { "vpa", text(data.vpa) },
         { "holderName", text(data.holderName) }, { "bankAccount", text(data.bankAccount) },
         { "ifsc", text(data.ifsc) } };
-    co_return co_await request<ITransactionModel>(
+    co_return co_await requestOnce<ITransactionModel>(
         "wallet/withdraw/process", "POST", std::nullopt, body);
 }
 

@@ -75,8 +75,14 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     const QCommandLineOption pin(QStringLiteral("pin"),
         QStringLiteral("Autoplay: the PIN the local sandbox sends (default 123456)."),
         QStringLiteral("code"));
-    parser.addOptions({ dataDir, settingsFile, screenshot, after, autoplay, games, variant, seats,
-        cash, shots, pin });
+    const QCommandLineOption record(QStringLiteral("record"),
+        QStringLiteral("Write the game-server traffic to a file as JSON lines."),
+        QStringLiteral("file"));
+    const QCommandLineOption replay(QStringLiteral("replay"),
+        QStringLiteral("Play a recorded session in place of the game server."),
+        QStringLiteral("file"));
+    parser.addOptions({ dataDir, settingsFile, screenshot, after, record, replay, autoplay, games,
+        variant, seats, cash, shots, pin });
     for (const auto& setting : settings)
         parser.addOption(QCommandLineOption(QString::fromLatin1(setting.option),
             QString::fromLatin1(setting.help), QStringLiteral("value")));
@@ -111,6 +117,12 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
             error = QStringLiteral("--after takes a number of seconds");
             return std::nullopt;
         }
+    }
+    options.record = parser.value(record);
+    options.replay = parser.value(replay);
+    if (!options.record.isEmpty() && !options.replay.isEmpty()) {
+        error = QStringLiteral("--record and --replay cannot be used together");
+        return std::nullopt;
     }
     for (const auto& setting : settings)
         options.*setting.field = parser.value(QString::fromLatin1(setting.option));

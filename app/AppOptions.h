@@ -27,6 +27,10 @@ struct AppOptions {
     double screenshotAfter = 1.0;
     // The built-in player (--autoplay and its options).
     AutoplayOptions autoplay;
+    // Write the session's hub traffic to this file, or play this file to the app in place of
+    // the game server (one of the two at most).
+    QString record;
+    QString replay;
 
     // Parses the command line; on a usage error returns nothing and fills `error`.
     static std::optional<AppOptions> parse(const QStringList& arguments, QString& error);

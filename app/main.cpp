@@ -1,6 +1,7 @@
 // The rummy app: options, the data folder, the debug log, the registry and the engine, then the
 // start-up scene.
 #include "app/AppOptions.h"
+#include "app/RecordReplay.h"
 #include "app/Scenes.h"
 #include "app/Screenshot.h"
 #include "autoplay/AutoPlayer.h"
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 #include "net/NetLog.h"
 #include "world/GameControl.h"
+#include "world/RumWorld.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -50,7 +52,18 @@ int main(int argc, char** argv)
 
     engine::EngineOptions engineOptions;
     engineOptions.showWindow = options->screenshot.isEmpty();
+    // A recorded session and its replay step the same frames.
+    if (!options->record.isEmpty() || !options->replay.isEmpty())
+        engineOptions.fixedStep = 1.0 / 60;
     auto engine = std::make_unique<engine::Engine>(engineOptions);
+    auto recordReplay = RecordReplay::start(*options, Constants::world(), *engine, error);
+    if (!recordReplay) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        engine.reset();
+        GameControl::shutdown();
+        Constants::shutdown();
+        return 2;
+    }
     registerScenes(*engine);
     ResLoder::loadScene(QStringLiteral("Loading"), 0);
 
@@ -74,6 +87,7 @@ int main(int argc, char** argv)
     // The scenes' views use the registry's services: they go first.
     player.reset();
     screenshot.reset();
+    recordReplay.reset();
     engine.reset();
     GameControl::shutdown();
     Constants::shutdown();

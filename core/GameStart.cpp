@@ -26,6 +26,16 @@ void showMessage(OptionBase option)
     Constants::EventBus().Post(QStringLiteral("message_open"), option);
 }
 
+// The network box: only its confirm closes it, and that starts the sequence again.
+void showNetworkMessage()
+{
+    OptionBase option;
+    option.message = Constants::i18n().text(QStringLiteral("text_warm_network"));
+    option.force = true;
+    option.confirmCallBack = [] { ResLoder::loadScene(QStringLiteral("Loading"), 0); };
+    showMessage(std::move(option));
+}
+
 } // namespace
 
 GameStart::GameStart(const engine::SceneContext& context)
@@ -82,11 +92,7 @@ engine::Task<> GameStart::getGameConfig()
             QStringLiteral("game configuration failed: ") + QString::fromUtf8(error.what()));
     }
     if (!reply || !reply->succ || !reply->data) {
-        OptionBase option;
-        option.message = Constants::i18n().text(QStringLiteral("text_warm_network"));
-        option.force = true;
-        option.confirmCallBack = [] { ResLoder::loadScene(QStringLiteral("Loading"), 0); };
-        showMessage(std::move(option));
+        showNetworkMessage();
         co_return;
     }
     Config::gameConfig = *reply->data;
@@ -138,9 +144,22 @@ engine::Task<> GameStart::autoLogin()
         co_return;
     }
     Constants::updateAccessToken(token);
-    const auto reply = co_await UserApi::refreshToken();
-    if (reply.succ && reply.data) {
-        const std::string newToken = reply.data->token;
+    // A refresh without a usable reply (no connection, an undecodable body) is a network
+    // failure, not a refusal: the player gets the network box and can try again, and the
+    // stored token is kept.
+    std::optional<CommonResult<RefreshToken>> reply;
+    try {
+        reply = co_await UserApi::refreshToken();
+    } catch (const engine::FlowCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        engine::log(QStringLiteral("token refresh failed: ") + QString::fromUtf8(error.what()));
+        showNetworkMessage();
+        co_return;
+    }
+    // An accepted refresh without a token cannot sign anyone in: it counts as refused.
+    if (reply->succ && reply->data && !reply->data->token.empty()) {
+        const std::string newToken = reply->data->token;
         updateLoginHistoryInfo(token, newToken);
         Constants::updateAccessToken(newToken);
         ResLoder::loadScene(QStringLiteral("hall"), 0);

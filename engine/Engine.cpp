@@ -68,6 +68,13 @@ Engine::Engine(EngineOptions options)
     fit();
     if (_options.showWindow)
         _window->show();
+    // The start-up measurements read this line.
+    QObject::connect(_window.get(), &QQuickWindow::frameSwapped, _window.get(), [this] {
+        if (_firstFramePending) {
+            _firstFramePending = false;
+            log(u"first frame of scene "_s + _sceneName);
+        }
+    });
 
     _timer.setTimerType(Qt::PreciseTimer);
     _timer.setInterval(16);
@@ -151,6 +158,7 @@ void Engine::switchScene(const QString& name)
 {
     endScene();
     _sceneName = name;
+    _firstFramePending = true;
     log(u"load scene "_s + name);
 
     const QUrl url = _options.sceneBaseUrl.resolved(QUrl(name + u".qml"_s));
@@ -216,8 +224,8 @@ void Engine::stop()
 
 void Engine::onTimer()
 {
-    const double dt = std::clamp(double(_elapsed.restart()) / 1000.0, 0.0, 0.1);
-    step(dt);
+    const double measured = std::clamp(double(_elapsed.restart()) / 1000.0, 0.0, 0.1);
+    step(_options.fixedStep > 0 ? _options.fixedStep : measured);
 }
 
 int Engine::addFrameCallback(FrameClock::FrameCallback callback)

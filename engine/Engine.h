@@ -36,6 +36,9 @@ struct EngineOptions {
     QString title = QStringLiteral("Rummy");
     QSize windowSize = QSize(1280, 720);
     bool showWindow = true;
+    // Seconds each frame of start() advances the clock by; 0 measures the time elapsed. A
+    // fixed step makes frame time a function of the frame number (recorded sessions).
+    double fixedStep = 0;
 };
 
 // The one engine of the process (tests: of one test). Owns the QML engine, the window with its
@@ -81,7 +84,7 @@ public:
     void step(double dt);
     double time() const { return _clock.time(); }
     // Drives step() from a 16 ms precise timer with the measured elapsed time (at most 0.1 s
-    // per frame).
+    // per frame), or with the options' fixed step.
     void start();
     void stop();
     bool isRunning() const { return _timer.isActive(); }
@@ -118,6 +121,8 @@ private:
     QHash<QString, SceneFactory> _factories;
     std::optional<QString> _pendingScene;
     QString _sceneName;
+    // A scene was loaded and no frame has shown it yet ("first frame of scene NAME" is logged).
+    bool _firstFramePending = false;
     QPointer<QQuickItem> _sceneRoot;
     std::unique_ptr<SceneController> _controller;
 

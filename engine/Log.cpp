@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -13,8 +14,62 @@ Log& Log::instance()
     return log;
 }
 
-void Log::write(const QString& line)
+namespace {
+
+bool needsEscape(char16_t c)
 {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028
+        || c == 0x2029
+        // Direction overrides and isolates: they make a line read other than it is.
+        || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+void appendEscape(QString& out, char16_t c)
+{
+    switch (c) {
+    case u'\n':
+        out += u"\\n"_s;
+        return;
+    case u'\r':
+        out += u"\\r"_s;
+        return;
+    case u'\t':
+        out += u"\\t"_s;
+        return;
+    default:
+        break;
+    }
+    if (c < 0x100)
+        out += u"\\x%1"_s.arg(unsigned(c), 2, 16, QChar(u'0'));
+    else
+        out += u"\\u%1"_s.arg(unsigned(c), 4, 16, QChar(u'0'));
+}
+
+} // namespace
+
+QString Log::clean(const QString& line)
+{
+    // Cut before escaping, so that a huge line costs no more than a long one.
+    const qsizetype kept = std::min(line.size(), kMaxLineChars);
+    QString out;
+    out.reserve(kept + 16);
+    for (qsizetype i = 0; i < kept; ++i) {
+        const char16_t c = line[i].unicode();
+        if (needsEscape(c))
+            appendEscape(out, c);
+        else
+            out += QChar(c);
+    }
+    if (kept < line.size() || out.size() > kMaxLineChars) {
+        out.truncate(kMaxLineChars);
+        out += u" [cut, %1 characters in all]"_s.arg(line.size());
+    }
+    return out;
+}
+
+void Log::write(const QString& raw)
+{
+    const QString line = clean(raw);
     _lines.push_back(line);
     while (_lines.size() > kKeptLines)
         _lines.pop_front();
@@ -25,13 +80,28 @@ void Log::write(const QString& line)
         std::fflush(stderr);
     }
     if (_file.isOpen()) {
+        if (_file.size() > 0 && _file.size() + stamped.size() > _maxFileBytes)
+            rotate();
         _file.write(stamped);
         _file.flush();
     }
 }
 
-bool Log::setFile(const QString& path)
+void Log::rotate()
 {
+    const QString path = _file.fileName();
+    const QString previous = path + u".1"_s;
+    _file.close();
+    QFile::remove(previous);
+    QFile::rename(path, previous);
+    _file.setFileName(path);
+    // Should the new file not open, the log goes on to stderr and the ring.
+    _file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+}
+
+bool Log::setFile(const QString& path, qint64 maxBytes)
+{
+    _maxFileBytes = maxBytes;
     if (_file.isOpen())
         _file.close();
     if (path.isEmpty())

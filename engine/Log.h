@@ -10,15 +10,23 @@ namespace engine {
 // The debug log: short English lines to stderr, to a file in the data folder (appended, flushed
 // per line) and to a memory ring of the last lines for a debug view. Callers must never write a
 // secret here (tokens, PINs, passwords, payment links): the log is meant to be read and shared.
+//
+// Lines often quote what a server sent, so every line is made safe first: control and line
+// separator characters are written as escapes (one call is one line; nobody can forge a line),
+// and a very long line is cut. The file is rotated at a fixed size, keeping one previous file
+// (the file's name with ".1" added).
 class Log {
 public:
     static constexpr int kKeptLines = 200;
+    static constexpr qsizetype kMaxLineChars = 2000;
+    static constexpr qint64 kDefaultMaxFileBytes = 2 * 1024 * 1024;
 
     static Log& instance();
 
     void write(const QString& line);
-    // Appends to this file from now on; an empty path stops writing to a file.
-    bool setFile(const QString& path);
+    // Appends to this file from now on; an empty path stops writing to a file. Once the file
+    // would pass `maxBytes`, it becomes the previous file and a new one is started.
+    bool setFile(const QString& path, qint64 maxBytes = kDefaultMaxFileBytes);
     // Whether lines also go to stderr (on by default).
     void setEcho(bool echo) { _echo = echo; }
     // The last kept lines, oldest first, without time stamps.
@@ -26,14 +34,19 @@ public:
     bool contains(const QString& text) const;
     void clear();
 
+    // `line` as it is written: escaped and cut.
+    static QString clean(const QString& line);
+
     // Routes qDebug/qWarning/qCritical/qFatal messages into this log.
     static void installMessageHandler();
 
 private:
     Log() = default;
+    void rotate();
 
     std::deque<QString> _lines;
     QFile _file;
+    qint64 _maxFileBytes = kDefaultMaxFileBytes;
     bool _echo = true;
 };
 

@@ -26,13 +26,6 @@ void HallMessage::ask(const QString& text, std::function<void()> yes, std::funct
     Constants::EventBus().Post(QStringLiteral("question_open"), option);
 }
 
-void HallMessage::toast(const QString& text)
-{
-    OptionBase option;
-    option.message = text;
-    Constants::EventBus().Post(QStringLiteral("toast_message"), option);
-}
-
 QString todayShortDate()
 {
     return TimeUtils::getDateString(QDateTime::currentDateTime());

@@ -17,8 +17,6 @@ public:
         const QString& key, std::function<void()> confirm = {}, bool force = false);
     // "question_open": `yes` runs on confirm, `no` on the no button.
     static void ask(const QString& text, std::function<void()> yes, std::function<void()> no = {});
-    // "toast_message".
-    static void toast(const QString& text);
 };
 
 // Today's short date text, the form the lobby's once-a-day keys are stored in.

@@ -9,7 +9,6 @@
 #include "lobby/RoomListItem.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -26,8 +25,6 @@ QString headerPath(int i)
 {
     return headPath + u"/title"_s + QString::number(i + 1);
 }
-
-const std::vector<IRoomConfig> noRooms;
 
 std::vector<IRoomConfig> roomsOf(int type)
 {

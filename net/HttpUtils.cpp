@@ -3,6 +3,8 @@
 #include "core/Config.h"
 #include "net/HttpError.h"
 #include "net/NetLog.h"
+#include "net/OneShotBody.h"
+#include "net/ReplyLimits.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
@@ -11,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QUrl>
+#include <QUuid>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -117,8 +120,15 @@ QString loggableAddress(const QUrl& url)
 }
 
 // Qt's error texts quote the whole address; replace it by its loggable form.
-QString errorMessage(const QNetworkReply& reply)
+QString errorMessage(const QNetworkReply& reply, const ReplyLimits& limits)
 {
+    if (limits.breach() != ReplyLimits::Breach::None)
+        return limits.reason();
+    // The transfer time-out is the only thing that cancels a reply other than the limits.
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("timed out waiting for the reply");
+    if (reply.error() == QNetworkReply::ContentReSendError)
+        return QStringLiteral("connection lost before the reply; the request was not sent again");
     QString message = reply.errorString();
     const QUrl& url = reply.request().url();
     const QString safe = loggableAddress(url);
@@ -130,8 +140,10 @@ QString errorMessage(const QNetworkReply& reply)
 
 // True when the server's reply never arrived complete. Errors that stand for the HTTP status
 // itself (4xx, 5xx) are not failures: their body is the server's envelope.
-bool noServerReply(const QNetworkReply& reply)
+bool noServerReply(const QNetworkReply& reply, const ReplyLimits& limits)
 {
+    if (limits.breach() != ReplyLimits::Breach::None)
+        return true;
     if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return true;
     const auto error = reply.error();
@@ -193,6 +205,18 @@ void HttpUtils::InitClient()
 QCoro::Task<std::string> HttpUtils::Send(
     std::string url, std::string method, std::optional<Params> query, std::optional<Params> body)
 {
+    return send(std::move(url), std::move(method), std::move(query), std::move(body), false);
+}
+
+QCoro::Task<std::string> HttpUtils::SendOnce(
+    std::string url, std::string method, std::optional<Params> query, std::optional<Params> body)
+{
+    return send(std::move(url), std::move(method), std::move(query), std::move(body), true);
+}
+
+QCoro::Task<std::string> HttpUtils::send(std::string url, std::string method,
+    std::optional<Params> query, std::optional<Params> body, bool once)
+{
     std::string address = Config::baseUrl + "/" + url;
     if (query) {
         address += '?';
@@ -216,11 +240,26 @@ QCoro::Task<std::string> HttpUtils::Send(
     request.setRawHeader("city", headerValue(Config::city));
     request.setRawHeader("apkVersion", QByteArrayLiteral("10"));
     request.setRawHeader("country", headerValue(Config::country));
+    if (once)
+        request.setRawHeader(
+            requestIdHeader, QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
 
     InFlight inFlight(_requestCount);
     auto& client = sendClient();
     ReplyPtr reply;
-    if (verb == "POST" && body) {
+    if (once) {
+        // Streamed from a body that cannot be rewound, so Qt cannot send it again; and on a
+        // client of its own, so it never goes out on a kept connection that the server may be
+        // closing (the one case in which a resend would have been harmless). The client goes
+        // with the reply.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, content.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        QNetworkAccessManager* own = newClient();
+        auto* device = new OneShotBody(content);
+        reply.reset(own->sendCustomRequest(request, verb, device));
+        device->setParent(reply.get());
+        QObject::connect(reply.get(), &QObject::destroyed, own, &QObject::deleteLater);
+    } else if (verb == "POST" && body) {
         reply.reset(client.post(request, content));
     } else if (verb == "POST") {
         // Not post(): given no data, Qt moves the address's query into a form body.
@@ -231,11 +270,12 @@ QCoro::Task<std::string> HttpUtils::Send(
     } else {
         reply.reset(client.get(request));
     }
+    const ReplyLimits limits(*reply, SendDeadlineMs, MaxReplyBytes);
     co_await reply.get();
 
-    if (noServerReply(*reply)) {
+    if (noServerReply(*reply, limits)) {
         throw HttpError(verb.toStdString() + " " + loggableAddress(target).toStdString() + ": "
-            + errorMessage(*reply).toStdString());
+            + errorMessage(*reply, limits).toStdString());
     }
     co_return reply->readAll().toStdString();
 }
@@ -247,11 +287,13 @@ QCoro::Task<std::string> HttpUtils::sendRaw(std::string url)
     QNetworkRequest request = plainRequest(QUrl(QString::fromStdString(url)));
     request.setRawHeader("Accept", QByteArrayLiteral("application/json"));
     ReplyPtr reply(otherHttpClient().get(request));
+    // The time-out of the shared client bounds the whole fetch, not only a silence.
+    const ReplyLimits limits(*reply, TimeOut * 1000, MaxReplyBytes);
     co_await reply.get();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
-        net::log(QStringLiteral("Unknown exception: ") + errorMessage(*reply));
+    if (reply->error() != QNetworkReply::NoError || limits.breach() != ReplyLimits::Breach::None) {
+        net::log(QStringLiteral("Unknown exception: ") + errorMessage(*reply, limits));
     } else if (status < 200 || status > 299) {
         net::log(QStringLiteral("Unknown exception: %1 answered with status %2")
                      .arg(loggableAddress(reply->request().url()))

@@ -3,6 +3,7 @@
 #include "net/Params.h"
 
 #include <QCoroTask>
+#include <QtGlobal>
 #include <optional>
 #include <string>
 
@@ -10,21 +11,36 @@ class QNetworkAccessManager;
 
 // The REST transport. Send talks to the REST server under Config::baseUrl with the server's
 // headers and returns the reply body whatever the HTTP status; sendRaw fetches an absolute
-// address with none of them. A request that gets no reply throws HttpError.
+// address with none of them. A request that gets no complete reply within its time limits and
+// size cap throws HttpError.
 class HttpUtils {
 public:
     HttpUtils() = delete;
 
     // Time-out of sendRaw's shared client, seconds; read once by InitClient.
     static inline int TimeOut = 10;
-    // Time-out of a whole Send transfer, milliseconds: a server that never answers must not
-    // hold a screen's flow forever.
+    // Inactivity time-out of a Send transfer, milliseconds: a server that never answers must
+    // not hold a screen's flow forever.
     static inline int SendTimeOutMs = 30000;
+    // Deadline of a whole Send transfer, milliseconds, however steadily bytes arrive.
+    static inline int SendDeadlineMs = 60000;
+    // Largest reply body taken, bytes (Send and sendRaw); a larger one fails like an
+    // undecodable one, and is cut off as soon as it shows.
+    static inline qint64 MaxReplyBytes = 4 * 1024 * 1024;
+    // Header of the request id that SendOnce gives each request.
+    static constexpr const char* requestIdHeader = "x-request-id";
 
     // `url` is relative to Config::baseUrl, without a leading slash. Only "POST" (exactly) is
     // sent as POST; anything else as GET. A query given, even empty, adds "?" and its text;
     // a body given is sent as one JSON object in the dictionary's order.
     static QCoro::Task<std::string> Send(std::string url, std::string method,
+        std::optional<Params> query = std::nullopt, std::optional<Params> body = std::nullopt);
+
+    // Send for requests that move money: the request carries a fresh id in "x-request-id" (the
+    // server carries out one request per id), and the transport never sends it a second time.
+    // A connection lost before the reply fails it with HttpError; whether it was carried out is
+    // then for the server's records to say.
+    static QCoro::Task<std::string> SendOnce(std::string url, std::string method,
         std::optional<Params> query = std::nullopt, std::optional<Params> body = std::nullopt);
 
     // A plain GET of an absolute address through the shared client; "" on any failure,
@@ -42,6 +58,8 @@ public:
     static void setRequestCount(int num) { _requestCount = num; }
 
 private:
+    static QCoro::Task<std::string> send(std::string url, std::string method,
+        std::optional<Params> query, std::optional<Params> body, bool once);
     static QNetworkAccessManager& otherHttpClient();
     static QNetworkAccessManager& sendClient();
 

@@ -42,8 +42,12 @@ Accounts::Accounts(Database& db, Clock& clock, int withdrawLimit)
 int Accounts::create(
     const std::string& mobileNo, const std::string& password, const std::string& channel)
 {
-    // Hash before the transaction: it takes a noticeable fraction of a second.
-    const std::string hash = Crypto::hashPassword(password);
+    return createWithHash(mobileNo, Crypto::hashPassword(password), channel);
+}
+
+int Accounts::createWithHash(
+    const std::string& mobileNo, const std::string& passwordHash, const std::string& channel)
+{
     DbTransaction tx(_db.sql());
     if (findByMobile(mobileNo))
         throw ApiError(ApiError::Kind::Conflict,
@@ -57,7 +61,7 @@ int Accounts::create(
         "VALUES (?, ?, ?, ?, ?, ?, ?)");
     q.bind(1, uid);
     q.bind(2, mobileNo);
-    q.bind(3, hash);
+    q.bind(3, passwordHash);
     q.bind(4, "Player" + mobileNo.substr(mobileNo.size() - 4));
     q.bind(5, img);
     q.bind(6, channel);
@@ -100,17 +104,19 @@ std::optional<Accounts::Account> Accounts::find(int uid)
     return a;
 }
 
-bool Accounts::checkPassword(int uid, const std::string& password)
+std::optional<std::string> Accounts::passwordHash(int uid)
 {
     SQLite::Statement q(_db.sql(), "SELECT password_hash FROM accounts WHERE uid = ?");
     q.bind(1, uid);
-    return q.executeStep() && Crypto::verifyPassword(q.getColumn(0).getString(), password);
+    if (!q.executeStep())
+        return std::nullopt;
+    return q.getColumn(0).getString();
 }
 
-void Accounts::setPassword(int uid, const std::string& password)
+void Accounts::setPasswordHash(int uid, const std::string& passwordHash)
 {
     SQLite::Statement q(_db.sql(), "UPDATE accounts SET password_hash = ? WHERE uid = ?");
-    q.bind(1, Crypto::hashPassword(password));
+    q.bind(1, passwordHash);
     q.bind(2, uid);
     q.exec();
 }

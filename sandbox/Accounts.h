@@ -28,13 +28,18 @@ public:
 
     Accounts(Database& db, Clock& clock, int withdrawLimit);
 
-    // Creates an account with a random stock avatar; refuses (Conflict) a number in use.
+    // Creates an account with a random stock avatar and the password's Argon2id string
+    // (PasswordHasher); refuses (Conflict) a number in use.
+    int createWithHash(
+        const std::string& mobileNo, const std::string& passwordHash, const std::string& channel);
+    // The same, hashing `password` here on the calling thread (seeding, tests).
     int create(
         const std::string& mobileNo, const std::string& password, const std::string& channel);
     std::optional<int> findByMobile(const std::string& mobileNo);
     std::optional<Account> find(int uid);
-    bool checkPassword(int uid, const std::string& password);
-    void setPassword(int uid, const std::string& password);
+    // The Argon2id string of the account's password.
+    std::optional<std::string> passwordHash(int uid);
+    void setPasswordHash(int uid, const std::string& passwordHash);
     void set(int uid, Field field, const std::string& value);
     void clearNeedRbi(int uid);
 

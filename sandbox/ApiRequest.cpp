@@ -2,6 +2,8 @@
 
 #include "sandbox/ApiError.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 [[noreturn]] void refuse(const std::string& message)
@@ -31,16 +33,19 @@ std::string trimmed(const std::string& s)
 } // namespace
 
 ApiRequest::ApiRequest(const QHttpServerRequest& request, QString origin)
-    : _request(request)
-    , _origin(std::move(origin))
+    : _origin(std::move(origin))
     , _query(request.query())
+    , _target(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority))
+    , _method(int(request.method()))
+    , _rawBody(request.body())
+    , _headers(request.headers())
 {
 }
 
 QString ApiRequest::header(const char* name) const
 {
     const QByteArray wanted(name);
-    for (const auto& [key, value] : _request.headers())
+    for (const auto& [key, value] : _headers)
         if (key.compare(wanted, Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(value);
     return {};
@@ -81,7 +86,7 @@ std::int64_t ApiRequest::queryInt(const char* key, std::optional<std::int64_t> f
 const nlohmann::json& ApiRequest::body() const
 {
     if (!_body) {
-        const QByteArray raw = _request.body();
+        const QByteArray& raw = _rawBody;
         if (raw.trimmed().isEmpty()) {
             _body = nlohmann::json::object();
         } else {
@@ -141,4 +146,15 @@ std::int64_t ApiRequest::bodyInt(const char* key) const
         || (v->is_number_unsigned() && v->get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
         refuse(std::string(key) + " must be a whole number");
     return v->get<std::int64_t>();
+}
+
+std::string ApiRequest::fingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(_target);
+    hash.addData("\n");
+    hash.addData(QByteArray::number(_method));
+    hash.addData("\n");
+    hash.addData(_rawBody);
+    return hash.result().toHex().toStdString();
 }

@@ -13,10 +13,14 @@
 // and the sandbox's own origin for the addresses it hands out.
 class ApiRequest {
 public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
     ApiRequest(const QHttpServerRequest& request, QString origin);
 
     QString origin() const { return _origin; }
     QString header(const char* name) const;
+    // What makes two requests the same request: method, path, query and body (SHA-256, hex).
+    std::string fingerprint() const;
 
     // The signed-in player; set by the REST layer for operations that need one.
     int uid() const { return _uid; }
@@ -44,9 +48,13 @@ private:
     const nlohmann::json& body() const;
     const nlohmann::json* member(const char* key) const;
 
-    const QHttpServerRequest& _request;
     QString _origin;
     QUrlQuery _query;
+    QByteArray _target; // path and query, as sent
+    int _method = 0;
+    // Copies (shared, not deep): an operation may read them after the request has gone.
+    QByteArray _rawBody;
+    Headers _headers;
     mutable std::optional<nlohmann::json> _body;
     int _uid = 0;
     std::string _message = "success";

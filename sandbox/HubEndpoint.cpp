@@ -21,12 +21,6 @@ QHttpServerResponse json(const nlohmann::json& body)
     return HttpRouter::text(kJson, QByteArray::fromStdString(body.dump()));
 }
 
-bool isUpgrade(const QHttpServerRequest& request)
-{
-    return HttpRouter::headerValue(request, "upgrade").compare("websocket", Qt::CaseInsensitive)
-        == 0;
-}
-
 } // namespace
 
 HubEndpoint::HubEndpoint(HttpRouter& router, const QString& path, const HubSession::Limits& limits,
@@ -98,7 +92,10 @@ QHttpServerResponse HubEndpoint::refuse(const QHttpServerRequest& request) const
 {
     const QString id = idOf(request);
     const auto found = _connections.constFind(id);
-    if (isUpgrade(request)) {
+    // The id stays free for a proper upgrade until it expires.
+    if (HttpRouter::asksForWebSocket(request) && !HttpRouter::isWebSocketUpgrade(request))
+        return HttpRouter::text(kText, "A WebSocket upgrade needs \"Connection: Upgrade\"\n", 400);
+    if (HttpRouter::isWebSocketUpgrade(request)) {
         if (found == _connections.cend())
             return HttpRouter::text(kText, "No connection with that ID\n", 404);
         return HttpRouter::text(kText, "The connection is already in use\n", 409);

@@ -13,7 +13,7 @@ bool HubUpgradeRule::matches(
 {
     if (!QHttpServerRouterRule::matches(request, match))
         return false;
-    return HttpRouter::headerValue(request, "upgrade").compare("websocket", Qt::CaseInsensitive)
-        == 0
-        && _accept(request);
+    // Without "Connection: Upgrade" the HTTP server reads the request as a plain GET: taking
+    // it here would answer nothing and hold its connection id.
+    return HttpRouter::isWebSocketUpgrade(request) && _accept(request);
 }

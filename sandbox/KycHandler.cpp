@@ -59,8 +59,8 @@ void KycHandler::install(RestApi& api)
             return _kyc.record(r.uid());
         const std::string pinId = r.queryText("pinId", std::nullopt, 64);
         const std::string pinCode = r.queryText("pinCode", std::nullopt, 16);
-        const std::string mobile = _pins.verify(pinId, pinCode, Pins::Purpose::Kyc, r.uid());
-        _kyc.setMobile(r.uid(), mobile);
+        const std::string mobile = _pins.check(pinId, pinCode, Pins::Purpose::Kyc, r.uid());
+        _pins.use(pinId, [&] { _kyc.setMobile(r.uid(), mobile); });
         r.setMessage("Mobile number verified");
         return { { "mobileNo", mobile } };
     });

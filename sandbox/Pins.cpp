@@ -18,10 +18,11 @@ const char* purposeName(Pins::Purpose purpose)
 
 } // namespace
 
-Pins::Pins(Database& db, Clock& clock, std::string code)
+Pins::Pins(Database& db, Clock& clock, std::string code, int perMinute)
     : _db(db)
     , _clock(clock)
     , _code(std::move(code))
+    , _perMinute(perMinute)
 {
 }
 
@@ -38,6 +39,11 @@ std::string Pins::send(const std::string& mobileNo, Purpose purpose, std::option
             throw ApiError(ApiError::Kind::TooMany,
                 "Please wait " + std::to_string(wait) + " seconds before requesting another PIN");
     }
+    SQLite::Statement recent(_db.sql(), "SELECT COUNT(*) FROM pins WHERE created_at > ?");
+    recent.bind(1, now - 60);
+    if (recent.executeStep() && recent.getColumn(0).getInt() >= _perMinute)
+        throw ApiError(ApiError::Kind::TooMany,
+            "Too many PIN requests right now, please try again in a minute");
     const std::string pinId = Crypto::randomHex(16);
     SQLite::Statement q(_db.sql(),
         "INSERT INTO pins (pin_id, mobile_no, purpose, uid, created_at) VALUES (?, ?, ?, ?, ?)");
@@ -57,10 +63,9 @@ std::string Pins::send(const std::string& mobileNo, Purpose purpose, std::option
     return pinId;
 }
 
-std::string Pins::verify(
+std::string Pins::check(
     const std::string& pinId, const std::string& code, Purpose purpose, std::optional<int> uid)
 {
-    DbTransaction tx(_db.sql());
     SQLite::Statement q(_db.sql(),
         "SELECT mobile_no, uid, created_at, attempts, used FROM pins WHERE pin_id = ? AND "
         "purpose = ?");
@@ -79,15 +84,28 @@ std::string Pins::verify(
     if (used || expired || attempts >= MaxAttempts)
         throw ApiError(
             ApiError::Kind::BadRequest, "This PIN is no longer valid, please request a new one");
-
-    const bool match = Crypto::equal(code, _code);
-    SQLite::Statement mark(_db.sql(),
-        match ? "UPDATE pins SET used = 1 WHERE pin_id = ?"
-              : "UPDATE pins SET attempts = attempts + 1 WHERE pin_id = ?");
-    mark.bind(1, pinId);
-    mark.exec();
-    tx.commit();
-    if (!match)
+    if (!Crypto::equal(code, _code)) {
+        SQLite::Statement miss(
+            _db.sql(), "UPDATE pins SET attempts = attempts + 1 WHERE pin_id = ?");
+        miss.bind(1, pinId);
+        miss.exec();
         throw ApiError(ApiError::Kind::BadRequest, "Wrong PIN");
+    }
     return mobileNo;
+}
+
+void Pins::use(const std::string& pinId, const std::function<void()>& action)
+{
+    DbTransaction tx(_db.sql());
+    SQLite::Statement mark(_db.sql(),
+        "UPDATE pins SET used = 1 WHERE pin_id = ? AND used = 0 AND created_at > ? AND "
+        "attempts < ?");
+    mark.bind(1, pinId);
+    mark.bind(2, _clock.now() - Lifetime);
+    mark.bind(3, MaxAttempts);
+    if (mark.exec() != 1)
+        throw ApiError(
+            ApiError::Kind::BadRequest, "This PIN is no longer valid, please request a new one");
+    action();
+    tx.commit();
 }

@@ -6,10 +6,34 @@
 #include "sandbox/RestApi.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 namespace {
 
 constexpr int kMaxName = 20;
+
+// Control characters, format characters (direction overrides, zero-width marks, the byte
+// order mark) and line or paragraph separators: invisible, or they rearrange the text around
+// them where other players see the name.
+bool hasHiddenCharacters(const std::string& utf8)
+{
+    // Decoded as sent: the default decoder would drop a leading byte order mark unseen.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+    for (const char32_t code : text.toUcs4()) {
+        switch (QChar::category(code)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -38,6 +62,9 @@ void ProfileHandler::install(RestApi& api)
             throw ApiError(ApiError::Kind::BadRequest, "Please enter a name");
         if (QString::fromStdString(name).size() > kMaxName)
             throw ApiError(ApiError::Kind::BadRequest, "The name can have at most 20 characters");
+        if (hasHiddenCharacters(name))
+            throw ApiError(ApiError::Kind::BadRequest,
+                "The name cannot contain invisible, control or text-direction characters");
         _accounts.set(r.uid(), Accounts::Field::Name, name);
         r.setMessage("Name updated");
         return none;

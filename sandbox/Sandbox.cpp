@@ -18,10 +18,12 @@
 #include "sandbox/KycHandler.h"
 #include "sandbox/Ledger.h"
 #include "sandbox/OnlineCounts.h"
+#include "sandbox/PasswordHasher.h"
 #include "sandbox/PaymentPage.h"
 #include "sandbox/Payments.h"
 #include "sandbox/Pins.h"
 #include "sandbox/ProfileHandler.h"
+#include "sandbox/RequestOnce.h"
 #include "sandbox/RestApi.h"
 #include "sandbox/RewardsHandler.h"
 #include "sandbox/Seeder.h"
@@ -29,6 +31,7 @@
 #include "sandbox/WalletHandler.h"
 #include "sandbox/WebPages.h"
 
+#include <cmath>
 #include <stdexcept>
 
 // Members in dependency order: each part only refers to parts declared above it.
@@ -38,7 +41,7 @@ struct Sandbox::Parts {
         , config(db)
         , accounts(db, clock, s.withdrawLimit)
         , tokens(db, clock)
-        , pins(db, clock, s.pin.toStdString())
+        , pins(db, clock, s.pin.toStdString(), s.pinsPerMinute)
         , ledger(db, clock)
         , kyc(db, clock, s.kycDelay)
         , inbox(db, clock, ledger)
@@ -50,8 +53,9 @@ struct Sandbox::Parts {
         , invoices(db, clock, accounts, config)
         , paymentPage(payments, ledger, accounts)
         , geo(s.country, s.region, s.city)
-        , api(router, tokens)
-        , auth(db, accounts, tokens, pins, inbox)
+        , once(db)
+        , api(router, tokens, once)
+        , auth(accounts, tokens, pins, inbox, hasher)
         , profile(accounts, faces)
         , rewards(inbox, activities)
         , game(config, accounts, activities, kyc, online)
@@ -77,7 +81,9 @@ struct Sandbox::Parts {
     InvoicePage invoices;
     PaymentPage paymentPage;
     GeoLocation geo;
+    PasswordHasher hasher;
     HttpRouter router;
+    RequestOnce once;
     RestApi api;
     AuthHandler auth;
     ProfileHandler profile;
@@ -112,7 +118,11 @@ Sandbox::~Sandbox() = default;
 
 quint16 Sandbox::start()
 {
-    const quint16 port = _parts->router.listen(_settings.port);
+    ConnectionGuard::Limits limits;
+    limits.request.maxBodyBytes = _settings.maxBody;
+    limits.idleTimeout = std::chrono::milliseconds(std::llround(_settings.idleTimeout * 1000));
+    limits.maxPerAddress = _settings.connectionsPerAddress;
+    const quint16 port = _parts->router.listen(_settings.port, limits);
     if (port == 0)
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(_settings.port));
     return port;
@@ -161,4 +171,9 @@ Ledger& Sandbox::ledger()
 GameServer& Sandbox::battle()
 {
     return _parts->battle;
+}
+
+PasswordHasher& Sandbox::passwords()
+{
+    return _parts->hasher;
 }

@@ -12,6 +12,7 @@ class GameConfigStore;
 class GameServer;
 class HttpRouter;
 class Ledger;
+class PasswordHasher;
 class Tokens;
 
 // The whole local backend in one object: database, services, REST operations, pages and the
@@ -37,6 +38,7 @@ public:
     Tokens& tokens();
     Ledger& ledger();
     GameServer& battle();
+    PasswordHasher& passwords();
 
 private:
     struct Parts;

@@ -45,6 +45,10 @@ const Option kOptions[] = {
     { "max-timeouts", "N", "Turns in a row played for a player before he drops. Default 3." },
     { "bot-skill", "PERCENT",
         "Share of the bots' moves weighed with the best arrangement (0-100). Default 50." },
+    { "max-body", "BYTES", "Largest request body accepted. Default 1048576." },
+    { "idle-timeout", "SECONDS", "An idle HTTP connection is closed after this. Default 30." },
+    { "connections-per-address", "N", "Open connections one address may hold. Default 128." },
+    { "pins-per-minute", "N", "PINs sent per minute, all numbers together. Default 30." },
 };
 
 // One value from the command line, else from the ini file, else none.
@@ -202,7 +206,11 @@ std::optional<SandboxSettings> SandboxSettings::parse(
         || !seconds("think-min", false, s.thinkMin) || !seconds("think-max", false, s.thinkMax)
         || !seconds("offline-play", false, s.offlinePlay)
         || !integer("max-timeouts", 1, 100, s.maxTimeouts)
-        || !integer("bot-skill", 0, 100, s.botSkill))
+        || !integer("bot-skill", 0, 100, s.botSkill)
+        || !integer("max-body", 1024, 256 * 1024 * 1024, s.maxBody)
+        || !seconds("idle-timeout", true, s.idleTimeout)
+        || !integer("connections-per-address", 1, 100000, s.connectionsPerAddress)
+        || !integer("pins-per-minute", 1, 100000, s.pinsPerMinute))
         return std::nullopt;
     if (s.thinkMax < s.thinkMin) {
         *error = QStringLiteral("think-max must not be below think-min");

@@ -40,6 +40,11 @@ struct SandboxSettings {
     // use the greedy smart sort): 0 plays as loosely as the sort button, 100 never misses a
     // finish or a cheaper grouping; the middle keeps practice tables beatable.
     int botSkill = 50;
+    // HTTP connections and requests.
+    int maxBody = 1024 * 1024; // bytes of a request body; a larger one is refused (413)
+    double idleTimeout = 30.0; // seconds before an idle connection is closed
+    int connectionsPerAddress = 128; // open connections one address may hold
+    int pinsPerMinute = 30; // PINs sent per minute, all numbers together
 
     // Parses `args` (args[0] is the program name). On failure returns none and sets `error`
     // (for --help / --version the text to print, with `exitNow` set).

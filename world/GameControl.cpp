@@ -131,10 +131,23 @@ engine::Task<> GameControl::connectFlow()
 
 engine::Task<> GameControl::disConnectFlow()
 {
-    // A request that fails outright ends here (and is logged), as every REST failure does.
-    const auto reply = co_await UserApi::refreshToken();
-    if (reply.succ && reply.data && !reply.data->token.empty()) {
-        Constants::updateAccessToken(reply.data->token);
+    std::optional<CommonResult<RefreshToken>> reply;
+    try {
+        reply = co_await UserApi::refreshToken();
+    } catch (const engine::FlowCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        // No usable reply: the player is told, and confirming starts again from "Loading".
+        engine::log(QStringLiteral("token refresh failed: ") + QString::fromUtf8(error.what()));
+        OptionBase option;
+        option.message = _world.i18n().text(QStringLiteral("text_warm_network"));
+        option.force = true;
+        option.confirmCallBack = restart;
+        showMessage(QStringLiteral("message_open"), std::move(option));
+        co_return;
+    }
+    if (reply->succ && reply->data && !reply->data->token.empty()) {
+        Constants::updateAccessToken(reply->data->token);
         co_await connectFlow();
         co_return;
     }

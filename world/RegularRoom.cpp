@@ -16,13 +16,17 @@ constexpr std::array<props::PropSpec, 5> regularProps { {
     { "scores", PropKind::ScoreItems },
 } };
 
-constexpr std::array<props::PropSpec, 6> modifiable { {
+// The open pile and the joker change this way when the closed deck is rebuilt from the pile
+// and for players not dealt into a deal; without them the table would show a stale pile.
+constexpr std::array<props::PropSpec, 8> modifiable { {
     { "state", PropKind::Int },
     { "f_id", PropKind::Int },
     { "c_id", PropKind::Int },
     { "timer_cd", PropKind::Double },
     { "round", PropKind::Int },
     { "prize", PropKind::PrizeItems },
+    { "c_open", PropKind::IntList },
+    { "joker", PropKind::Int },
 } };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "ui/OptionBase.h"
+#include "world/HubLink.h"
 
 #include <algorithm>
 #include <array>
@@ -42,9 +43,9 @@ QString text(const std::string& utf8)
 }
 
 // Lets the connection finish closing, then deletes it.
-QCoro::Task<> closeAndDelete(hub::HubConnection* connection)
+QCoro::Task<> closeAndDelete(WorldLink* connection)
 {
-    QPointer<hub::HubConnection> guard(connection);
+    QPointer<WorldLink> guard(connection);
     try {
         co_await connection->stop();
     } catch (const std::exception&) {
@@ -56,7 +57,7 @@ QCoro::Task<> closeAndDelete(hub::HubConnection* connection)
 
 } // namespace
 
-void WorldBase::DeleteLater::operator()(hub::HubConnection* connection) const
+void WorldBase::DeleteLater::operator()(WorldLink* connection) const
 {
     // Never deleted inline: the world may be letting go of it from one of its own signals.
     if (connection)
@@ -67,6 +68,7 @@ WorldBase::WorldBase(EventBus& bus, I18n::I18N& i18n, WorldOptions options)
     : _bus(bus)
     , _i18n(i18n)
     , _options(std::move(options))
+    , _linkFactory(HubLink::make)
 {
     if (!_options.frameTime) {
         _options.frameTime = [] {
@@ -112,21 +114,29 @@ WorldBase::~WorldBase()
 
 // --- connection
 
+void WorldBase::setLinkFactory(WorldLinkFactory factory)
+{
+    _linkFactory = factory ? std::move(factory) : WorldLinkFactory(HubLink::make);
+}
+
 QCoro::Task<bool> WorldBase::connect(std::string url)
 {
     engine::log(QStringLiteral("connect ") + text(url));
     zd = false;
     if (!_entities.empty())
         clearEntities();
+    // Calls still queued from an earlier connection describe a table the server may no longer
+    // hold for this player; a reconnect of the same connection keeps them.
+    _messageQueue.clear();
     if (_hubConnection)
         retire(std::move(_hubConnection));
     _loginState = 0;
-    auto* connection = new hub::HubConnection(QUrl(text(url)), _options.hub);
+    WorldLink* connection = _linkFactory(QUrl(text(url)), _options.hub).release();
     _hubConnection.reset(connection);
     // Bound before the start, so that calls arriving with the handshake reply are queued too.
     bindServerCalls(connection);
     const std::weak_ptr<char> life = _life;
-    QPointer<hub::HubConnection> guard(connection);
+    QPointer<WorldLink> guard(connection);
     bool opened = true;
     try {
         co_await connection->start();
@@ -158,7 +168,7 @@ QCoro::Task<void> WorldBase::logout()
 {
     zd = true;
     _loginState = 0;
-    QPointer<hub::HubConnection> connection = _hubConnection.get();
+    QPointer<WorldLink> connection = _hubConnection.get();
     if (!connection)
         co_return;
     const std::weak_ptr<char> life = _life;
@@ -206,7 +216,7 @@ bool WorldBase::isReconnecting() const
     return _hubConnection && _hubConnection->state() == hub::HubConnectionState::Reconnecting;
 }
 
-void WorldBase::bindServerCalls(hub::HubConnection* connection)
+void WorldBase::bindServerCalls(WorldLink* connection)
 {
     const std::weak_ptr<char> life = _life;
     for (const ServerCall& call : serverCalls) {
@@ -222,24 +232,24 @@ void WorldBase::bindServerCalls(hub::HubConnection* connection)
     }
 }
 
-void WorldBase::bindConnectionEvents(hub::HubConnection* connection)
+void WorldBase::bindConnectionEvents(WorldLink* connection)
 {
-    QObject::connect(connection, &hub::HubConnection::reconnecting, &_signalContext,
-        [this, connection](const QString&) {
+    QObject::connect(
+        connection, &WorldLink::reconnecting, &_signalContext, [this, connection](const QString&) {
             if (_hubConnection.get() == connection)
                 onReconnecting();
         });
-    QObject::connect(connection, &hub::HubConnection::reconnected, &_signalContext,
-        [this, connection](const QString&) {
+    QObject::connect(
+        connection, &WorldLink::reconnected, &_signalContext, [this, connection](const QString&) {
             if (_hubConnection.get() != connection)
                 return;
             clearEntities();
             postSafely(QStringLiteral("world_reconnected"));
         });
-    QObject::connect(connection, &hub::HubConnection::closed, &_signalContext,
+    QObject::connect(connection, &WorldLink::closed, &_signalContext,
         [this, connection](const QString&) { onClosed(connection); });
-    QObject::connect(connection, &hub::HubConnection::errorOccurred, &_signalContext,
-        [this, connection](const QString&) {
+    QObject::connect(
+        connection, &WorldLink::errorOccurred, &_signalContext, [this, connection](const QString&) {
             if (_hubConnection.get() != connection)
                 return;
             engine::log(QStringLiteral("_hubConnection HubConnectOnError"));
@@ -259,7 +269,7 @@ void WorldBase::onReconnecting()
     postSafely(QStringLiteral("world_reconnecting"));
 }
 
-void WorldBase::onClosed(hub::HubConnection* connection)
+void WorldBase::onClosed(WorldLink* connection)
 {
     if (_hubConnection.get() == connection) {
         _loginState = 0;
@@ -297,7 +307,7 @@ QCoro::Task<int> WorldBase::invoke(std::string name, nlohmann::json args, bool c
 {
     if (!connected())
         co_return -1;
-    QPointer<hub::HubConnection> connection = _hubConnection.get();
+    QPointer<WorldLink> connection = _hubConnection.get();
     const std::weak_ptr<char> life = _life;
     if (counted)
         ++_requestCount;

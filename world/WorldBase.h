@@ -1,8 +1,8 @@
 #pragma once
 
-#include "net/hub/HubConnection.h"
 #include "world/EntityBase.h"
 #include "world/EntityMng.h"
+#include "world/WorldLink.h"
 #include "world/WorldOptions.h"
 
 #include <QCoroTask>
@@ -52,6 +52,10 @@ public:
     virtual ~WorldBase();
     WorldBase(const WorldBase&) = delete;
     WorldBase& operator=(const WorldBase&) = delete;
+
+    // What makes the world's connections: real hub connections unless set (a recorder around
+    // them, or a replay instead of them). Takes effect at the next connect().
+    void setLinkFactory(WorldLinkFactory factory);
 
     // Opens a new connection to the hub at `url` (an earlier one is closed and its entities
     // destroyed first); false when it cannot be opened.
@@ -111,9 +115,9 @@ protected:
 
 private:
     struct DeleteLater {
-        void operator()(hub::HubConnection* connection) const;
+        void operator()(WorldLink* connection) const;
     };
-    using Connection = std::unique_ptr<hub::HubConnection, DeleteLater>;
+    using Connection = std::unique_ptr<WorldLink, DeleteLater>;
 
     void handleCreateMessage(const nlohmann::json& name, const nlohmann::json& props);
     void handleDestroyMessage(int id);
@@ -122,10 +126,10 @@ private:
     void handleNotifyMessage(int type, const nlohmann::json& args);
     void handleKickMessage(int reason);
 
-    void bindServerCalls(hub::HubConnection* connection);
-    void bindConnectionEvents(hub::HubConnection* connection);
+    void bindServerCalls(WorldLink* connection);
+    void bindConnectionEvents(WorldLink* connection);
     void onReconnecting();
-    void onClosed(hub::HubConnection* connection);
+    void onClosed(WorldLink* connection);
     // For posts from the hub's signals: a listener's exception is logged, never thrown into
     // the hub client.
     void postSafely(const QString& name, const std::any& payload = {});
@@ -141,9 +145,10 @@ private:
     // Expires with the world, for coroutines and hub handlers that may outlive it.
     std::shared_ptr<char> _life = std::make_shared<char>();
 
+    WorldLinkFactory _linkFactory;
     Connection _hubConnection;
     // The connection disconnect() let go: its close is still announced.
-    QPointer<hub::HubConnection> _dropped;
+    QPointer<WorldLink> _dropped;
     Entities _entities;
     int _loginState = 0;
     int _requestCount = 0;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PainterImageProvider.h"
+#include "net/ReplyLimits.h"
 
 #include <QCoroNetworkReply>
 #include <QCoroTask>
@@ -105,7 +106,13 @@ QCoro::Task<void> ImageUtils::DownloadImage(QString url, engine::Node image)
     ++_downloadsStarted;
     QNetworkRequest request { QUrl(url) };
     request.setTransferTimeout(10000);
-    std::unique_ptr<QNetworkReply> reply(co_await _network.get(request));
+    std::unique_ptr<QNetworkReply> reply(_network.get(request));
+    const ReplyLimits limits(*reply, DownloadDeadlineMs, kMaxPictureBytes);
+    co_await reply.get();
+    if (limits.breach() != ReplyLimits::Breach::None) {
+        engine::log(QStringLiteral("picture download failed: ") + limits.reason());
+        co_return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         engine::log(QStringLiteral("picture download failed: ") + reply->errorString());
         co_return;

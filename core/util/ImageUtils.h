@@ -24,6 +24,8 @@ public:
     // The avatar server's default faces: DefaultImagesURL + "/face_default.png" and
     // "/face_1.png" ... "/face_15.png".
     static QString DefaultImagesURL();
+    // Deadline of a whole picture download, milliseconds; each silence is bounded too.
+    static inline int DownloadDeadlineMs = 20000;
 
     // Once: maps the default face addresses to the local faces.
     void Init();

@@ -1,5 +1,6 @@
 #include "net/hub/Negotiator.h"
 
+#include "net/ReplyLimits.h"
 #include "net/hub/HubError.h"
 #include "net/hub/HubHeaders.h"
 
@@ -64,10 +65,20 @@ detail::Completion<NegotiateResponse> Negotiator::negotiate(
     detail::Completion<NegotiateResponse> done;
     QNetworkReply* reply = _client->sendCustomRequest(request, QByteArrayLiteral("POST"));
     _reply = reply;
+    _limits
+        = std::make_unique<ReplyLimits>(*reply, static_cast<int>(timeout.count()), kMaxReplyBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply, done]() mutable {
         reply->deleteLater();
-        if (_reply == reply)
+        QString cut;
+        if (_reply == reply) {
             _reply = nullptr;
+            cut = _limits->reason();
+            _limits.reset();
+        }
+        if (!cut.isEmpty()) {
+            done.reject(QStringLiteral("Failed to complete negotiation with the server: ") + cut);
+            return;
+        }
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (reply->error() == QNetworkReply::NoError && status.toInt() == 200) {
             try {
@@ -86,6 +97,7 @@ void Negotiator::abort()
 {
     if (QNetworkReply* reply = _reply) {
         _reply = nullptr;
+        _limits.reset();
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();

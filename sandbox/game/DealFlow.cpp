@@ -190,7 +190,7 @@ void DealFlow::dropSeat(TableSeat& seat, bool leave)
     // The turn a leave adds is counted, so that every table reads the same drop score.
     if (leave)
         ++seat.turn;
-    seat.b_state = TableSeat::Dropped;
+    seat.b_state = leave ? TableSeat::LeftDropped : TableSeat::Dropped;
     _messenger.seatModify(seat, { { "b_state", seat.b_state }, { "turn", seat.turn } });
     if (_table.playing() <= 1)
         _settlement.settle(_table.lastPlaying());

@@ -26,6 +26,7 @@ struct TableContext {
     double now = 0;
     double deadline = -1; // end of the count-down, turn or declaration; negative: none
     double botFillAt = -1; // when empty seats get bots; negative: not planned
+    bool botFillAfterDeal = false; // the planned fill fell due during a deal
     double dealShownAt = 0; // the clients play the toss and deal until then: no move before
     int dealSerial = 0; // counts the deals started
     bool closed = false;

@@ -13,7 +13,16 @@ struct TableSeat {
     // `a_state`: connection state.
     enum ActiveState { Offline = 0, Online = 1, Gone = 2 };
     // `b_state`: battle state.
-    enum BattleState { NotReady = 0, Ready = 1, Playing = 2, Declared = 3, Dropped = 4, Out = 5 };
+    // `LeftDropped`: dropped by leaving the deal; the drop score follows `turn`.
+    enum BattleState {
+        NotReady = 0,
+        Ready = 1,
+        Playing = 2,
+        Declared = 3,
+        Dropped = 4,
+        Out = 5,
+        LeftDropped = 6,
+    };
 
     // Avatar properties.
     int id = 0;

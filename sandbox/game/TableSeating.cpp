@@ -71,6 +71,10 @@ TableReply TableSeating::addBot()
 {
     if (!_table.services.bots)
         return TableReply::refused("no bots at this table");
+    // Bots sit down between deals only: a seat taken in the middle of a deal leaves the
+    // others' turn ring and dealer mark behind.
+    if (_table.dealRunning())
+        return TableReply::refused("a deal is running");
     if (!seatsOpen())
         return TableReply::refused("the table is full");
     const BotProfile profile = _table.services.bots->makeBot(freeSeatNo());
@@ -82,6 +86,12 @@ TableReply TableSeating::addBot()
 void TableSeating::fillWithBots()
 {
     _table.botFillAt = -1;
+    if (_table.dealRunning()) {
+        // The bots sit down as soon as the deal ends.
+        _table.botFillAfterDeal = true;
+        return;
+    }
+    _table.botFillAfterDeal = false;
     while (seatsOpen() && _table.services.bots)
         addBot();
 }
@@ -210,10 +220,14 @@ void TableSeating::planBotFill()
 {
     const bool wanted = _table.settings.fillWithBots && _table.services.bots && seatsOpen()
         && _table.humans() > 0;
-    if (!wanted)
+    if (!wanted) {
         _table.botFillAt = -1;
-    else if (_table.botFillAt < 0)
+        _table.botFillAfterDeal = false;
+    } else if (_table.botFillAfterDeal) {
+        _table.botFillAt = _table.now;
+    } else if (_table.botFillAt < 0) {
         _table.botFillAt = _table.now + _table.settings.botWaitSeconds;
+    }
 }
 
 void TableSeating::closeIfAbandoned()

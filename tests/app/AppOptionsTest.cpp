@@ -72,7 +72,10 @@ TEST_F(AppOptionsTest, BadArgumentsAreUsageErrors)
     for (const QStringList& arguments : { QStringList { QStringLiteral("rummy"),
                                               QStringLiteral("--after"), QStringLiteral("soon") },
              QStringList { QStringLiteral("rummy"), QStringLiteral("--no-such-option") },
-             QStringList { QStringLiteral("rummy"), QStringLiteral("stray") } }) {
+             QStringList { QStringLiteral("rummy"), QStringLiteral("stray") },
+             QStringList { QStringLiteral("rummy"), QStringLiteral("--record"),
+                 QStringLiteral("a.jsonl"), QStringLiteral("--replay"),
+                 QStringLiteral("b.jsonl") } }) {
         QString error;
         EXPECT_FALSE(AppOptions::parse(arguments, error).has_value())
             << arguments.join(u' ').toStdString();

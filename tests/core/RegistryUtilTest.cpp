@@ -83,7 +83,7 @@ TEST_F(UtilitiesTest, SoundEffectsFollowTheSoundSetting)
 TEST_F(UtilitiesTest, APictureShownTwiceIsDownloadedOnce)
 {
     RecordingServer server;
-    server.setResponder([](const RecordedRequest&) { return CannedReply { 200, png(), false }; });
+    server.setResponder([](const RecordedRequest&) { return CannedReply::json(png()); });
     const QString url = QString::fromLatin1(server.origin()) + QStringLiteral("/face/upload/7");
     auto& images = ImageUtils::Instance();
     const int before = images.downloadsStarted();
@@ -104,9 +104,7 @@ TEST_F(UtilitiesTest, APictureShownTwiceIsDownloadedOnce)
 TEST_F(UtilitiesTest, AFailedDownloadLeavesThePictureAndCachesNothing)
 {
     RecordingServer server;
-    server.setResponder([](const RecordedRequest&) {
-        return CannedReply { 404, "missing", false };
-    });
+    server.setResponder([](const RecordedRequest&) { return CannedReply::json("missing", 404); });
     const QString url = QString::fromLatin1(server.origin()) + QStringLiteral("/face/upload/8");
     engine::Node image = makeImage(QStringLiteral("image"));
     image.setPicture(QStringLiteral("common"), QStringLiteral("coin"));
@@ -119,6 +117,31 @@ TEST_F(UtilitiesTest, AFailedDownloadLeavesThePictureAndCachesNothing)
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(image.pictureUrl(), before);
     EXPECT_FALSE(ImageUtils::Instance().isCached(url));
+}
+
+TEST_F(UtilitiesTest, AnEndlessOrTricklingPictureIsRefusedInTime)
+{
+    CannedReply endless = CannedReply::json({});
+    endless.endless = true;
+    const std::pair<CannedReply, const char*> cases[] = {
+        { endless, "picture download failed: reply larger than 4194304 bytes" },
+        { CannedReply::json(png()).trickled(20), "picture download failed: no complete reply" },
+    };
+    ImageUtils::DownloadDeadlineMs = 300;
+    int n = 0;
+    for (const auto& [reply, line] : cases) {
+        RecordingServer server;
+        server.setResponder([reply = reply](const RecordedRequest&) { return reply; });
+        const QString url = QString::fromLatin1(server.origin()) + QStringLiteral("/face/upload/9")
+            + QString::number(n++);
+        engine::Node image = makeImage(QStringLiteral("image"));
+        engine::Log::instance().clear();
+        ImageUtils::Instance().SetAsyncImage(url, image);
+        waitFor([&] { return engine::Log::instance().contains(QString::fromLatin1(line)); });
+        EXPECT_TRUE(engine::Log::instance().contains(QString::fromLatin1(line))) << line;
+        EXPECT_FALSE(ImageUtils::Instance().isCached(url));
+    }
+    ImageUtils::DownloadDeadlineMs = 20000;
 }
 
 TEST_F(UtilitiesTest, DefaultFacesAreDrawnLocallyWithoutADownload)

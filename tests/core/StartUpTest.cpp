@@ -3,7 +3,10 @@
 #include "core/GameStart.h"
 #include "core/SceneSetup.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/testing/Testing.h"
+#include "net/HttpUtils.h"
 #include "tests/net/RecordingServer.h"
 #include "tests/support/TempDir.h"
 #include "ui/OptionBase.h"
@@ -74,6 +77,9 @@ protected:
         Config::region.clear();
         Config::city.clear();
         Config::gameConfig = {};
+        HttpUtils::SendTimeOutMs = 30000;
+        HttpUtils::SendDeadlineMs = 60000;
+        HttpUtils::MaxReplyBytes = 4 * 1024 * 1024;
     }
 
     // Frames until the start-up has left the Loading scene or shown a message.
@@ -104,10 +110,14 @@ protected:
     {
         if (request.target.startsWith("/api/game/config/get") && _configDropped)
             return CannedReply::dropped();
+        if (request.target.startsWith("/api/game/config/get") && configReply)
+            return *configReply;
         if (request.target.startsWith("/api/game/config/get"))
             return CannedReply::json(_configAccepted
                     ? envelope(true, "{\"min_recharge_amount\":100}")
                     : envelope(false, "null", "down"));
+        if (request.target.startsWith("/json/") && geoReply)
+            return *geoReply;
         if (request.target.startsWith("/json/")) {
             const Geo geo = _geo.front();
             if (_geo.size() > 1)
@@ -118,6 +128,8 @@ protected:
                         QString::fromUtf8(geo.region), QString::fromUtf8(geo.city))
                     .toUtf8());
         }
+        if (request.target.startsWith("/api/user/token/refresh") && refreshReply)
+            return *refreshReply;
         if (request.target.startsWith("/api/user/token/refresh"))
             return CannedReply::json(_refreshAccepted ? envelope(true, R"({"uid":7,"token":"new"})")
                                                       : envelope(false, "null", "expired"));
@@ -129,6 +141,9 @@ protected:
     std::unique_ptr<engine::Engine> engine;
     std::vector<OptionBase> messages;
     bool _configDropped = false;
+    std::optional<CannedReply> refreshReply; // replaces the refresh's answer while set
+    std::optional<CannedReply> configReply; // the same for the configuration
+    std::optional<CannedReply> geoReply; // and for the geolocation
 
 private:
     std::deque<Geo> _geo;
@@ -243,6 +258,180 @@ TEST_F(StartUpTest, LookupsStopAfterFivePerProcessAcrossRestarts)
     settle();
     EXPECT_EQ(requestsTo("/json/"), 5);
     EXPECT_EQ(requestsTo("/api/game/config/get"), 2);
+}
+
+// Replies to the token refresh that carry no usable envelope.
+struct HostileRefresh {
+    const char* name;
+    std::function<CannedReply(const QByteArray& origin)> reply; // nullopt-free: held when empty
+    bool held = false; // no answer at all
+
+    friend void PrintTo(const HostileRefresh& row, std::ostream* os) { *os << row.name; }
+};
+
+class HostileRefreshTest : public StartUpFixture, public ::testing::TestWithParam<HostileRefresh> {
+protected:
+    void TearDown() override { stop(); }
+};
+
+TEST_P(HostileRefreshTest, ShowsTheNetworkBoxAndConfirmingTriesAgain)
+{
+    start({ kMumbai });
+    HttpUtils::SendTimeOutMs = 300;
+    HttpUtils::SendDeadlineMs = 600;
+    HttpUtils::MaxReplyBytes = 64 * 1024;
+    Constants::store().set(QStringLiteral("access_token"), QStringLiteral("old"));
+    if (GetParam().held)
+        server.setResponder([this](const RecordedRequest& request) -> std::optional<CannedReply> {
+            if (request.target.startsWith("/api/user/token/refresh"))
+                return std::nullopt;
+            return respond(request);
+        });
+    else
+        refreshReply = GetParam().reply(server.origin());
+    run();
+    settle();
+
+    ASSERT_EQ(messages.size(), 1u) << "the player was left on Loading without a word";
+    EXPECT_TRUE(messages[0].force);
+    EXPECT_EQ(messages[0].message, Constants::i18n().text(QStringLiteral("text_warm_network")));
+    EXPECT_EQ(engine->sceneName(), QStringLiteral("Loading"));
+    EXPECT_EQ(Constants::store().get(QStringLiteral("access_token")), QStringLiteral("old"));
+
+    // The server is well again: confirming runs the whole start-up and reaches the lobby.
+    refreshReply.reset();
+    server.setResponder([this](const RecordedRequest& request) { return respond(request); });
+    messages[0].confirmCallBack();
+    messages.clear();
+    settle();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(engine->sceneName(), QStringLiteral("hall"));
+    EXPECT_EQ(requestsTo("/api/game/config/get"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, HostileRefreshTest,
+    ::testing::Values(
+        HostileRefresh { "ConnectionClosed", [](auto&) { return CannedReply::dropped(); } },
+        HostileRefresh { "ConnectionReset", [](auto&) { return CannedReply::resetting(); } },
+        HostileRefresh {
+            "NotFoundPage", [](auto&) { return CannedReply::json("<h1>Not Found</h1>", 404); } },
+        HostileRefresh {
+            "ServerError", [](auto&) { return CannedReply::json("Internal Server Error", 500); } },
+        HostileRefresh { "InvalidJson", [](auto&) { return CannedReply::json(R"({"succ":tru)"); } },
+        HostileRefresh { "WrongTypes",
+            [](auto&) { return CannedReply::json(R"({"succ":"yes","data":{"token":5}})"); } },
+        HostileRefresh { "NotAnObject", [](auto&) { return CannedReply::json("[1,2,3]"); } },
+        HostileRefresh { "RedirectLoop",
+            [](const QByteArray& origin) {
+                return CannedReply::redirect(origin + "/api/user/token/refresh");
+            } },
+        HostileRefresh { "Trickled",
+            [](auto&) {
+                return CannedReply::json(envelope(true, R"({"uid":7,"token":"new"})")).trickled(40);
+            } },
+        HostileRefresh { "Oversized",
+            [](auto&) { return CannedReply::json(QByteArray(100 * 1024, ' ') + "{}"); } },
+        HostileRefresh { "Stalled", {}, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A configuration server that is slow, trickles, resets or fails, met through the real scene.
+struct ConfigChaos {
+    const char* name;
+    CannedReply reply;
+
+    friend void PrintTo(const ConfigChaos& row, std::ostream* os) { *os << row.name; }
+};
+
+class ConfigChaosTest : public StartUpFixture, public ::testing::TestWithParam<ConfigChaos> {
+protected:
+    void TearDown() override { stop(); }
+
+    engine::Node visibleBox() const
+    {
+        for (const engine::Node& box :
+            engine->sceneRoot().child(QStringLiteral("MessageUI")).children())
+            if (box.name() == u"MessageBox" && box.isVisible())
+                return box;
+        return {};
+    }
+};
+
+TEST_P(ConfigChaosTest, TheNetworkBoxShowsOverAQuietOverlayAndItsConfirmTriesAgain)
+{
+    start({ kMumbai });
+    HttpUtils::SendTimeOutMs = 300;
+    HttpUtils::SendDeadlineMs = 600;
+    configReply = GetParam().reply;
+    run();
+    settle();
+
+    const engine::Node box = visibleBox();
+    ASSERT_TRUE(box.isValid()) << "no message box on the screen";
+    EXPECT_EQ(box.child(QStringLiteral("content")).text(),
+        Constants::i18n().text(QStringLiteral("text_warm_network")));
+    for (const char* part : { "loading/block", "loading/back", "loading/animal" })
+        EXPECT_FALSE(engine->sceneRoot().child(QString::fromLatin1(part)).isVisible()) << part;
+
+    configReply.reset();
+    messages.clear();
+    const int asked = requestsTo("/api/game/config/get"); // the transport may have retried
+    engine::testing::click(box.child(QStringLiteral("confirm")));
+    settle();
+    EXPECT_EQ(engine->sceneName(), QStringLiteral("login"));
+    EXPECT_EQ(requestsTo("/api/game/config/get"), asked + 1);
+}
+
+CannedReply slowConfig()
+{
+    return CannedReply::json(envelope(true, "{\"min_recharge_amount\":100}")).after(3000);
+}
+
+CannedReply tricklingConfig()
+{
+    return CannedReply::json(envelope(true, "{\"min_recharge_amount\":100}")).trickled(40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ConfigChaosTest,
+    ::testing::Values(ConfigChaos { "Slow", slowConfig() },
+        ConfigChaos { "Trickling", tricklingConfig() },
+        ConfigChaos { "Reset", CannedReply::resetting() },
+        ConfigChaos {
+            "ServerError", CannedReply::json("<html>500 Internal Server Error</html>", 500) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpTest, AnOversizedOrForgedGeolocationStillRestrictsAndLogsOneSafeLine)
+{
+    start({ kMumbai });
+    HttpUtils::MaxReplyBytes = 64 * 1024;
+    geoReply = CannedReply::json(QByteArray(200 * 1024, ' '));
+    run();
+    settle();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].message, QString::fromLatin1(GameStart::restrictedRegionMessage));
+    stop();
+    messages.clear();
+
+    // A reply that tries to write log lines of its own stays on its one line.
+    start({ kMumbai });
+    geoReply = CannedReply::json("{\"status\":\"fail\"}\n00:00:00.000 Login successfully.");
+    run();
+    settle();
+    EXPECT_TRUE(engine::Log::instance().contains(
+        QStringLiteral("{\"status\":\"fail\"}\\n00:00:00.000 Login successfully.")));
+    for (const QString& line : engine::Log::instance().lines())
+        EXPECT_FALSE(line.startsWith(QStringLiteral("00:00:00.000"))) << line.toStdString();
+}
+
+TEST_F(StartUpTest, AnAcceptedRefreshWithoutATokenOpensTheLogin)
+{
+    start({ kMumbai });
+    Constants::store().set(QStringLiteral("access_token"), QStringLiteral("old"));
+    refreshReply = CannedReply::json(envelope(true, R"({"uid":7,"token":""})"));
+    run();
+    settle();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(engine->sceneName(), QStringLiteral("login"));
+    EXPECT_EQ(Constants::store().get(QStringLiteral("access_token")), QStringLiteral("old"));
 }
 
 } // namespace

@@ -147,3 +147,97 @@ TEST(LogTest, LinesGoToTheFileAndTheRingAndQtMessagesJoinThem)
 }
 
 } // namespace
+
+namespace {
+
+struct CleanCase {
+    const char* name;
+    QString line;
+    QString written;
+
+    friend void PrintTo(const CleanCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class LogCleanTest : public ::testing::TestWithParam<CleanCase> { };
+
+TEST_P(LogCleanTest, EveryLineIsOneSafeLine)
+{
+    EXPECT_EQ(Log::clean(GetParam().line), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LogCleanTest,
+    ::testing::Values(
+        CleanCase { "Plain", QStringLiteral("Connect Success"), QStringLiteral("Connect Success") },
+        CleanCase { "ForgedLine",
+            QStringLiteral("{\"city\":\"x\"}\n12:00:00.000 Login successfully.\r"),
+            QStringLiteral("{\"city\":\"x\"}\\n12:00:00.000 Login successfully.\\r") },
+        CleanCase { "TabsAndEscape", QStringLiteral("a\tb\x1b[2Jc\x7f"),
+            QStringLiteral("a\\tb\\x1b[2Jc\\x7f") },
+        CleanCase { "UnicodeSeparators", QString::fromUtf8("a\u2028b\u2029c\u0085d"),
+            QStringLiteral("a\\u2028b\\u2029c\\x85d") },
+        CleanCase { "DirectionOverride", QString::fromUtf8("name\u202Egnp.exe"),
+            QStringLiteral("name\\u202egnp.exe") },
+        CleanCase {
+            "HindiAndRupee", QString::fromUtf8("₹100 जमा"), QString::fromUtf8("₹100 जमा") }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LogLimitsTest, LongLinesAreCut)
+{
+    const QString huge(5'000'000, u'x');
+    const QString cut = Log::clean(huge);
+    EXPECT_EQ(cut,
+        QString(Log::kMaxLineChars, u'x') + QStringLiteral(" [cut, 5000000 characters in all]"));
+    // Escapes count towards the length too.
+    const QString breaks(Log::kMaxLineChars, u'\n');
+    EXPECT_EQ(Log::clean(breaks).size(),
+        Log::kMaxLineChars + QStringLiteral(" [cut, 2000 characters in all]").size());
+}
+
+TEST(LogLimitsTest, TheFileRotatesAtItsSizeKeepingOnePreviousFile)
+{
+    Log& log = Log::instance();
+    log.setEcho(false);
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("rummy.log"));
+    constexpr qint64 kMax = 4096;
+    ASSERT_TRUE(log.setFile(path, kMax));
+    log.write(QStringLiteral("first line"));
+    for (int i = 0; i < 400; ++i)
+        log.write(QStringLiteral("line %1 ").arg(i) + QString(40, u'.'));
+    log.write(QStringLiteral("last line"));
+    log.setFile(QString());
+
+    QFile current(path);
+    QFile previous(path + QStringLiteral(".1"));
+    ASSERT_TRUE(current.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_LE(current.size(), kMax);
+    EXPECT_LE(previous.size(), kMax);
+    EXPECT_GT(previous.size(), kMax - 100);
+    const QByteArray now = current.readAll();
+    EXPECT_TRUE(now.endsWith(" last line\n"));
+    EXPECT_TRUE(now.contains(" line ")); // no line split across the two files
+    EXPECT_FALSE(previous.readAll().contains("first line")); // older files are gone
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".2")));
+}
+
+TEST(LogLimitsTest, FileAndRingGetTheCleanLine)
+{
+    Log& log = Log::instance();
+    log.setEcho(false);
+    log.clear();
+    TempDir dir;
+    ASSERT_TRUE(log.setFile(dir.file(QStringLiteral("rummy.log"))));
+    Log::installMessageHandler();
+    qWarning("reply:\nfake line");
+    qInstallMessageHandler(nullptr);
+    engine::log(QStringLiteral("geo\r\n00:00:00.000 forged"));
+    log.setFile(QString());
+    QFile file(dir.file(QStringLiteral("rummy.log")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\n'), 2);
+    EXPECT_EQ(log.lines().last(), QStringLiteral("geo\\r\\n00:00:00.000 forged"));
+    EXPECT_TRUE(log.contains(QStringLiteral("warning: reply:\\nfake line")));
+}
+
+} // namespace

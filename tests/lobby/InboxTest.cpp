@@ -1,7 +1,9 @@
 #include "api/UserApi.h"
 #include "core/Constants.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
+#include "lobby/HallMessage.h"
 #include "lobby/HallPages.h"
 #include "lobby/Message.h"
 #include "sandbox/Database.h"
@@ -78,6 +80,19 @@ TEST_F(InboxTest, ANoticeIsReadOnOpeningAndARewardIsCollected)
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(shown(page + u"/empty"_s));
     EXPECT_FALSE(shown(u"Bottons/logout/message_btn/red"_s));
+}
+
+TEST_F(InboxTest, WaitingMessagesOpenTheInboxAgainAfterEveryProfileUpdate)
+{
+    addMessage("m-wait", "Weekend reward", 1, 1000);
+    enterLobby();
+    ASSERT_TRUE(shown(page));
+    click(page + u"/close"_s);
+    EXPECT_FALSE(shown(page));
+    Constants::EventBus().Post(u"user_profile_update"_s);
+    settle();
+    EXPECT_TRUE(shown(page));
+    EXPECT_EQ(Constants::store().get(u"messageShowDate"_s), todayShortDate());
 }
 
 TEST_F(InboxTest, ARefusedCollectionKeepsTheMessage)

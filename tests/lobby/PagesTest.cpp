@@ -125,6 +125,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, WithdrawRouteTest,
         WithdrawCase { "NoRecord", std::nullopt, "kycdoc" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WalletCase {
+    const char* name;
+    bool legalState;
+    std::optional<IKycdocModel> kyc;
+    bool opens;
+};
+
+void PrintTo(const WalletCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WalletGateTest : public PagesTest, public ::testing::WithParamInterface<WalletCase> { };
+
+TEST_P(WalletGateTest, TheWalletButtonsFollowTheStateRule)
+{
+    const WalletCase& c = GetParam();
+    enterLobby();
+    Config::isLegalState = c.legalState;
+    WalletApi::userKycdocCache = c.kyc;
+    Constants::currentType = 2;
+    click(u"wallet_btn"_s);
+    if (!c.opens) {
+        EXPECT_EQ(nextMessage(), text(u"text_illegal_state_confirm"_s));
+        click(u"addcash_btn"_s);
+        EXPECT_EQ(nextMessage(), text(u"text_illegal_state_confirm"_s));
+        EXPECT_EQ(sceneName(), u"hall"_s);
+        return;
+    }
+    ASSERT_TRUE(reachesScene(u"wallet"_s));
+    EXPECT_EQ(ResLoder::loadOpts()->page, "balance");
+    EXPECT_EQ(Constants::currentType, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WalletGateTest,
+    ::testing::Values(WalletCase { "AllowedState", true, std::nullopt, true },
+        WalletCase { "ListedStateUnverified", false, kyc(101, ""), false },
+        WalletCase { "ListedStateNoRecord", false, std::nullopt, false },
+        WalletCase { "ListedStateVerified", false, kyc(200, ""), true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PagesTest, SupportOpensTheChat)
+{
+    enterLobby();
+    click(u"Bottons/logout/support_btn"_s);
+    EXPECT_TRUE(engine::Log::instance().contains(u"host: support chat requested"_s));
+}
+
 TEST_F(PagesTest, APictureFromDiskBecomesTheAvatar)
 {
     enterLobby();
@@ -141,6 +189,12 @@ TEST_F(PagesTest, APictureFromDiskBecomesTheAvatar)
     click(u"playerInfo/headBG"_s);
     click(profile + u"back_name/view_head"_s);
     ASSERT_TRUE(shown(u"page_root/pageselect"_s));
+    // On the desktop the gallery is the file chooser.
+    QObject* chooser = node(u"page_root/pageselect"_s).property("chooser").value<QObject*>();
+    ASSERT_NE(chooser, nullptr);
+    click(u"page_root/pageselect/content/gallery"_s);
+    EXPECT_TRUE(chooser->property("visible").toBool());
+    QMetaObject::invokeMethod(chooser, "close");
     EXPECT_TRUE(hall()._hallPages->select->onFileChosen(QUrl::fromLocalFile(picture)));
     EXPECT_FALSE(shown(u"page_root/pageselect"_s));
     ASSERT_TRUE(waitFor(
@@ -155,6 +209,23 @@ TEST_F(PagesTest, APictureFromDiskBecomesTheAvatar)
     file.close();
     EXPECT_FALSE(hall()._hallPages->select->onFileChosen(QUrl::fromLocalFile(notPicture)));
     EXPECT_EQ(nextMessage(), text(u"text_photo_unreadable"_s));
+}
+
+TEST_F(PagesTest, EmptyNamesAndRefusedPicturesChangeNothing)
+{
+    setTotalDeposit(10000);
+    enterLobby();
+    const std::string img = UserApi::userProfileCache->img;
+    Constants::EventBus().Post(u"name_update"_s, QString());
+    settle();
+    EXPECT_EQ(UserApi::userProfileCache->name, "Asha Rao");
+    EXPECT_EQ(profileName(), "Asha Rao");
+
+    Constants::EventBus().Post(u"uploadImageSuccess"_s, u"ftp://example.com/me.png"_s);
+    const QString refusal = nextMessage();
+    EXPECT_TRUE(refusal.startsWith(text(u"text_Failed_image"_s))) << refusal.toStdString();
+    EXPECT_GT(refusal.size(), text(u"text_Failed_image"_s).size()) << "with the server's reason";
+    EXPECT_EQ(UserApi::userProfileCache->img, img);
 }
 
 // --- menu pages -------------------------------------------------------------------------------

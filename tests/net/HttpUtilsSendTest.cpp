@@ -251,3 +251,63 @@ TEST_F(SendTest, FailureIsAnHttpError)
     EXPECT_TRUE(runTask(probe()).finished);
     EXPECT_TRUE(caught);
 }
+
+struct OnceCase {
+    const char* name;
+    std::string method;
+    std::optional<Params> query;
+    std::optional<Params> body;
+    QByteArray requestLine;
+    QByteArray content;
+
+    friend void PrintTo(const OnceCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class SendOnceTest : public HttpFixture, public ::testing::WithParamInterface<OnceCase> {
+protected:
+    TaskOutcome<std::string> sendOnce()
+    {
+        const OnceCase& c = GetParam();
+        return runTask(HttpUtils::SendOnce("pay", c.method, c.query, c.body));
+    }
+};
+
+TEST_P(SendOnceTest, SendsTheSameRequestWithAFreshIdEachTime)
+{
+    ASSERT_EQ(sendOnce().value, R"({"succ":true,"code":0,"status":0,"msg":"ok"})");
+    ASSERT_TRUE(sendOnce().value);
+    ASSERT_EQ(server.requests().size(), 2);
+    for (const RecordedRequest& request : server.requests()) {
+        EXPECT_EQ(request.requestLine, GetParam().requestLine);
+        EXPECT_EQ(request.body, GetParam().content);
+        EXPECT_EQ(request.header("x-access-token"), "");
+        EXPECT_EQ(request.header("apkVersion"), "10");
+        EXPECT_EQ(request.header(HttpUtils::requestIdHeader).size(), 36);
+    }
+    EXPECT_NE(server.requests()[0].header(HttpUtils::requestIdHeader),
+        server.requests()[1].header(HttpUtils::requestIdHeader));
+}
+
+TEST_P(SendOnceTest, AConnectionLostBeforeTheReplyFailsWithoutASecondSend)
+{
+    server.setResponder([](const RecordedRequest&) { return CannedReply::dropped(); });
+    const auto outcome = sendOnce();
+    ASSERT_TRUE(outcome.finished);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_THAT(*outcome.error, HasSubstr("not sent again"));
+    EXPECT_EQ(HttpUtils::requestCount(), 0);
+    // Whatever Qt might still try would have arrived by the time a later request is answered.
+    server.setResponder([](const RecordedRequest&) { return CannedReply::json("{}"); });
+    ASSERT_TRUE(send("later", "GET").value);
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[1].target, "/api/later");
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SendOnceTest,
+    ::testing::Values(OnceCase { "PostWithBody", "POST", std::nullopt, Params { { "amount", 200 } },
+                          "POST /api/pay HTTP/1.1", R"({"amount":200})" },
+        OnceCase {
+            "PostWithoutBody", "POST", std::nullopt, std::nullopt, "POST /api/pay HTTP/1.1", "" },
+        OnceCase { "GetWithQuery", "GET", Params { { "amount", 100 }, { "mode", "" } },
+            std::nullopt, "GET /api/pay?amount=100&mode= HTTP/1.1", "" }),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -3,7 +3,9 @@
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QTimer>
+#include <memory>
 #include <stdexcept>
+#include <sys/socket.h>
 
 bool RecordedRequest::hasHeader(const QByteArray& name) const
 {
@@ -120,12 +122,67 @@ void RecordingServer::onReadyRead(QTcpSocket* socket)
 
 void RecordingServer::answer(QTcpSocket* socket, const CannedReply& reply)
 {
-    if (!reply.drop) {
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Canned\r\n"
-            + "Content-Type: application/json\r\n"
-            + "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n"
-            + "Connection: close\r\n\r\n" + reply.body;
-        socket->write(out);
+    if (reply.delayMs > 0) {
+        CannedReply now = reply;
+        now.delayMs = 0;
+        QTimer::singleShot(reply.delayMs, socket, [this, socket, now] { answer(socket, now); });
+        return;
     }
-    socket->disconnectFromHost();
+    if (reply.reset) {
+        // A zero linger time turns the close into a reset.
+        const linger hard { 1, 0 };
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+        socket->abort();
+        return;
+    }
+    if (reply.drop) {
+        socket->disconnectFromHost();
+        return;
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Canned\r\n"
+        + "Content-Type: application/json\r\n" + reply.headers;
+    if (!reply.endless) {
+        head += "Content-Length: "
+            + QByteArray::number(reply.announcedLength.value_or(reply.body.size())) + "\r\n";
+    }
+    head += "Connection: close\r\n\r\n";
+    if (reply.endless) {
+        socket->write(head);
+        connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { pour(socket); });
+        pour(socket);
+        return;
+    }
+    if (reply.trickleMs > 0) {
+        // The head at once, then the body byte by byte: every byte restarts a transfer time-out.
+        socket->write(head);
+        trickle(socket, reply.body, reply.trickleMs);
+        return;
+    }
+    socket->write(head + reply.body);
+    if (!reply.announcedLength)
+        socket->disconnectFromHost();
+}
+
+void RecordingServer::trickle(QTcpSocket* socket, QByteArray bytes, int intervalMs)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, bytes, sent] {
+        if (*sent >= bytes.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(bytes.mid((*sent)++, 1));
+    });
+    timer->start(intervalMs);
+}
+
+void RecordingServer::pour(QTcpSocket* socket)
+{
+    // Keeps a little in the socket's queue: the body never ends while the client reads.
+    static const QByteArray chunk(64 * 1024, 'x');
+    while (socket->state() == QAbstractSocket::ConnectedState
+        && socket->bytesToWrite() < 2 * chunk.size())
+        socket->write(chunk);
 }

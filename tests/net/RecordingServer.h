@@ -24,17 +24,56 @@ struct RecordedRequest {
     QList<QByteArray> headerNames() const;
 };
 
-// What the server sends back: a status and a body, or a dropped connection.
+// What the server sends back: a status and a body, or a dropped connection; and how: at once,
+// late, trickled, without end, or as a reset.
 struct CannedReply {
     int status = 200;
     QByteArray body;
     bool drop = false; // close the connection without answering
+    bool reset = false; // abort the connection with a TCP reset instead of answering
+    int delayMs = 0; // answer after this long
+    int trickleMs = 0; // send the body one byte per this many milliseconds
+    bool endless = false; // a body without a length that goes on until the client leaves
+    std::optional<qint64> announcedLength; // a Content-Length other than the body's
+    QByteArray headers; // more header lines, each ending in "\r\n"
 
     static CannedReply json(QByteArray body, int status = 200)
     {
-        return { status, std::move(body), false };
+        CannedReply reply;
+        reply.status = status;
+        reply.body = std::move(body);
+        return reply;
     }
-    static CannedReply dropped() { return { 0, {}, true }; }
+    static CannedReply dropped()
+    {
+        CannedReply reply;
+        reply.drop = true;
+        return reply;
+    }
+    static CannedReply resetting()
+    {
+        CannedReply reply;
+        reply.reset = true;
+        return reply;
+    }
+    static CannedReply redirect(QByteArray location)
+    {
+        CannedReply reply = json({}, 302);
+        reply.headers = "Location: " + location + "\r\n";
+        return reply;
+    }
+    CannedReply after(int ms) const
+    {
+        CannedReply later = *this;
+        later.delayMs = ms;
+        return later;
+    }
+    CannedReply trickled(int ms) const
+    {
+        CannedReply slow = *this;
+        slow.trickleMs = ms;
+        return slow;
+    }
 };
 
 // A scripted HTTP/1.1 server on 127.0.0.1, port chosen by the system. Each request is recorded;
@@ -70,6 +109,8 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const CannedReply& reply);
+    void trickle(QTcpSocket* socket, QByteArray bytes, int intervalMs);
+    void pour(QTcpSocket* socket);
 
     QTcpServer _server;
     Responder _responder;

@@ -41,11 +41,18 @@ std::string text(const std::vector<int>& cards)
 } // namespace
 
 PlayClient::PlayClient(Sandbox& sandbox, std::string token, int uid, Style style)
+    : PlayClient(&sandbox, std::move(token), uid, style, {})
+{
+}
+
+PlayClient::PlayClient(
+    Sandbox* sandbox, std::string token, int uid, Style style, WorldOptions options)
     : _sandbox(sandbox)
     , _token(std::move(token))
     , _uid(uid)
     , _style(style)
-    , _world(std::make_unique<RumWorld>(Constants::EventBus(), Constants::i18n()))
+    , _world(
+          std::make_unique<RumWorld>(Constants::EventBus(), Constants::i18n(), std::move(options)))
 {
     IUserModel profile;
     profile.uid = uid;
@@ -106,7 +113,7 @@ void PlayClient::step()
     // The discard is answered: now the arrangement of the 13 cards left, as the table sends it.
     if (discarded)
         send(_world->triggerSilent("sync2", _synced), "sync2");
-    if (!_pending && _world->isMeTurn() && _world->avat->b_state() == 2) {
+    if (_sandbox && !_pending && _world->isMeTurn() && _world->avat->b_state() == 2) {
         const std::vector<int> mine = sorted(_world->avat->cards());
         const std::vector<int> server = sorted(serverHand());
         if (mine != server)
@@ -130,7 +137,7 @@ void PlayClient::checkHand()
 
 std::vector<int> PlayClient::serverHand() const
 {
-    const TableEngine* table = _sandbox.battle().rooms().tableOf(_uid);
+    const TableEngine* table = _sandbox->battle().rooms().tableOf(_uid);
     if (!table)
         return {};
     for (const TableSeat& seat : table->state().seats) {

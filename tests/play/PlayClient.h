@@ -31,6 +31,9 @@ public:
     };
 
     PlayClient(Sandbox& sandbox, std::string token, int uid, Style style = Plays);
+    // `sandbox` none: a server in another process, whose hands are not checked. `options`
+    // set up the world's hub connections.
+    PlayClient(Sandbox* sandbox, std::string token, int uid, Style style, WorldOptions options);
     ~PlayClient();
 
     // Opens the hub connection and signs in; false when either fails.
@@ -66,7 +69,7 @@ private:
     std::vector<int> serverHand() const;
     void fault(const std::string& what);
 
-    Sandbox& _sandbox;
+    Sandbox* _sandbox;
     std::string _token;
     int _uid;
     Style _style;

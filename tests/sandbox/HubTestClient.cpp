@@ -17,7 +17,6 @@ HubTestClient::HubTestClient(QString origin)
     QObject::connect(&_socket, &QWebSocket::disconnected, &_socket, [this] { _closed = true; });
 }
 
-
 HubTestClient::Reply HubTestClient::negotiate(const QString& query)
 {
     QNetworkAccessManager nam;
@@ -105,7 +104,8 @@ bool HubTestClient::waitClosed(int timeoutMs)
     return waitUntil([this] { return _closed; }, timeoutMs);
 }
 
-int HubTestClient::upgradeStatus(const QString& origin, const QString& target)
+int HubTestClient::upgradeStatus(
+    const QString& origin, const QString& target, const QByteArray& connection)
 {
     const QUrl url(origin);
     QTcpSocket tcp;
@@ -113,9 +113,11 @@ int HubTestClient::upgradeStatus(const QString& origin, const QString& target)
     tcp.connectToHost(url.host(), static_cast<quint16>(url.port()));
     if (!waitUntil([&] { return tcp.state() == QAbstractSocket::ConnectedState; }))
         return 0;
-    tcp.write("GET " + target.toUtf8()
-        + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    const QByteArray connectionLine
+        = connection.isEmpty() ? QByteArray() : "Connection: " + connection + "\r\n";
+    tcp.write("GET " + target.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+        + connectionLine
+        + "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     QByteArray head;
     waitUntil([&] {
         head += tcp.readAll();

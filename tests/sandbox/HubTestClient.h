@@ -49,7 +49,9 @@ public:
         return ::waitUntil(condition, timeoutMs);
     }
     // The HTTP status the server answers a WebSocket upgrade of `target` with.
-    static int upgradeStatus(const QString& origin, const QString& target);
+    // `connection`: the Connection header sent with the upgrade (empty: none).
+    static int upgradeStatus(
+        const QString& origin, const QString& target, const QByteArray& connection = "Upgrade");
 
 private:
     void onText(const QString& text);

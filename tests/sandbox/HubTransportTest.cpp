@@ -80,6 +80,20 @@ TEST_F(HubTransportTest, AnUpgradeNeedsANegotiatedIdAndTakesItOnce)
     EXPECT_EQ(send("GET", "/pvp/battle").status, 400);
 }
 
+TEST_F(HubTransportTest, AnUpgradeWithoutConnectionUpgradeIsRefusedAndKeepsItsId)
+{
+    const QString origin = _sandbox->origin();
+    auto c = client();
+    const Json v1 = Json::parse(c->negotiate().body.toStdString());
+    const QString target
+        = QStringLiteral("/pvp/battle?id=") + QString::fromStdString(v1["connectionToken"]);
+    for (const QByteArray& connection : { QByteArray(), QByteArray("keep-alive") })
+        EXPECT_EQ(HubTestClient::upgradeStatus(origin, target, connection), 400)
+            << connection.data();
+    // Tokens in a list and any letter case count.
+    EXPECT_EQ(HubTestClient::upgradeStatus(origin, target, "keep-alive, UPGRADE"), 101);
+}
+
 struct HandshakeCase {
     const char* name;
     const char* request;

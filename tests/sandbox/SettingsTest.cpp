@@ -22,6 +22,10 @@ TEST(SandboxSettingsTest, DefaultsServeALocalIndianPlayer)
     EXPECT_EQ(s->region, QStringLiteral("Maharashtra"));
     EXPECT_FALSE(s->reset);
     EXPECT_EQ(s->kycDelay, 5);
+    EXPECT_EQ(s->maxBody, 1024 * 1024);
+    EXPECT_DOUBLE_EQ(s->idleTimeout, 30.0);
+    EXPECT_EQ(s->connectionsPerAddress, 128);
+    EXPECT_EQ(s->pinsPerMinute, 30);
 }
 
 TEST(SandboxSettingsTest, CommandLineOverridesTheSettingsFile)
@@ -52,6 +56,10 @@ TEST(SandboxSettingsTest, BadValuesAreRejected)
         { QStringLiteral("--kyc-delay"), QStringLiteral("-1") },
         { QStringLiteral("--withdraw-tax-rate"), QStringLiteral("1.5") },
         { QStringLiteral("--pin"), QStringLiteral(" ") },
+        { QStringLiteral("--max-body"), QStringLiteral("10") },
+        { QStringLiteral("--idle-timeout"), QStringLiteral("0") },
+        { QStringLiteral("--connections-per-address"), QStringLiteral("0") },
+        { QStringLiteral("--pins-per-minute"), QStringLiteral("0") },
         { QStringLiteral("--settings"), QStringLiteral("/nonexistent/sandbox.ini") },
         { QStringLiteral("--unknown") },
     };

@@ -161,7 +161,7 @@ TEST(TableEngineSeats, LeavingDuringADealDropsWithTheLeaveScore)
     // The others see him gone, then his drop in the report, then his avatar removed.
     ClientMirror& other = harness.mirrors.at(2);
     EXPECT_EQ(other.avatar(leaverId)->at("a_state"), 2);
-    EXPECT_EQ(other.avatar(leaverId)->at("b_state"), 4);
+    EXPECT_EQ(other.avatar(leaverId)->at("b_state"), 6); // dropped by leaving
     EXPECT_EQ(other.avatar(leaverId)->at("turn"), turn + 1);
     ASSERT_TRUE(harness.runUntil([&] { return harness.reportsOf(2) >= 1; }, 3000))
         << harness.faultText();
@@ -196,6 +196,35 @@ TEST(TableEngineSeats, APlayerJoiningDuringADealPlaysTheNextOne)
     EXPECT_EQ(mirror.ownCards().size(), 13u);
     EXPECT_EQ(harness.reportsOf(3), 1); // the deal he watched
     ASSERT_TRUE(harness.runUntil([&] { return harness.reportsOf(3) == 2; }, 5000))
+        << harness.faultText();
+    EXPECT_EQ(harness.faultText(), "");
+}
+
+TEST(TableEngineSeats, BotsTakeFreeSeatsOnlyBetweenDeals)
+{
+    TableSettings settings = TableHarness::quick();
+    // The planned fill falls due in the middle of the first deal.
+    settings.botWaitSeconds = settings.startCountdownSeconds + 3;
+    TableHarness harness(TableHarness::points(6), settings);
+    harness.addHuman(1);
+    harness.addHuman(2);
+    TableEngine& table = *harness.table;
+    ASSERT_TRUE(harness.runUntil([&] { return table.state().dealRunning(); }, 60));
+    EXPECT_FALSE(table.addBot().ok);
+    bool seatedDuringTheDeal = false;
+    ASSERT_TRUE(harness.runUntil(
+        [&] {
+            seatedDuringTheDeal |= table.state().dealRunning() && table.state().seats.size() > 2;
+            return !table.state().dealRunning();
+        },
+        3000))
+        << harness.faultText();
+    EXPECT_FALSE(seatedDuringTheDeal);
+    EXPECT_EQ(harness.reportsOf(1), 1);
+    // Due already, the bots sit down at once, before the next deal starts.
+    ASSERT_TRUE(harness.runUntil([&] { return table.state().seats.size() == 6; }, 1));
+    EXPECT_FALSE(table.state().dealRunning());
+    ASSERT_TRUE(harness.runUntil([&] { return harness.reportsOf(1) >= 2; }, 3000))
         << harness.faultText();
     EXPECT_EQ(harness.faultText(), "");
 }

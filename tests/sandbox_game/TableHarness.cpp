@@ -170,7 +170,7 @@ void TableHarness::checkReport(ClientMirror& mirror, const json& results)
         int p = 0;
         if (mirror.shown.count(id))
             p = ReferenceRules::handPoints(mirror.shown[id], joker);
-        else if (avatar.at("b_state") == 4)
+        else if (avatar.at("b_state") == 4 || avatar.at("b_state") == 6) // dropped, or left
             p = ReferenceRules::dropScore(avatar.at("turn"));
         else if (id != winner)
             _faults.push_back("report of a player neither shown nor dropped");

@@ -109,15 +109,33 @@ TEST(EntityModify, IgnoresPropertiesOutsideTheListAndSkipsValuesThatDoNotFit)
 {
     const auto room = make<PoolRoom>("PoolRoom", fixtures::poolRoom());
     int calls = 0;
-    room->onModifyEvent("c_open", [&](const Json&) { ++calls; });
+    room->onModifyEvent("c_num", [&](const Json&) { ++calls; });
     room->onModifyEvent("state", [&](const Json&) { ++calls; });
     room->mergeModify(
-        { { "c_open", { 1, 2 } }, { "scores", Json::array() }, { "state", "x" }, { "c_id", 5 } });
-    EXPECT_THAT(room->c_open(), ElementsAre(37));
+        Json::parse(R"({"c_num":3,"scores":[{"id":101,"scores":[5]}],"state":"x","c_id":5})"));
+    EXPECT_EQ(room->c_num(), 95);
+    EXPECT_TRUE(room->scores().empty());
     EXPECT_EQ(room->state(), 0);
     EXPECT_EQ(room->c_id(), 5);
     EXPECT_EQ(calls, 0);
     EXPECT_THROW(room->mergeModify(Json::array()), props::PropError);
+}
+
+TEST(EntityModify, ARoomTakesANewOpenPileAndJokerAfterTheListedProperties)
+{
+    // A rebuilt closed deck leaves one card on the pile; a player not dealt in gets the new
+    // deal's joker. Both arrive as a "modify" and must replace what the table shows.
+    const auto room = make<PointRoom>("PointRoom", fixtures::pointRoom());
+    std::vector<std::string> order;
+    for (const char* name : { "state", "c_open", "joker" })
+        room->onModifyEvent(name, [&order, name](const Json&) { order.push_back(name); });
+    room->mergeModify(Json::parse(R"({"joker":"14","c_open":[52],"state":2})"));
+    EXPECT_THAT(room->c_open(), ElementsAre(52));
+    EXPECT_EQ(room->joker(), 14);
+    EXPECT_THAT(order, ElementsAre("state", "c_open", "joker"));
+
+    room->mergeModify({ { "c_open", Json::array() } });
+    EXPECT_TRUE(room->c_open().empty());
 }
 
 TEST(EntityTrigger, AvatarGrabAppendsBeforeItsListenersRunAndDiscardRemovesOne)

@@ -120,6 +120,42 @@ TEST_F(Control, ARefusedTokenRefreshSaysSoAndRestarts)
     EXPECT_EQ(sceneAfterFrame(), QStringLiteral("Loading"));
 }
 
+// A refresh after a closed connection that gets no usable reply: told, never left silent.
+class FailedRefresh : public Control, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(FailedRefresh, ShowsTheNetworkBoxWhoseConfirmRestarts)
+{
+    const std::string kind = GetParam();
+    rest.setResponder([kind](const RecordedRequest&) {
+        if (kind == "reset")
+            return CannedReply::resetting();
+        if (kind == "closed")
+            return CannedReply::dropped();
+        if (kind == "server-error")
+            return CannedReply::json("<html>502 Bad Gateway</html>", 502);
+        return CannedReply::json(R"({"succ":true,"data":{"token":)");
+    });
+    connectAndSignIn();
+    world->disconnect();
+    ASSERT_TRUE(TestHubServer::waitUntil([&] { return !boxes.empty(); }, 5000))
+        << "a disconnected player was left without a message";
+    EXPECT_EQ(events.back(),
+        "message_open Network error. Please check your connection and try again.");
+    EXPECT_TRUE(boxes[0].force);
+    EXPECT_TRUE(logged(QStringLiteral("token refresh failed: ")));
+    EXPECT_EQ(Constants::getAccessToken(), "token-1");
+    EXPECT_EQ(server.socketCount(), 1);
+    boxes[0].confirmCallBack();
+    EXPECT_EQ(sceneAfterFrame(), QStringLiteral("Loading"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, FailedRefresh,
+    ::testing::Values("reset", "closed", "server-error", "cut-json"), [](const auto& info) {
+        std::string name = info.param;
+        std::erase(name, '-');
+        return name;
+    });
+
 TEST_F(Control, AfterAReconnectItSignsInAgainOrRestarts)
 {
     connectAndSignIn();

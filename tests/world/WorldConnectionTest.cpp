@@ -194,6 +194,27 @@ TEST_F(WorldConnection, ANewConnectionStartsWithAnEmptyTable)
     EXPECT_EQ(server.socketCount(), 2);
 }
 
+TEST_F(WorldConnection, ANewConnectionDropsCallsQueuedOnTheOldOneButAReconnectKeepsThem)
+{
+    connectWorld();
+    server.call("create", { "PointRoom", fixtures::pointRoom(1) });
+    ASSERT_TRUE(waitQueued(1));
+    connectWorld();
+    EXPECT_EQ(world->pendingMessages(), 0u);
+    frames(0.1);
+    EXPECT_FALSE(world->room);
+    EXPECT_FALSE(sawEvent("world_create 1"));
+
+    // A reconnect of the same connection applies what arrived before the drop.
+    server.call("create", { "PointRoom", fixtures::pointRoom(2) });
+    ASSERT_TRUE(waitQueued(1));
+    server.drop();
+    ASSERT_TRUE(TestHubServer::waitUntil([&] { return sawEvent("world_reconnected"); }));
+    EXPECT_EQ(world->pendingMessages(), 1u);
+    frame();
+    EXPECT_TRUE(sawEvent("world_create 2"));
+}
+
 TEST_F(WorldConnection, AConnectionThatCannotOpenReportsFalse)
 {
     server.setNegotiateStatus(404);
