@@ -42,22 +42,48 @@ void AutoplayFixture::SetUp()
     Config::baseUrl = origin + "/api";
     Config::ipServiceHost = origin;
     HttpUtils::SendTimeOutMs = 5000;
+    launch();
+}
+
+void AutoplayFixture::launch(const AppOptions& appOptions)
+{
+    quit();
     GameStart::requestIpTimes = 0;
     Constants::init({ .dataDir = dataDir.path(), .host = {} });
     GameControl::start(Constants::world());
     engine::EngineOptions options;
     options.showWindow = false;
+    if (!appOptions.record.isEmpty() || !appOptions.replay.isEmpty())
+        options.fixedStep = 1.0 / 60;
     engine = std::make_unique<engine::Engine>(options);
+    QString error;
+    session = RecordReplay::start(appOptions, Constants::world(), *engine, error);
+    ASSERT_TRUE(session) << error.toStdString();
     registerScenes(*engine);
     ResLoder::loadScene(u"Loading"_s, 0);
 }
 
-void AutoplayFixture::TearDown()
+void AutoplayFixture::quit()
 {
+    if (!engine)
+        return;
     player.reset();
+    session.reset();
     engine.reset();
     GameControl::shutdown();
     Constants::shutdown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Config::accessToken.clear();
+    printed.clear();
+    complaints.clear();
+    reports.clear();
+    roomIds.clear();
+    exitCode = -1;
+}
+
+void AutoplayFixture::TearDown()
+{
+    quit();
     sandbox.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     HttpUtils::SendTimeOutMs = 30000;
@@ -74,7 +100,9 @@ bool AutoplayFixture::waitFor(const std::function<bool()>& done, int ms)
     clock.start();
     std::shared_ptr<EntityBase> watched;
     while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        QCoreApplication::processEvents(
+            paced ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents,
+            paced ? 1 : 2);
         if (done())
             return true;
         // Each new room's reports are kept with the names its seats show.

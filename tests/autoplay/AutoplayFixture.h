@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppOptions.h"
+#include "app/RecordReplay.h"
 #include "autoplay/AutoPlayer.h"
 #include "engine/Engine.h"
 #include "sandbox/Sandbox.h"
@@ -23,6 +25,10 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // A fresh process of the app on the same data folder with these options (record or replay),
+    // from the start-up scene on, as main() builds it.
+    void launch(const AppOptions& options = {});
+    void quit();
 
     // Runs the player with `options` until it ends or `seconds` of real time pass; the exit code
     // (-1 when it did not end).
@@ -39,10 +45,14 @@ protected:
     TempDir dataDir;
     std::unique_ptr<Sandbox> sandbox;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<RecordReplay> session;
     std::unique_ptr<AutoPlayer> player;
     QStringList printed;
     QStringList complaints;
     std::vector<Report> reports;
     std::vector<int> roomIds; // the room of each report
     int exitCode = -1;
+    // Frames at most one a millisecond, so that a recording and its replay see the server's
+    // answers after about as many frames.
+    bool paced = false;
 };

@@ -5,7 +5,12 @@
 #include "engine/testing/Testing.h"
 #include "tests/autoplay/AutoplayFixture.h"
 #include "world/RumWorld.h"
+#include "world/recording/HubReplay.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +89,67 @@ TEST_F(AutoplayTest, ADealsSeriesOfTwoDealsEndsOnTheTotalPage)
     expectResultsMatchReports();
     EXPECT_THAT(lines(u"total: "_s), ::testing::SizeIs(1));
     EXPECT_TRUE(et::node(u"panelRoot/page_total"_s).isVisible());
+}
+
+// A recorded game replayed headless: the same moves, the same result page, every send matched;
+// the recording with one card of the deal changed: differences reported, and the app goes on.
+TEST_F(AutoplayTest, ARecordedGameReplaysToTheSameResultAndAnAlteredOneDiffers)
+{
+    TempDir files;
+    paced = true;
+    AppOptions recording;
+    recording.record = files.file(u"game.jsonl"_s);
+    launch(recording);
+    ASSERT_EQ(play(game(u"points"_s)), 0) << transcript();
+    const QStringList moves = lines(u"d"_s); // deals, draws, discards and declarations
+    const QStringList results = lines(u"result "_s);
+    ASSERT_EQ(results.size(), 1);
+
+    AppOptions replaying;
+    replaying.replay = recording.record;
+    launch(replaying);
+    ASSERT_EQ(play(game(u"points"_s)), 0) << transcript();
+    EXPECT_TRUE(waitFor([this] { return session->replay()->finished(); }));
+    EXPECT_THAT(session->replay()->differences(), ::testing::IsEmpty());
+    EXPECT_EQ(lines(u"d"_s), moves);
+    // The same rows; the title's game number is the client's own.
+    ASSERT_THAT(lines(u"result "_s), ::testing::SizeIs(1));
+    EXPECT_EQ(lines(u"result "_s)[0].section(u": "_s, 2), results[0].section(u": "_s, 2));
+    EXPECT_TRUE(et::node(u"panelRoot/page_result"_s).isVisible());
+
+    // One card of the dealt hand changed in the recording.
+    QFile file(recording.record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList records = QString::fromUtf8(file.readAll()).split(u'\n');
+    file.close();
+    bool changed = false;
+    for (QString& record : records) {
+        QJsonObject message = QJsonDocument::fromJson(record.toUtf8()).object();
+        QJsonArray args = message.value(u"args"_s).toArray();
+        // The deal: [avatar, "start", [tosses, hand, open pile, joker]].
+        if (changed || args.size() < 3 || args[1].toString() != u"start"_s)
+            continue;
+        QJsonArray deal = args[2].toArray();
+        QJsonArray hand = deal[1].toArray();
+        hand[0] = hand[0].toInt() == 0x22 ? 0x23 : 0x22;
+        deal[1] = hand;
+        args[2] = deal;
+        message[u"args"_s] = args;
+        record = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+        changed = true;
+    }
+    ASSERT_TRUE(changed) << "no dealt hand in the recording";
+    const QString altered = files.file(u"altered.jsonl"_s);
+    QFile out(altered);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(records.join(u'\n').toUtf8());
+    out.close();
+    AppOptions replayingAltered;
+    replayingAltered.replay = altered;
+    launch(replayingAltered);
+    play(game(u"points"_s), 60);
+    EXPECT_TRUE(waitFor([this] { return session->replay()->finished(); }, 60000));
+    EXPECT_THAT(session->replay()->differences(), ::testing::Not(::testing::IsEmpty()));
 }
 
 // Two Pool 101 series: each ends on the total page, play again seats the player at a new table,
