@@ -33,7 +33,13 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, AutoplayOptions options, Lines pr
         _print(line);
     };
     _context.fail = [this](const QString& why) { end(1, why); };
-    _context.done = [this] { end(0, {}); };
+    // The last move's picture is taken once the screen has settled, then the run ends.
+    _context.done = [this] {
+        if (_pictureDue.isEmpty())
+            end(0, {});
+        else
+            _endAfterPicture = true;
+    };
     _context.moved = [this](const QString& move) {
         movedOn();
         if (!_options.shotsDir.isEmpty()) {
@@ -79,7 +85,13 @@ void AutoPlayer::tick()
     if (!_pictureDue.isEmpty() && _context.now >= _pictureAt) {
         takePicture(_pictureDue);
         _pictureDue.clear();
+        if (_endAfterPicture) {
+            end(0, {});
+            return;
+        }
     }
+    if (_endAfterPicture)
+        return;
     if (_finger.busy()) {
         _finger.step();
         return;

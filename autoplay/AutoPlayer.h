@@ -62,4 +62,5 @@ private:
     int _pictures = 0;
     QString _pictureDue;
     double _pictureAt = 0;
+    bool _endAfterPicture = false;
 };

@@ -139,6 +139,7 @@ bool TablePlayer::onTotalPage(PlayerContext& c)
     for (const ScreenReader::Row& row : c.screen.totalRows())
         rows.append(row.name + u": "_s + row.texts.join(u", "_s));
     c.say(u"total: "_s + rows.join(u" | "_s));
+    c.moved(u"total"_s);
     endGame(c, u"panelRoot/page_total/continue"_s, u"play again"_s);
     return true;
 }
