@@ -156,6 +156,18 @@ bool TablePlayer::onResultPage(PlayerContext& c)
         _reported = true;
         reportResult(c);
     }
+    if (_leaving)
+        return true;
+    if (eliminated(c)) {
+        _leaving = true;
+        c.say(u"out of the pool"_s);
+        // The table's own leave button when the page shows none (it asks first).
+        const bool pageLeave = c.screen.shown(u"panelRoot/page_result/leave"_s);
+        _expectQuestionUntil = c.wall + 10;
+        endGame(c, pageLeave ? u"panelRoot/page_result/leave"_s : u"menu_top/left/btn_leave"_s,
+            u"leave"_s);
+        return true;
+    }
     if (!c.screen.shown(u"panelRoot/page_result/continue"_s))
         return true;
     if (c.options.gameType() == 1)
@@ -165,6 +177,19 @@ bool TablePlayer::onResultPage(PlayerContext& c)
         c.waitFor(1.0);
     }
     return true;
+}
+
+bool TablePlayer::eliminated(PlayerContext& c) const
+{
+    const int limit
+        = c.options.variant == u"pool101"_s ? 101 : (c.options.variant == u"pool201"_s ? 201 : 0);
+    if (limit == 0)
+        return false;
+    const QString me = c.screen.node(u"menu_btm/mid/avat/text_name"_s).text();
+    for (const ScreenReader::Row& row : c.screen.resultRows())
+        if (row.name == me && !row.texts.isEmpty())
+            return row.texts.last().toInt() >= limit;
+    return false;
 }
 
 void TablePlayer::reportResult(PlayerContext& c)
@@ -240,6 +265,7 @@ bool TablePlayer::turn(PlayerContext& c)
         _inDeal = true;
         _drew = _out = _reported = _declaring = false;
         _finishCard = 0;
+        _leaving = false;
         _finishAt = -1;
         _noFinish = false;
         _drawAt = -1;

@@ -21,6 +21,8 @@ private:
     bool onTotalPage(PlayerContext& c);
     bool onResultPage(PlayerContext& c);
     bool declare(PlayerContext& c);
+    // A pool player whose total reached the pool's limit is out of the series.
+    bool eliminated(PlayerContext& c) const;
     bool turn(PlayerContext& c);
     void draw(PlayerContext& c, const std::vector<int>& hand);
     void discard(PlayerContext& c, const std::vector<int>& hand);
@@ -34,6 +36,7 @@ private:
     bool _drew = false; // drawn at least once this deal
     bool _reported = false; // this deal's result has been printed
     bool _totalShown = false;
+    bool _leaving = false; // out of the pool, on the way to the lobby
     bool _out = false; // finished, declared or dropped: nothing to do until the result
     int _finishCard = 0; // the card to put on the finish slot once the hand is arranged
     bool _declaring = false;
