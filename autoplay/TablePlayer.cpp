@@ -185,11 +185,16 @@ bool TablePlayer::eliminated(PlayerContext& c) const
         = c.options.variant == u"pool101"_s ? 101 : (c.options.variant == u"pool201"_s ? 201 : 0);
     if (limit == 0)
         return false;
+    // Only while the series goes on without the player: two or more still in it.
     const QString me = c.screen.node(u"menu_btm/mid/avat/text_name"_s).text();
-    for (const ScreenReader::Row& row : c.screen.resultRows())
-        if (row.name == me && !row.texts.isEmpty())
-            return row.texts.last().toInt() >= limit;
-    return false;
+    bool out = false;
+    int stillIn = 0;
+    for (const ScreenReader::Row& row : c.screen.resultRows()) {
+        const bool over = !row.texts.isEmpty() && row.texts.last().toInt() >= limit;
+        stillIn += over ? 0 : 1;
+        out = out || (row.name == me && over);
+    }
+    return out && stillIn >= 2;
 }
 
 void TablePlayer::reportResult(PlayerContext& c)

@@ -21,7 +21,7 @@ private:
     bool onTotalPage(PlayerContext& c);
     bool onResultPage(PlayerContext& c);
     bool declare(PlayerContext& c);
-    // A pool player whose total reached the pool's limit is out of the series.
+    // A pool player whose total reached the pool's limit is out of a series that goes on.
     bool eliminated(PlayerContext& c) const;
     bool turn(PlayerContext& c);
     void draw(PlayerContext& c, const std::vector<int>& hand);
