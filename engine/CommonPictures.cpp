@@ -90,6 +90,17 @@ void drawFelt(QPainter& p)
         p.drawLine(0, y, 1280, y);
 }
 
+// A row of a list: a rounded band, lighter on odd rows so that rows read apart.
+void drawListRow(QPainter& p, QColor top, QColor bottom)
+{
+    QLinearGradient fill(0, 0, 0, 64);
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    p.setPen(QPen(QColor(0x2b, 0x5d, 0x78), 1.5));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(1, 1, 1158, 62), 14, 14);
+}
+
 } // namespace
 
 void addCommonPictures(PainterImageProvider& provider)
@@ -108,6 +119,11 @@ void addCommonPictures(PainterImageProvider& provider)
     provider.add(u"coin"_s, QSize(96, 96), drawCoin);
     provider.add(u"spinner"_s, QSize(96, 96), drawSpinner);
     provider.add(u"table_felt"_s, QSize(1280, 720), drawFelt);
+    const QSize row(1160, 64);
+    provider.add(u"details_bg_title3"_s, row,
+        [](QPainter& p) { drawListRow(p, QColor(0x10, 0x30, 0x44), QColor(0x0d, 0x28, 0x3a)); });
+    provider.add(u"details_bg_title4"_s, row,
+        [](QPainter& p) { drawListRow(p, QColor(0x17, 0x42, 0x5a), QColor(0x13, 0x38, 0x4e)); });
 }
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "lobby/FirstRecharge.h"
 #include "lobby/HallMessage.h"
-#include "lobby/MoneyText.h"
+#include "core/MoneyText.h"
 #include "ui/PageStack.h"
 
 #include <QColor>

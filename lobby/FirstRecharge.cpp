@@ -6,7 +6,7 @@
 #include "core/ResLoder.h"
 #include "engine/store/KeyValueStore.h"
 #include "lobby/HallMessage.h"
-#include "lobby/MoneyText.h"
+#include "core/MoneyText.h"
 
 #include <cmath>
 

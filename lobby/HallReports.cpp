@@ -5,7 +5,7 @@
 #include "core/Constants.h"
 #include "engine/store/KeyValueStore.h"
 #include "lobby/HallMessage.h"
-#include "lobby/MoneyText.h"
+#include "core/MoneyText.h"
 
 #include <QDateTime>
 
@@ -53,11 +53,11 @@ QJsonObject userProperties(const IUserModel& profile)
         { u"gender"_s, profile.gender },
         { u"fresh_chat"_s, QString::fromStdString(profile.tags) },
         { u"email"_s, QString::fromStdString(profile.email) },
-        { u"deposit"_s, MoneyText::rupees(profile.deposit) },
-        { u"winnings"_s, MoneyText::rupees(profile.winnings) },
-        { u"cashback"_s, MoneyText::rupees(profile.cashback) },
-        { u"total_deposit"_s, MoneyText::rupees(profile.total_deposit) },
-        { u"total_withdraw"_s, MoneyText::rupees(profile.total_withdraw) },
+        { u"deposit"_s, MoneyText::fromPaise(profile.deposit) },
+        { u"winnings"_s, MoneyText::fromPaise(profile.winnings) },
+        { u"cashback"_s, MoneyText::fromPaise(profile.cashback) },
+        { u"total_deposit"_s, MoneyText::fromPaise(profile.total_deposit) },
+        { u"total_withdraw"_s, MoneyText::fromPaise(profile.total_withdraw) },
         { u"withdraw_count"_s, profile.withdraw_limit },
         { u"registered_at"_s,
             TimeUtils::getDateTimeString(TimeUtils::GetDateTime(profile.created_at)) },

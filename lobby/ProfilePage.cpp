@@ -6,7 +6,7 @@
 #include "core/ResLoder.h"
 #include "core/util/ImageUtils.h"
 #include "lobby/HallMessage.h"
-#include "lobby/MoneyText.h"
+#include "core/MoneyText.h"
 #include "ui/PageStack.h"
 
 using namespace Qt::StringLiterals;
@@ -62,10 +62,10 @@ QStringList ProfilePage::elementPaths()
 void ProfilePage::bindViewData(const IUserModel& profile)
 {
     nameInput.setText(QString::fromStdString(profile.name));
-    depositText.setText(MoneyText::rupees(profile.deposit));
-    withdrawText.setText(MoneyText::rupees(profile.winnings));
-    totalText.setText(MoneyText::rupees(double(profile.deposit) + double(profile.winnings)));
-    bonusText.setText(MoneyText::rupees(profile.cashback));
+    depositText.setText(MoneyText::fromPaise(profile.deposit));
+    withdrawText.setText(MoneyText::fromPaise(profile.winnings));
+    totalText.setText(MoneyText::fromPaise(double(profile.deposit) + double(profile.winnings)));
+    bonusText.setText(MoneyText::fromPaise(profile.cashback));
     accountText.setText(QString::number(profile.uid));
     ImageUtils::GetInstance().SetAsyncImage(QString::fromStdString(profile.img), headImg);
 }

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "lobby/HallMessage.h"
-#include "lobby/MoneyText.h"
+#include "core/MoneyText.h"
 #include "world/RumWorld.h"
 
 #include <cmath>
@@ -108,17 +108,17 @@ void RoomListItem::bindViewData(const IRoomConfig& data, int type, int lastMode,
     switch (type) {
     case 1:
         gametype.setText(text(u"text_points"_s));
-        point.setText(practice ? freeText : MoneyText::rupees(data.point_value));
-        minEntry.setText(practice ? freeText : MoneyText::rupees(data.entry_fee));
+        point.setText(practice ? freeText : MoneyText::fromPaise(data.point_value));
+        minEntry.setText(practice ? freeText : MoneyText::fromPaise(data.entry_fee));
         break;
     case 2:
     case 3:
         gametype.setText(type == 2 ? QString::number(data.score_top) + u' ' + text(u"text_pool"_s)
                                    : text(u"text_B_of"_s) + QString::number(data.round_top));
-        point.setText(practice ? freeText : MoneyText::rupees(data.entry_fee));
+        point.setText(practice ? freeText : MoneyText::fromPaise(data.entry_fee));
         // The prize is cut to whole paise, so 0.85 x 10000 x 6 reads 510, not 509.99999999999994.
         minEntry.setText(
-            practice ? freeText : MoneyText::rupees((1 - serviceFee) * data.entry_fee * size));
+            practice ? freeText : MoneyText::fromPaise((1 - serviceFee) * data.entry_fee * size));
         break;
     default:
         return;

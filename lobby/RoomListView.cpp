@@ -5,7 +5,7 @@
 #include "core/Constants.h"
 #include "core/i18n/LocalText.h"
 #include "engine/store/KeyValueStore.h"
-#include "lobby/MoneyText.h"
+#include "core/MoneyText.h"
 #include "lobby/RoomListItem.h"
 
 #include <algorithm>
@@ -91,7 +91,7 @@ QStringList RoomListView::elementPaths()
 void RoomListView::bindViewData(const IUserModel& profile)
 {
     const double sum = double(profile.deposit) + double(profile.winnings);
-    coinText.setText(MoneyText::rupees(sum > 0 ? sum : 0));
+    coinText.setText(MoneyText::fromPaise(sum > 0 ? sum : 0));
 }
 
 std::vector<IRoomConfig> RoomListView::sorted(

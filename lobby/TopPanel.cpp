@@ -2,7 +2,7 @@
 
 #include "api/UserModels.h"
 #include "core/util/ImageUtils.h"
-#include "lobby/MoneyText.h"
+#include "core/MoneyText.h"
 
 using namespace Qt::StringLiterals;
 

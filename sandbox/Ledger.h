@@ -22,6 +22,7 @@ public:
         Deposit = 201,
         DailyBonus = 203,
         InboxReward = 204,
+        WithdrawalRefund = 301,
         Withdrawal = 302,
     };
     enum OrderType { DepositOrder = 1, WithdrawalOrder = 2 };

@@ -7,6 +7,7 @@
 #include "sandbox/DbTransaction.h"
 #include "sandbox/GameConfigStore.h"
 #include "sandbox/Kyc.h"
+#include "sandbox/PayoutReturns.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -179,6 +180,7 @@ std::string Payments::withdraw(int uid, const WithdrawRequest& r)
 
 void Payments::settleWithdrawals(int uid)
 {
+    PayoutReturns(_db, _clock, _ledger).refundDue(uid, _clock.now() - _rules.withdrawDelay);
     SQLite::Statement q(_db.sql(),
         "UPDATE transactions SET order_status = 1, status_msg = 'Transferred to your account', "
         "settled_at = ? WHERE uid = ? AND order_type = 2 AND order_status = 0 AND created_at <= ?");

@@ -1,17 +1,13 @@
 // TableView: the moves of a turn (draw, discard, finish, declare, drop), the action buttons,
 // and the other players' moves.
 #include "core/Constants.h"
-#include "core/events/EventBus.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
 #include "engine/Tween.h"
 #include "table/DeckView.h"
 #include "table/MenuView.h"
-#include "table/ResultPage.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
-#include "ui/OptionBase.h"
-#include "world/PointRoom.h"
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
@@ -337,111 +333,4 @@ engine::Task<> TableView::showOtherDiscard(PokerView* view, unsigned lease, int 
     if (_leases[view] == lease)
         releasePokerView(view);
     deckView->openDeck->updatePokerCard(card, wildCard(card, joker));
-}
-
-// --- finishing, declaring, dropping ------------------------------------------------------
-
-void TableView::onFinishBtnClick()
-{
-    if (selectedCards.size() != 1)
-        return;
-    PokerView* view = selectedCards.front();
-    selectedCards.clear();
-    if (drawUnconfirmed()) {
-        toast(u"Unstable network ..."_s);
-        return;
-    }
-    finishCards(view);
-    updateMenus = true;
-}
-
-AnalyzeResult TableView::finishTest(const PokerView* pokerView) const
-{
-    return Constants::rumLib().analyzeCards(packCodes(pokerView), joker);
-}
-
-void TableView::finishCards(PokerView* view)
-{
-    const AnalyzeResult result = finishTest(view);
-    if (result.point > 0) {
-        handView = nullptr;
-        toast(localText(u"text_invalid_finish"_s));
-        return;
-    }
-    updateMenus = true;
-    finishHold.clean();
-    finishHold.view = view;
-    removeFromGroup(view);
-    deselect(view);
-    flyToPile(view, deckView->finishSlot.position() - rootPosition());
-    finishHold.anim = true;
-    _flows.spawn(u"finish animation"_s, delayAction());
-    PackList groups;
-    for (const CardsPack& pack : result.packs)
-        groups.push_back(pack.cards);
-    _flows.spawn(u"finish"_s, sendFinish(view, std::move(groups), view->value));
-    updateMasks = true;
-}
-
-engine::Task<> TableView::delayAction()
-{
-    PokerView* view = finishHold.view;
-    co_await engine::delay(0.8);
-    if (finishHold.view != view)
-        co_return;
-    finishHold.anim = false;
-    if (finishHold.succ && resultPage)
-        resultPage->showCurrentDeal();
-}
-
-engine::Task<> TableView::sendFinish(PokerView* view, PackList groups, int card)
-{
-    QCoro::Task<int> sent = Constants::world().trigger_finish("finish", std::move(groups), card);
-    const int result = co_await std::move(sent);
-    if (result != 0 && finishHold.view == view) {
-        finishHold.clean();
-        appendAsLastGroup(view);
-        updateMasks = true;
-    }
-}
-
-void TableView::onUserFinish(int id, int card)
-{
-    if (!Constants::world().isMe(id)) {
-        if (!deckView)
-            return;
-        releasePokerView(finishHold.view);
-        PokerView* view = createFlyingCard(card, wildCard(card, joker));
-        view->node.setPosition(seatView ? seatView->getSeatPosition(id) : QPointF());
-        view->node.setScale(0.3);
-        finishHold.clean();
-        finishHold.view = view;
-        flyToPile(view, deckView->finishSlot.position());
-        Constants::soundMgr().playSoundEffectEvent(u"sounds_no"_s);
-        return;
-    }
-    finishHold.succ = true;
-    if (!finishHold.anim && resultPage)
-        resultPage->showCurrentDeal();
-}
-
-void TableView::declareCards()
-{
-    // The completion is not examined: the result page follows the room's "commit".
-    Constants::world().trigger_declare("declare2", packCodes());
-}
-
-void TableView::onDropBtnClick()
-{
-    const auto& world = Constants::world();
-    QString message = localText(u"text_drop_confirm"_s);
-    const auto points = std::dynamic_pointer_cast<PointRoom>(world.room);
-    if (points && points->type() == 1 && !points->isPracticeMode() && world.avat) {
-        const double amount = points->multi() * world.avat->getDropScore(false) / 100.0;
-        message = localText(u"text_will_lose"_s) + QString::number(amount) + u". \n"_s + message;
-    }
-    OptionBase option;
-    option.message = message;
-    option.confirmCallBack = [] { Constants::world().trigger_drop("drop"); };
-    Constants::EventBus().Post(u"question_open"_s, option);
 }

@@ -133,8 +133,6 @@ public:
     engine::Node node;
 
 private:
-    friend class TableViewProbe;
-
     // Converts an event's canvas point into the table node's space.
     QPointF tablePoint(const engine::PointerEvent& data) const;
     QPointF rootPosition() const { return cardRoot.position(); }

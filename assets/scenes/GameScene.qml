@@ -568,42 +568,42 @@ Item {
                 height: 58
                 Item {
                     objectName: "view_head"
-                    x: 4
-                    y: -22
-                    width: 74
-                    height: 74
+                    x: 12
+                    y: 3
+                    width: 52
+                    height: 52
                     Rectangle {
                         anchors.fill: parent
-                        radius: 37
+                        radius: 26
                         color: "#1b3b2e"
                         border.color: "#f5c542"
                         border.width: 3
                     }
                     Item {
                         objectName: "mask"
-                        x: 5
-                        y: 5
-                        width: 64
-                        height: 64
+                        x: 4
+                        y: 4
+                        width: 44
+                        height: 44
                         Image {
                             objectName: "img"
                             anchors.fill: parent
-                            sourceSize: Qt.size(128, 128)
+                            sourceSize: Qt.size(96, 96)
                         }
                     }
                 }
                 Item {
                     objectName: "view_cd"
-                    x: -6
-                    y: -32
-                    width: 94
-                    height: 94
+                    x: 4
+                    y: -5
+                    width: 68
+                    height: 68
                     visible: false
                     CountdownRing { objectName: "prog_cd"; anchors.fill: parent }
                     Text {
                         objectName: "text_cd"
-                        x: 70
-                        y: 0
+                        x: 62
+                        y: -4
                         font.pixelSize: 18
                         font.bold: true
                         color: "#ffffff"
@@ -623,8 +623,8 @@ Item {
                 }
                 Rectangle {
                     objectName: "icon_deal"
-                    x: 60
-                    y: 22
+                    x: 50
+                    y: 30
                     width: 28
                     height: 28
                     radius: 14

@@ -1,7 +1,11 @@
 import QtQuick
 import "../ui"
+import "wallet"
 
-// Placeholder until this screen is built: shows the scene's name.
+// The wallet scene: the wallet's pages under "panel_root" (home and balances, deposit,
+// withdrawal, transactions, KYC), the pickers under "select_ui" above them, and the message
+// layer on top. The controller (WalletScene) opens the pages and sets every text that changes;
+// static texts carry a textId.
 Item {
     objectName: "wallet"
     width: 1280
@@ -9,16 +13,26 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#0f5a3f"
+        color: Theme.night
     }
 
-    Text {
-        objectName: "title"
-        anchors.centerIn: parent
-        text: "wallet"
-        font.pixelSize: 64
-        color: "#f5c542"
+    Item {
+        objectName: "panel_root"
+        anchors.fill: parent
+        Rectangle {
+            objectName: "block"
+            anchors.fill: parent
+            color: "transparent"
+            visible: false
+        }
+        BalancePage { objectName: "panel_total" }
+        RechargePage { objectName: "panel_recharge" }
+        WithdrawPage { objectName: "panel_withdraw" }
+        TransactionPage { objectName: "panel_detail" }
+        KycPage { objectName: "panel_kyc" }
     }
 
-    MessageLayer {}
+    Pickers { }
+
+    MessageLayer { }
 }

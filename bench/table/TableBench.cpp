@@ -4,8 +4,10 @@
 // forth along the row (live reordering, so the marks are recomputed and synced again and
 // again). Offscreen; rendering is not part of a frame's work and is not measured.
 //
-// Each benchmark reports the median and p99 of single frames in microseconds, and the idle one
-// how many element properties changed in a frame where nothing moved but the running turn ring.
+// Each benchmark reports the median and p99 of single frames in microseconds. The idle one also
+// counts the element properties that changed per frame while nobody touches the table (the
+// clock, the latency and the other players' moves as they arrive; TABLE_BENCH_WHAT=1 names them):
+// the hand, the marks and the decks write nothing then.
 #include "api/UserApi.h"
 #include "app/Scenes.h"
 #include "core/Config.h"
@@ -87,7 +89,6 @@ public:
 
     GameScene* scene() const { return dynamic_cast<GameScene*>(_engine->controller()); }
     TableView* table() const { return scene() ? scene()->_tableView.get() : nullptr; }
-    engine::Engine& engine() { return *_engine; }
 
     void frame()
     {
@@ -141,9 +142,9 @@ private:
                 && table()->pokerCardCount() == 13 && world.avats.size() == 6;
         });
         if (!dealt)
-            fprintf(stderr, "not dealt: scene %d state %d cards %d avatars %zu\n", scene() != nullptr,
-                world.room ? world.room->state() : -1, table() ? table()->pokerCardCount() : -1,
-                world.avats.size());
+            fprintf(stderr, "not dealt: scene %d state %d cards %d avatars %zu\n",
+                scene() != nullptr, world.room ? world.room->state() : -1,
+                table() ? table()->pokerCardCount() : -1, world.avats.size());
         return dealt;
     }
 
@@ -177,8 +178,8 @@ std::map<const QQuickItem*, std::vector<QVariant>> snapshot(QQuickItem* root)
         QQuickItem* item = todo.back();
         todo.pop_back();
         std::vector<QVariant>& values = out[item];
-        for (const char* name : { "x", "y", "z", "scale", "rotation", "opacity", "visible",
-                 "width", "height", "text", "source", "color", "fill", "enabled" })
+        for (const char* name : { "x", "y", "z", "scale", "rotation", "opacity", "visible", "width",
+                 "height", "text", "source", "color", "fill", "enabled" })
             values.push_back(item->property(name));
         for (QQuickItem* child : item->childItems())
             todo.push_back(child);
@@ -259,7 +260,7 @@ void idleFrame(benchmark::State& state)
             for (std::size_t i = 0; i < values.size(); ++i)
                 if (values[i] != found->second[i]) {
                     ++changed;
-                    if (measured == 0 && qEnvironmentVariableIsSet("TABLE_BENCH_WHAT"))
+                    if (qEnvironmentVariableIsSet("TABLE_BENCH_WHAT"))
                         fprintf(stderr, "changed %s.%zu\n", qPrintable(item->objectName()), i);
                 }
         }

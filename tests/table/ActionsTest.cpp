@@ -2,6 +2,7 @@
 // for a wrong show, a drop, a declaration after the bot's finish, a turn that times out, and a
 // reconnection in the middle of a deal.
 #include "core/Constants.h"
+#include "engine/testing/Testing.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/MenuView.h"
@@ -67,6 +68,39 @@ TEST_F(ActionsTest, AnInvalidFinishIsRefusedAndAWrongShowCostsTheDeal)
     EXPECT_EQ(node(u"view_table/block_card/text_label"_s).text(), text(u"text_dropped"_s));
 }
 
+TEST_F(ActionsTest, TheDecksGiveACardOnlyOnceAndOnlyInTheTurn)
+{
+    ASSERT_TRUE(waitFor([&] { return !myTurn() && Constants::world().room->state() == 2; }));
+    engine::testing::clickAt(canvasOf(kClosed));
+    EXPECT_THAT(toasts(), Contains(text(u"text_wait_turn"_s)));
+    EXPECT_EQ(table()->grabHold.view, nullptr);
+    EXPECT_EQ(hand().size(), 13u);
+
+    ASSERT_TRUE(waitForMyTurn());
+    ASSERT_TRUE(draw(kClosed));
+    engine::testing::clickAt(canvasOf(kClosed));
+    frames(5);
+    EXPECT_EQ(table()->grabHold.view, nullptr) << "a second draw is not started";
+    EXPECT_EQ(hand().size(), 14u);
+}
+
+TEST_F(ActionsTest, ADrawNotYetNamedShowsABackAndRefusesTheHandsButtons)
+{
+    ASSERT_TRUE(waitForMyTurn());
+    settle(80);
+    // No frame runs between these events: the server's answer waits in the world's queue.
+    engine::testing::pressAt(canvasOf(kClosed));
+    engine::testing::moveTo(QPointF(400, -186));
+    engine::testing::releaseAt(QPointF(400, -186));
+    ASSERT_NE(table()->grabHold.view, nullptr);
+    EXPECT_EQ(table()->grabHold.view->value, 0) << "a back until the server names it";
+    const auto groups = table()->packCodes();
+    engine::testing::click(u"menu_btm/right/btn_sort"_s);
+    EXPECT_THAT(toasts(), Contains(u"Unstable network ..."_s));
+    EXPECT_EQ(table()->packCodes(), groups);
+    ASSERT_TRUE(waitFor([&] { return handKnown(14); }));
+}
+
 TEST_F(ActionsTest, DropAsksThenDropsAndOffersAnotherTable)
 {
     ASSERT_TRUE(waitForMyTurn());
@@ -104,13 +138,45 @@ TEST_F(ActionsTest, AReconnectionBringsBackTheHandItsArrangementAndThePile)
     world.disconnect();
     ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
     ASSERT_TRUE(reconnect());
-    ASSERT_TRUE(waitFor([&] {
-        return world.room && world.avat && world.room->state() == 2 && handKnown(13);
-    }));
+    ASSERT_TRUE(waitFor(
+        [&] { return world.room && world.avat && world.room->state() == 2 && handKnown(13); }));
     settle(60);
     EXPECT_EQ(shownGroups(), before);
     EXPECT_EQ(shownOpenTop(), openTop);
     EXPECT_TRUE(node(u"view_table/back_close/back_glow"_s).isVisible()) << "still the own turn";
+}
+
+TEST_F(ActionsTest, ADiscardThatCannotBeSentComesBackAsTheLastGroup)
+{
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForMyTurn());
+    settle(80);
+    ASSERT_TRUE(draw(kClosed));
+    const auto before = hand();
+    world.disconnect();
+    ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
+
+    const TableFixture::ShownCard thrown = before[4];
+    dragCard(thrown, canvasOf(kOpen));
+    ASSERT_TRUE(waitFor([&] { return !table()->discardHold.view && handKnown(14); }));
+    settle(40);
+    EXPECT_EQ(shownGroups().back(), (std::vector<int> { thrown.code }));
+}
+
+TEST_F(ActionsTest, ADrawThatCannotBeSentGoesBackOnThePile)
+{
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForMyTurn());
+    settle(80);
+    const int top = shownOpenTop();
+    world.disconnect();
+    ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
+    drawFrom(kOpen);
+    ASSERT_TRUE(waitFor([&] { return !table()->grabHold.view; }));
+    settle(20);
+    EXPECT_FALSE(table()->canAction) << "the draw was made";
+    EXPECT_EQ(hand().size(), 13u);
+    EXPECT_EQ(shownOpenTop(), top);
 }
 
 // Another seed: the bot shows first, and the player declares from the declare toast.

@@ -1,6 +1,7 @@
 // Deals through the screen against the sandbox's bot: the player reads the hand from the
 // screen, chooses moves with the rules engine, and acts with real pointer events.
 #include "core/Constants.h"
+#include "engine/store/KeyValueStore.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/ResultPage.h"
@@ -34,7 +35,6 @@ std::vector<int> flat(const RumAlgorithm::PackList& groups)
 
 class DealTest : public TableFixture {
 protected:
-
     // Groups the melds of `melds` one by one with the group button: each new meld goes first.
     void arrange(const RumAlgorithm::PackList& melds)
     {
@@ -86,6 +86,20 @@ TEST_F(DealTest, SceneResolvesEveryElementAndDealsTheHand)
     EXPECT_EQ(table()->pokerMasks.size(), shownGroups().size());
     EXPECT_TRUE(node(u"menu_btm/mid/label_score/text_value"_s).text().startsWith(u"Score: "_s));
     EXPECT_EQ(shownOpenTop(), Constants::world().room->c_open().back());
+    // The first practice table of this device is reported once.
+    EXPECT_EQ(Constants::store().get(u"first_enter_practice"_s), u"first_enter_practice"_s);
+
+    // The open-card history lists the pile, and a second tap closes it.
+    clickButton(u"btn_open"_s);
+    const engine::Node history = node(u"view_table/history_cards"_s);
+    ASSERT_TRUE(history.isVisible());
+    int shown = 0;
+    for (const engine::Node& card :
+        history.child(u"history_cards_scroll/Viewport/Content"_s).children())
+        shown += card.isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, static_cast<int>(Constants::world().room->c_open().size()));
+    clickButton(u"btn_open"_s);
+    EXPECT_FALSE(history.isVisible());
 }
 
 // The whole deal: both piles, a reorder, a group, a sort, discards by drag, and the finish on
@@ -160,9 +174,8 @@ TEST_F(DealTest, PlaysAWholeDealThroughTheScreenToAValidFinish)
     EXPECT_TRUE(drewClosed);
 
     // The server took the finish: its pack is the arrangement the screen showed.
-    ASSERT_TRUE(waitFor([&] {
-        return world.room && !world.room->f_cards().empty() && world.room->state() == 3;
-    }));
+    ASSERT_TRUE(waitFor(
+        [&] { return world.room && !world.room->f_cards().empty() && world.room->state() == 3; }));
     const auto packs = world.room->f_cards();
     ASSERT_FALSE(packs.empty());
     EXPECT_EQ(packs.front().id, me);

@@ -1,13 +1,16 @@
 // The hand's layout rules on the real scene: drags with real pointer events, grouping, the
 // marks and the points. The scene runs without a room; the hand is dealt straight to the table.
+#include "core/ResLoder.h"
 #include "engine/testing/Testing.h"
+#include "table/CdToastView.h"
+#include "table/GameCamera.h"
 #include "table/GameScene.h"
 #include "table/PokerMask.h"
+#include "table/SeatView.h"
 #include "table/TableView.h"
 #include "tests/table/TableFixture.h"
 
-#include "core/ResLoder.h"
-
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -17,10 +20,22 @@ using Packs = RumAlgorithm::PackList;
 namespace {
 
 // Card codes: suit * 16 + rank (ace 14).
-constexpr int D(int rank) { return rank; }
-constexpr int C(int rank) { return 16 + rank; }
-constexpr int H(int rank) { return 32 + rank; }
-constexpr int S(int rank) { return 48 + rank; }
+constexpr int D(int rank)
+{
+    return rank;
+}
+constexpr int C(int rank)
+{
+    return 16 + rank;
+}
+constexpr int H(int rank)
+{
+    return 32 + rank;
+}
+constexpr int S(int rank)
+{
+    return 48 + rank;
+}
 constexpr int kJoker = C(2); // the deal's joker card: every 2 is wild
 
 class LayoutTest : public TableFixture {
@@ -80,10 +95,7 @@ protected:
         }
     }
 
-    QString scoreShown() const
-    {
-        return node(u"menu_btm/mid/label_score/text_value"_s).text();
-    }
+    QString scoreShown() const { return node(u"menu_btm/mid/label_score/text_value"_s).text(); }
 };
 
 const Packs kHand = { { D(3), D(4), D(5) }, { C(7), C(8), C(9), C(10) }, { H(5), S(5), C(5) },
@@ -116,10 +128,9 @@ TEST_P(DragTest, ReordersLiveAlongTheRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DragTest,
-    ::testing::Values(
-        DragCase { "withinItsGroup", 1, 0, 2 * TableView::POKER_CARD_SPAN, false,
-            { { D(3), D(4), D(5) }, { C(8), C(9), C(7), C(10) }, { H(5), S(5), C(5) },
-                { H(9), S(13), D(11) } } },
+    ::testing::Values(DragCase { "withinItsGroup", 1, 0, 2 * TableView::POKER_CARD_SPAN, false,
+                          { { D(3), D(4), D(5) }, { C(8), C(9), C(7), C(10) }, { H(5), S(5), C(5) },
+                              { H(9), S(13), D(11) } } },
         DragCase { "joinsTheNextGroupWithin80", 0, 1, -60, true,
             { { D(3), D(5) }, { D(4), C(7), C(8), C(9), C(10) }, { H(5), S(5), C(5) },
                 { H(9), S(13), D(11) } } },
@@ -206,7 +217,8 @@ TEST_F(LayoutTest, MarksShowKindPointsColourAndArrows)
     for (const PokerMask* mask : t.pokerMasks)
         labels.push_back(mask->codeText.text());
     EXPECT_THAT(labels,
-        ::testing::ElementsAre(u"Sequence(16)"_s, u"Set(30)"_s, u"Invalid(39)"_s, u"Invalid(28)"_s));
+        ::testing::ElementsAre(
+            u"Sequence(16)"_s, u"Set(30)"_s, u"Invalid(39)"_s, u"Invalid(28)"_s));
     EXPECT_EQ(t.pokerMasks[0]->node.color(), PokerMask::PACK_COLORS[2]);
     EXPECT_EQ(t.pokerMasks[2]->node.color(), PokerMask::PACK_COLORS[3]);
     EXPECT_EQ(scoreShown(), u"Score: 80"_s);
@@ -247,6 +259,44 @@ TEST_F(LayoutTest, CardPicturesAndWildMarks)
     EXPECT_FALSE(group[0]->wildNode.isVisible()) << "a printed joker has no wild mark";
     EXPECT_TRUE(group[1]->wildNode.isVisible());
     EXPECT_FALSE(group[2]->wildNode.isVisible());
+}
+
+TEST_F(LayoutTest, TheCountDownToastIsFortyUnitsWiderThanItsText)
+{
+    CdToastView& toast = *scene()->_cdToastView;
+    toast.updateText(u"Game starts in 5 sec"_s);
+    frames(1);
+    EXPECT_DOUBLE_EQ(toast.node.width(), toast.textLabel.item()->implicitWidth() + 40);
+}
+
+struct SeatCase {
+    int seatNo;
+    int meSeatNo;
+    int tableSize;
+    int index;
+};
+
+class SeatIndexTest : public ::testing::TestWithParam<SeatCase> { };
+
+TEST_P(SeatIndexTest, PlacesPlayersRelativeToThePlayer)
+{
+    const SeatCase& c = GetParam();
+    EXPECT_EQ(SeatView::seatIndexFor(c.seatNo, c.meSeatNo, c.tableSize), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, SeatIndexTest,
+    ::testing::Values(SeatCase { 4, 3, 6, 1 }, SeatCase { 1, 3, 6, 4 }, SeatCase { 2, 1, 6, 1 },
+        SeatCase { 1, 6, 6, 1 }, SeatCase { 6, 1, 6, 5 }, SeatCase { 1, 2, 2, 3 },
+        SeatCase { 2, 1, 2, 3 }));
+
+TEST(GameCameraTest, KeepsTheDesignWidthVisible)
+{
+    GameCamera narrow(4.8);
+    narrow.start(720, 1280); // portrait: 2 x 4.8 x 0.5625 = 5.4 < 6.4
+    EXPECT_DOUBLE_EQ(narrow.orthographicSize, 6.4 / (720.0 / 1280 * 2));
+    GameCamera wide(4.8);
+    wide.start(1280, 720);
+    EXPECT_DOUBLE_EQ(wide.orthographicSize, 4.8);
 }
 
 } // namespace

@@ -76,23 +76,25 @@ TEST_P(LeaveTest, AsksWhenItCostsAndGoesWhereThePlayerChose)
     } else {
         EXPECT_FALSE(questionOpen());
     }
-    ASSERT_TRUE(waitFor([&] { return engine->sceneName() == c.scene && !engine->isLoadPending(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return engine->sceneName() == c.scene && !engine->isLoadPending(); }));
     if (c.scene == u"wallet"_s) {
         ASSERT_TRUE(ResLoder::loadOpts().has_value());
         EXPECT_EQ(ResLoder::loadOpts()->page, "recharge");
-        EXPECT_EQ(Constants::store().get(u"GameJumpAddCashRoomInfo"_s), u"GameJumpAddCashRoomInfo"_s);
+        EXPECT_EQ(
+            Constants::store().get(u"GameJumpAddCashRoomInfo"_s), u"GameJumpAddCashRoomInfo"_s);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LeaveTest,
     ::testing::Values(LeaveCase { "leaveWhileWaiting", Stage::Waiting, Ask::Leave, {}, u"hall"_s },
         LeaveCase { "leaveDuringCountDown", Stage::CountDown, Ask::Leave, {}, u"hall"_s },
-        LeaveCase { "leaveDuringPlay", Stage::Playing, Ask::Leave,
-            u"text_warm_leave_table"_s, u"hall"_s },
+        LeaveCase {
+            "leaveDuringPlay", Stage::Playing, Ask::Leave, u"text_warm_leave_table"_s, u"hall"_s },
         LeaveCase { "leaveOnceDropped", Stage::Dropped, Ask::Leave, {}, u"hall"_s },
         LeaveCase { "addCashWhileWaiting", Stage::Waiting, Ask::AddCash, {}, u"wallet"_s },
-        LeaveCase { "addCashDuringPlay", Stage::Playing, Ask::AddCash,
-            u"text_leave_recharge"_s, u"wallet"_s }),
+        LeaveCase { "addCashDuringPlay", Stage::Playing, Ask::AddCash, u"text_leave_recharge"_s,
+            u"wallet"_s }),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TableChoiceTest : public TableFixture {

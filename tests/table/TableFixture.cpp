@@ -228,8 +228,9 @@ bool TableFixture::waitForHand()
 {
     return waitFor([&] {
         const GameScene* s = scene();
-        return s && !s->deingAnim && Constants::world().room && Constants::world().room->state() >= 2
-            && hand().size() >= 13 && node(u"btn_open"_s).isVisible();
+        return s && !s->deingAnim && Constants::world().room
+            && Constants::world().room->state() >= 2 && hand().size() >= 13
+            && node(u"btn_open"_s).isVisible();
     });
 }
 

@@ -38,7 +38,6 @@ public:
     };
 
 protected:
-
     void SetUp() override;
     void TearDown() override;
     // Settings of the backend before it starts (short timers by default).
@@ -107,7 +106,8 @@ protected:
     int uid = 0;
 };
 
-template <class T> QCoro::Task<> storeResult(QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out)
+template <class T>
+QCoro::Task<> storeResult(QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out)
 {
     *out = co_await std::move(task);
 }

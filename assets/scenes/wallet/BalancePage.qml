@@ -1,0 +1,243 @@
+import QtQuick
+
+// The wallet's home: the total and the three balances (deposit, winnings, cash-back) with
+// their hints, the add-cash and withdraw actions, the KYC and recent-transactions entries.
+WalletPage {
+    titleId: "text_wallet_title"
+
+    // One balance row: accent glyph, caption, the hint button "Button", the amount "count" and
+    // room for the row's action on the right.
+    component BalanceRow: Card {
+        property alias captionId: caption.textId
+        property alias accent: bar.color
+        property alias glyph: glyphText.text
+        x: 40
+        width: 760
+        height: 72
+        Rectangle {
+            id: bar
+            x: 14
+            y: 12
+            width: 48
+            height: 48
+            radius: 24
+            color: Theme.gold
+            Text {
+                id: glyphText
+                anchors.centerIn: parent
+                font.pixelSize: 26
+                font.bold: true
+                color: Theme.ink
+            }
+        }
+        Text {
+            id: caption
+            property string textId
+            x: 78
+            anchors.verticalCenter: parent.verticalCenter
+            width: 170
+            elide: Text.ElideRight
+            font.pixelSize: 22
+            color: Theme.soft
+        }
+        Rectangle {
+            objectName: "Button"
+            x: 252
+            anchors.verticalCenter: parent.verticalCenter
+            width: 34
+            height: 34
+            radius: 17
+            color: "transparent"
+            border.color: Theme.soft
+            border.width: 2
+            Text {
+                anchors.centerIn: parent
+                text: "i"
+                font.pixelSize: 19
+                font.bold: true
+                font.italic: true
+                color: Theme.soft
+            }
+        }
+        Text {
+            objectName: "count"
+            x: 300
+            anchors.verticalCenter: parent.verticalCenter
+            width: 230
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            font.pixelSize: 32
+            font.bold: true
+            color: Theme.text
+        }
+    }
+
+    Item {
+        objectName: "content"
+        anchors.fill: parent
+
+        Card {
+            objectName: "total"
+            x: 40
+            y: 108
+            width: 760
+            height: 200
+            color: "#15506d"
+            rim: "#70f5c542"
+            Text {
+                property string textId: "text_total_balance"
+                x: 32
+                y: 28
+                font.pixelSize: 24
+                color: Theme.soft
+            }
+            Text {
+                objectName: "count"
+                x: 32
+                y: 62
+                width: 700
+                elide: Text.ElideRight
+                font.pixelSize: 66
+                font.bold: true
+                color: Theme.gold
+            }
+            Text {
+                property string textId: "text_total_balance_hint"
+                x: 32
+                y: 150
+                width: 700
+                elide: Text.ElideRight
+                font.pixelSize: 19
+                color: "#86aec2"
+            }
+        }
+
+        BalanceRow {
+            objectName: "deposite"
+            y: 334
+            captionId: "text_deposit_balance"
+            accent: Theme.gold
+            glyph: "\u20B9"
+            GoldButton {
+                objectName: "add"
+                x: 550
+                y: 10
+                width: 196
+                height: 52
+                labelSize: 22
+                labelId: "text_add_cash"
+            }
+        }
+        BalanceRow {
+            objectName: "win"
+            y: 416
+            captionId: "text_winnings_balance"
+            accent: Theme.green
+            glyph: "\u2605"
+            PlainButton {
+                objectName: "withdraw"
+                x: 550
+                y: 10
+                width: 196
+                height: 52
+                tint: Theme.green
+                labelId: "text_withdraw"
+            }
+        }
+        BalanceRow {
+            objectName: "bonus"
+            y: 498
+            captionId: "text_bonus_balance"
+            accent: "#c58cff"
+            glyph: "%"
+        }
+
+        // the account side: KYC and the transaction list
+        Card {
+            x: 840
+            y: 108
+            width: 400
+            height: 462
+            Text {
+                property string textId: "text_account_title"
+                x: 28
+                y: 26
+                font.pixelSize: 26
+                font.bold: true
+                color: Theme.text
+            }
+            Text {
+                property string textId: "text_kyc_note"
+                x: 28
+                y: 70
+                width: 344
+                wrapMode: Text.WordWrap
+                font.pixelSize: 19
+                color: Theme.soft
+            }
+            PlainButton {
+                objectName: "kyc"
+                x: 28
+                y: 170
+                width: 344
+                height: 60
+                labelId: "text_kyc_entry"
+            }
+            Text {
+                property string textId: "text_recent_note"
+                x: 28
+                y: 262
+                width: 344
+                wrapMode: Text.WordWrap
+                font.pixelSize: 19
+                color: Theme.soft
+            }
+            PlainButton {
+                objectName: "recent"
+                x: 28
+                y: 362
+                width: 344
+                height: 60
+                tint: "#9fd8ff"
+                labelId: "text_recent_transactions"
+            }
+        }
+
+        Text {
+            property string textId: "text_wallet_safe"
+            x: 40
+            y: 620
+            width: 1200
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 19
+            color: "#6f97ab"
+        }
+    }
+
+    // the hint bubble: a full-size button that hides it, the bubble "Content" with its "Text"
+    Item {
+        objectName: "hit"
+        anchors.fill: parent
+        visible: false
+        Rectangle {
+            objectName: "Content"
+            x: 640 - width / 2
+            y: 360 - height / 2
+            width: 330
+            height: 112
+            radius: 18
+            color: "#fdf6e3"
+            border.color: Theme.gold
+            border.width: 2
+            Text {
+                objectName: "Text"
+                anchors.fill: parent
+                anchors.margins: 16
+                wrapMode: Text.WordWrap
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 20
+                color: "#1c2b33"
+            }
+        }
+    }
+}

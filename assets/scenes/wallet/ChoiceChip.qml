@@ -1,0 +1,55 @@
+import QtQuick
+
+// A selectable chip (a preset amount or a payment way): its label "count" (or plain text) and
+// the mark "select" / "check" that the page shows on the chosen one.
+Rectangle {
+    id: chip
+    property alias label: labelText.text
+    property alias prefix: prefixText.text
+    property alias labelId: labelText.textId
+    property alias labelName: labelText.objectName
+    property alias markName: mark.objectName
+    property alias markVisible: mark.visible
+    width: 150
+    height: 64
+    radius: 16
+    color: mark.visible ? "#1f5d7d" : "#0f2d40"
+    border.color: mark.visible ? Theme.gold : Theme.line
+    border.width: 2
+    Row {
+        anchors.centerIn: parent
+        Text {
+            id: prefixText
+            font: labelText.font
+            color: labelText.color
+        }
+        Text {
+            id: labelText
+            property string textId
+            objectName: "count"
+            width: Math.min(implicitWidth, chip.width - 16)
+            elide: Text.ElideRight
+            font.pixelSize: 24
+            font.bold: true
+            color: "#ffffff"
+        }
+    }
+    Rectangle {
+        id: mark
+        objectName: "select"
+        x: parent.width - 26
+        y: -8
+        width: 30
+        height: 30
+        radius: 15
+        color: Theme.gold
+        visible: false
+        Text {
+            anchors.centerIn: parent
+            text: "\u2713"
+            font.pixelSize: 18
+            font.bold: true
+            color: Theme.ink
+        }
+    }
+}

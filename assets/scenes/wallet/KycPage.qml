@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The KYC page: three tabs ("toggles": profile, kyc, address) beside the views of the chosen
+// tab: mobile and e-mail, the PAN form or its state, the address form or its state.
+WalletPage {
+    titleId: "text_kyc_title"
+
+    Column {
+        objectName: "toggles"
+        x: 40
+        y: 112
+        spacing: 16
+        TabToggle { objectName: "profile"; step: "1"; labelId: "text_kyc_tab_profile"; checked: true }
+        TabToggle { objectName: "kyc"; step: "2"; labelId: "text_kyc_tab_pan" }
+        TabToggle { objectName: "address"; step: "3"; labelId: "text_kyc_tab_address" }
+    }
+    Text {
+        property string textId: "text_kyc_why"
+        x: 40
+        y: 440
+        width: 290
+        wrapMode: Text.WordWrap
+        font.pixelSize: 18
+        color: "#7fa6ba"
+    }
+
+    component Caption: Text {
+        property string textId
+        font.pixelSize: 20
+        color: Theme.soft
+    }
+
+    Card {
+        x: 360
+        y: 108
+        width: 880
+        height: 580
+
+        // --- mobile number and e-mail
+        Item {
+            objectName: "view_profile"
+            anchors.fill: parent
+            Caption { x: 48; y: 36; textId: "text_kyc_mobile" }
+            Text { objectName: "text_mobile_hint"; x: 48; y: 66; font.pixelSize: 20; font.bold: true; color: Theme.gold }
+            Text { objectName: "text_mobile"; x: 48; y: 104; font.pixelSize: 34; font.bold: true; color: Theme.text }
+            Caption { x: 48; y: 66; textId: "text_pin_sent_to"; visible: verifyText.visible }
+            Text {
+                id: verifyText
+                objectName: "text_mobile_verify"
+                x: 250
+                y: 66
+                visible: false
+                font.pixelSize: 20
+                font.bold: true
+                color: Theme.gold
+                PlainButton { objectName: "btn_cnacel"; x: 260; y: -6; width: 150; height: 40; labelSize: 18; labelId: "text_cancel" }
+            }
+            WalletField {
+                objectName: "MobileInputField"
+                x: 48
+                y: 100
+                width: 420
+                inputMethodHints: Qt.ImhDigitsOnly
+                maximumLength: 12
+            }
+            GoldButton { objectName: "btn_mobile_otp"; x: 500; y: 100; width: 260; height: 62; labelSize: 22; labelId: "text_Send_OTP" }
+            GoldButton { objectName: "btn_mobile_verify"; x: 500; y: 100; width: 260; height: 62; labelSize: 22; labelId: "text_verify"; visible: false }
+            PlainButton { objectName: "btn_mobile_change"; x: 500; y: 100; width: 200; height: 56; labelId: "text_change" }
+            Text { objectName: "text_mobile_error"; x: 48; y: 170; width: 760; elide: Text.ElideRight; font.pixelSize: 18; color: Theme.red }
+
+            Rectangle { x: 48; y: 236; width: 784; height: 1; color: Theme.line }
+
+            Caption { x: 48; y: 270; textId: "text_kyc_email" }
+            Text { objectName: "text_emil_hint"; x: 48; y: 300; font.pixelSize: 20; font.bold: true; color: Theme.gold }
+            Text { objectName: "text_emil"; x: 48; y: 338; width: 440; elide: Text.ElideRight; font.pixelSize: 30; font.bold: true; color: Theme.text }
+            WalletField {
+                objectName: "emilInputField"
+                x: 48
+                y: 334
+                width: 420
+                font.pixelSize: 22
+                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                maximumLength: 120
+            }
+            GoldButton { objectName: "btn_emil_otp"; x: 500; y: 334; width: 260; height: 62; labelSize: 22; labelId: "text_bind_email" }
+            PlainButton { objectName: "btn_emil_change"; x: 500; y: 334; width: 200; height: 56; labelId: "text_change" }
+            Text { objectName: "text_emil_error"; x: 48; y: 404; width: 760; elide: Text.ElideRight; font.pixelSize: 18; color: Theme.red }
+        }
+
+        // --- PAN card
+        Item {
+            objectName: "view_document"
+            anchors.fill: parent
+            visible: false
+            Caption { x: 48; y: 30; textId: "text_kyc_name" }
+            WalletField { objectName: "input_name"; x: 48; y: 60; width: 784; maximumLength: 60 }
+            Caption { x: 48; y: 146; textId: "text_kyc_pan" }
+            WalletField { objectName: "input_pan"; x: 48; y: 176; width: 380; maximumLength: 10; font.capitalization: Font.AllUppercase }
+            Caption { x: 460; y: 146; textId: "text_kyc_dob" }
+            DropButton {
+                objectName: "input_birth"
+                x: 460
+                y: 176
+                width: 372
+                height: 62
+                Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }
+            }
+            CheckBox {
+                objectName: "Toggle"
+                x: 44
+                y: 290
+                font.pixelSize: 20
+                palette.windowText: Theme.soft
+                text: ""
+                contentItem: Text {
+                    property string textId: "text_kyc_agree"
+                    leftPadding: 44
+                    width: 740
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 20
+                    color: Theme.soft
+                }
+            }
+            GoldButton { objectName: "submit"; x: 292; y: 440; width: 300; labelId: "text_submit" }
+        }
+        KycResult { objectName: "view_verify_result" }
+
+        // --- address proof
+        Item {
+            objectName: "view_address"
+            anchors.fill: parent
+            visible: false
+            Caption { x: 48; y: 30; textId: "text_kyc_proof" }
+            DropButton {
+                objectName: "input_proof"
+                x: 48
+                y: 60
+                width: 380
+                height: 62
+                Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }
+            }
+            Caption { x: 460; y: 30; textId: "text_kyc_number" }
+            WalletField { objectName: "input_number"; x: 460; y: 60; width: 372; maximumLength: 30 }
+            Caption { x: 48; y: 156; textId: "text_kyc_address" }
+            WalletField { objectName: "input_detail"; x: 48; y: 186; width: 784; maximumLength: 200 }
+            Caption { x: 48; y: 282; textId: "text_kyc_state" }
+            DropButton {
+                objectName: "input_state"
+                x: 48
+                y: 312
+                width: 380
+                height: 62
+                Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }
+            }
+            GoldButton { objectName: "submit"; x: 292; y: 440; width: 300; labelId: "text_submit" }
+        }
+        KycResult { objectName: "view_address_result" }
+    }
+}

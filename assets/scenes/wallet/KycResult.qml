@@ -1,0 +1,38 @@
+import QtQuick
+
+// The state of a submitted document: badge "status", "text_status", "text_msg", "btn_resubmit".
+Item {
+    anchors.fill: parent
+    visible: false
+    StatusIcons {
+        review: true
+        x: (parent.width - width) / 2
+        y: 60
+    }
+    Text {
+        objectName: "text_status"
+        y: 210
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 32
+        font.bold: true
+        color: Theme.text
+    }
+    Text {
+        objectName: "text_msg"
+        x: 60
+        y: 264
+        width: parent.width - 120
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        font.pixelSize: 22
+        color: Theme.soft
+    }
+    GoldButton {
+        objectName: "btn_resubmit"
+        x: (parent.width - width) / 2
+        y: 380
+        labelId: "text_resubmit"
+        visible: false
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+
+// A secondary action: an outlined pill with a light label.
+Rectangle {
+    property alias labelId: label.textId
+    property alias label: label.text
+    property alias labelSize: label.font.pixelSize
+    property color tint: Theme.gold
+    width: 200
+    height: 56
+    radius: height / 2
+    color: "#1a4a63"
+    border.color: tint
+    border.width: 2
+    opacity: enabled ? 1 : 0.5
+    Text {
+        id: label
+        property string textId
+        anchors.centerIn: parent
+        width: parent.width - 20
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        font.pixelSize: 22
+        font.bold: true
+        color: parent.tint
+    }
+}

@@ -1,0 +1,218 @@
+import QtQuick
+
+// The deposit page: the amount (typed or a preset) with its range hint, the payment ways, the
+// breakdown of what the deposit brings, the add-cash button; the outcome of a payment call-back
+// in "resultPanel"; the cash-back hint bubble "hit".
+WalletPage {
+    titleId: "text_recharge_title"
+
+    TopBalance { captionId: "text_deposit_balance" }
+
+    Item {
+        objectName: "content"
+        anchors.fill: parent
+
+        Card {
+            x: 40
+            y: 108
+            width: 700
+            height: 560
+            Text {
+                property string textId: "text_recharge_amount"
+                x: 32
+                y: 26
+                font.pixelSize: 24
+                font.bold: true
+                color: Theme.text
+            }
+            Text {
+                x: 32
+                y: 84
+                text: "\u20B9"
+                font.pixelSize: 40
+                font.bold: true
+                color: Theme.gold
+            }
+            WalletField {
+                objectName: "rechargeCount"
+                x: 76
+                y: 76
+                width: 592
+                height: 66
+                font.pixelSize: 32
+                font.bold: true
+                inputMethodHints: Qt.ImhDigitsOnly
+                maximumLength: 9
+                errorVisible: false
+            }
+            Item {
+                objectName: "items"
+                x: 32
+                y: 178
+                width: 640
+                height: 150
+                ChoiceChip { objectName: "item"; x: 0; y: 0; width: 200; prefix: "\u20B9"; label: "100" }
+                ChoiceChip { objectName: "item"; x: 220; y: 0; width: 200; prefix: "\u20B9"; label: "200" }
+                ChoiceChip { objectName: "item"; x: 440; y: 0; width: 200; prefix: "\u20B9"; label: "500" }
+                ChoiceChip { objectName: "item"; x: 0; y: 82; width: 200; prefix: "\u20B9"; label: "1000" }
+                ChoiceChip { objectName: "item"; x: 220; y: 82; width: 200; prefix: "\u20B9"; label: "2000" }
+                ChoiceChip { objectName: "item"; x: 440; y: 82; width: 200; prefix: "\u20B9"; label: "5000" }
+            }
+            Text {
+                property string textId: "text_pay_with"
+                x: 32
+                y: 352
+                font.pixelSize: 22
+                color: Theme.soft
+            }
+            Item {
+                objectName: "ways"
+                x: 32
+                y: 392
+                width: 640
+                height: 64
+                ChoiceChip { objectName: "GPAY"; x: 0; width: 150; label: "GPay"; markName: "check" }
+                ChoiceChip { objectName: "PHONEPE"; x: 163; width: 150; label: "PhonePe"; markName: "check" }
+                ChoiceChip { objectName: "PAYTM"; x: 326; width: 150; label: "Paytm"; markName: "check" }
+                ChoiceChip { objectName: "UPI"; x: 489; width: 150; label: "UPI"; markName: "check" }
+            }
+            Text {
+                property string textId: "text_recharge_safe"
+                x: 32
+                y: 490
+                width: 636
+                wrapMode: Text.WordWrap
+                font.pixelSize: 18
+                color: "#7fa6ba"
+            }
+        }
+
+        Card {
+            objectName: "totalget"
+            x: 770
+            y: 108
+            width: 470
+            height: 560
+            color: "#15506d"
+            rim: "#70f5c542"
+            component Line: Item {
+                property alias captionId: lineCaption.textId
+                property alias valueName: lineValue.objectName
+                property alias valueColor: lineValue.color
+                x: 30
+                width: 410
+                height: 52
+                Text {
+                    id: lineCaption
+                    property string textId
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 250
+                    elide: Text.ElideRight
+                    font.pixelSize: 21
+                    color: Theme.soft
+                }
+                Text {
+                    id: lineValue
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: 24
+                    font.bold: true
+                    color: Theme.text
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: "#2b5d78"
+                }
+            }
+            Text {
+                property string textId: "text_recharge_summary"
+                x: 30
+                y: 26
+                font.pixelSize: 24
+                font.bold: true
+                color: Theme.text
+            }
+            Line { y: 76; captionId: "text_recharge_cash"; valueName: "cashcount" }
+            Line { y: 128; captionId: "text_recharge_gst"; valueName: "gstvalue"; valueColor: Theme.red }
+            Line { y: 180; captionId: "text_recharge_gst_back"; valueName: "depositcount"; valueColor: Theme.green }
+            Line { y: 232; captionId: "text_recharge_bonus"; valueName: "bonuscount"; valueColor: "#c58cff" }
+            Text {
+                property string textId: "text_recharge_total"
+                x: 30
+                y: 306
+                font.pixelSize: 24
+                color: Theme.soft
+            }
+            Text {
+                objectName: "totalget"
+                x: 30
+                y: 338
+                width: 340
+                elide: Text.ElideRight
+                font.pixelSize: 50
+                font.bold: true
+                color: Theme.gold
+            }
+            Rectangle {
+                objectName: "Button"
+                x: 396
+                y: 350
+                width: 40
+                height: 40
+                radius: 20
+                color: "transparent"
+                border.color: Theme.soft
+                border.width: 2
+                Text {
+                    anchors.centerIn: parent
+                    text: "i"
+                    font.pixelSize: 21
+                    font.bold: true
+                    font.italic: true
+                    color: Theme.soft
+                }
+            }
+        }
+        GoldButton {
+            objectName: "addcash"
+            x: 800
+            y: 548
+            width: 410
+            height: 76
+            labelSize: 30
+            labelId: "text_add_cash"
+        }
+    }
+
+    ResultPanel {
+        titles: ["text_Transaction_id", "text_Deposit_Amount", "text_Bonus", "text_Date"]
+    }
+
+    Item {
+        objectName: "hit"
+        anchors.fill: parent
+        visible: false
+        Rectangle {
+            objectName: "Content"
+            x: 820
+            y: 420
+            width: 360
+            height: 100
+            radius: 18
+            color: "#fdf6e3"
+            border.color: Theme.gold
+            border.width: 2
+            Text {
+                objectName: "Text"
+                anchors.fill: parent
+                anchors.margins: 16
+                wrapMode: Text.WordWrap
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 20
+                color: "#1c2b33"
+            }
+        }
+    }
+}

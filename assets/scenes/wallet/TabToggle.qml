@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// One tab of the KYC page: a checkable, mutually exclusive toggle with a step number.
+AbstractButton {
+    id: tab
+    property alias labelId: tabLabel.textId
+    property alias step: stepText.text
+    checkable: true
+    autoExclusive: true
+    width: 290
+    height: 88
+    background: Rectangle {
+        radius: 18
+        color: tab.checked ? "#1f5d7d" : "#0f2d40"
+        border.color: tab.checked ? Theme.gold : Theme.line
+        border.width: 2
+    }
+    contentItem: Item {
+        Rectangle {
+            x: 18
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44
+            height: 44
+            radius: 22
+            color: tab.checked ? Theme.gold : "#1a4a63"
+            Text {
+                id: stepText
+                anchors.centerIn: parent
+                font.pixelSize: 22
+                font.bold: true
+                color: tab.checked ? Theme.ink : Theme.soft
+            }
+        }
+        Text {
+            id: tabLabel
+            property string textId
+            x: 78
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 90
+            wrapMode: Text.WordWrap
+            font.pixelSize: 22
+            font.bold: true
+            color: tab.checked ? Theme.text : Theme.soft
+        }
+    }
+}

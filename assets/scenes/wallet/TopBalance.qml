@@ -1,0 +1,63 @@
+import QtQuick
+
+// The right end of a page's top bar: the balance pill "currentCoin" with its amount "coin" and
+// the support button "service".
+Item {
+    objectName: "top"
+    property alias captionId: caption.textId
+    x: 700
+    y: 0
+    width: 580
+    height: 84
+    Rectangle {
+        objectName: "currentCoin"
+        x: 150
+        y: 16
+        width: 300
+        height: 52
+        radius: 26
+        color: "#0a2130"
+        border.color: Theme.gold
+        border.width: 2
+        Text {
+            id: caption
+            property string textId
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120
+            elide: Text.ElideRight
+            font.pixelSize: 18
+            color: Theme.soft
+        }
+        Text {
+            objectName: "coin"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 26
+            font.bold: true
+            color: Theme.gold
+        }
+    }
+    Rectangle {
+        objectName: "service"
+        x: 466
+        y: 16
+        width: 96
+        height: 52
+        radius: 26
+        color: "#1d5877"
+        border.color: "#9fd8ff"
+        border.width: 2
+        Text {
+            property string textId: "text_service"
+            anchors.centerIn: parent
+            width: parent.width - 12
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            font.pixelSize: 18
+            font.bold: true
+            color: "#9fd8ff"
+        }
+    }
+}

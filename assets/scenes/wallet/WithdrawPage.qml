@@ -1,0 +1,221 @@
+import QtQuick
+
+// The withdrawal page: winnings balance, amount with presets, payout mode, the withdraw button;
+// an account sheet per mode, a confirmation sheet per mode and the new order's "resultPanel".
+WalletPage {
+    id: page
+    titleId: "text_withdraw_title"
+
+    // a preset amount button, copied under "content/items" once per configured amount
+    property Component item: ChoiceChip {
+        width: 180
+        height: 60
+    }
+
+    TopBalance { captionId: "text_winnings_balance" }
+
+    Item {
+        objectName: "content"
+        anchors.fill: parent
+
+        Card {
+            x: 40
+            y: 108
+            width: 700
+            height: 560
+            Text {
+                property string textId: "text_withdraw_amount"
+                x: 32
+                y: 26
+                font.pixelSize: 24
+                font.bold: true
+                color: Theme.text
+            }
+            Text {
+                x: 32
+                y: 84
+                text: "\u20B9"
+                font.pixelSize: 40
+                font.bold: true
+                color: Theme.gold
+            }
+            WalletField {
+                objectName: "withdrawCount"
+                x: 76
+                y: 76
+                width: 592
+                height: 66
+                font.pixelSize: 32
+                font.bold: true
+                inputMethodHints: Qt.ImhDigitsOnly
+                maximumLength: 9
+                Item {
+                    objectName: "tip"
+                    y: parent.height + 8
+                    width: parent.width
+                    height: 26
+                    Row {
+                        spacing: 8
+                        Text {
+                            property string textId: "text_withdraw_left"
+                            font.pixelSize: 19
+                            color: Theme.soft
+                        }
+                        Text {
+                            objectName: "Text"
+                            font.pixelSize: 19
+                            font.bold: true
+                            color: Theme.gold
+                        }
+                    }
+                }
+            }
+            Flow {
+                objectName: "items"
+                x: 32
+                y: 196
+                width: 640
+                spacing: 20
+            }
+            Text {
+                property string textId: "text_withdraw_to"
+                x: 32
+                y: 360
+                font.pixelSize: 22
+                color: Theme.soft
+            }
+            Item {
+                objectName: "ways"
+                x: 32
+                y: 400
+                width: 640
+                height: 64
+                ChoiceChip { objectName: "BANK"; x: 0; width: 200; labelId: "text_mode_bank"; markName: "check" }
+                ChoiceChip { objectName: "PAYTM"; x: 220; width: 200; labelId: "text_mode_paytm"; markName: "check" }
+                ChoiceChip { objectName: "UPI"; x: 440; width: 200; labelId: "text_mode_upi"; markName: "check" }
+            }
+            Text {
+                property string textId: "text_withdraw_note"
+                x: 32
+                y: 492
+                width: 636
+                wrapMode: Text.WordWrap
+                font.pixelSize: 18
+                color: "#7fa6ba"
+            }
+        }
+
+        Card {
+            x: 770
+            y: 108
+            width: 470
+            height: 560
+            color: "#15506d"
+            rim: "#70f5c542"
+            Text {
+                property string textId: "text_withdraw_how"
+                x: 30
+                y: 26
+                font.pixelSize: 24
+                font.bold: true
+                color: Theme.text
+            }
+            Column {
+                x: 30
+                y: 80
+                width: 410
+                spacing: 18
+                Repeater {
+                    model: ["text_withdraw_step1", "text_withdraw_step2", "text_withdraw_step3"]
+                    Row {
+                        spacing: 14
+                        Rectangle {
+                            width: 40
+                            height: 40
+                            radius: 20
+                            color: Theme.gold
+                            Text {
+                                anchors.centerIn: parent
+                                text: index + 1
+                                font.pixelSize: 20
+                                font.bold: true
+                                color: Theme.ink
+                            }
+                        }
+                        Text {
+                            property string textId: modelData
+                            width: 350
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 20
+                            color: Theme.soft
+                        }
+                    }
+                }
+            }
+            GoldButton {
+                objectName: "btn_withdraw"
+                x: 30
+                y: 440
+                width: 410
+                height: 76
+                labelSize: 30
+                labelId: "text_withdraw"
+            }
+        }
+    }
+
+    Sheet {
+        objectName: "input_bank"
+        titleId: "text_bank_details"
+        cardHeight: 520
+        SheetField { y: 96; captionId: "text_bank_account"; fieldName: "bankInputfiled"; field.maximumLength: 18 }
+        SheetField { y: 196; captionId: "text_bank_ifsc"; fieldName: "ifscInputfiled"; field.maximumLength: 11 }
+        SheetField { y: 296; captionId: "text_bank_holder"; fieldName: "nameInputfiled"; field.maximumLength: 60 }
+        GoldButton { objectName: "confirm"; x: 180; y: 420; labelId: "text_continue" }
+    }
+    Sheet {
+        objectName: "input_paytm"
+        titleId: "text_paytm_details"
+        cardHeight: 340
+        SheetField { y: 96; captionId: "text_paytm_number"; fieldName: "paytmInputfiled"; field.maximumLength: 12 }
+        GoldButton { objectName: "confirm"; x: 180; y: 236; labelId: "text_continue" }
+    }
+    Sheet {
+        objectName: "input_upi"
+        titleId: "text_upi_details"
+        cardHeight: 340
+        SheetField { y: 96; captionId: "text_upi_address"; fieldName: "upiInputfiled"; field.maximumLength: 64 }
+        GoldButton { objectName: "confirm"; x: 180; y: 236; labelId: "text_continue" }
+    }
+
+    component ConfirmSheet: Sheet {
+        property alias accountTitleId: accountRow.titleId
+        closable: false
+        titleId: "text_confirm_withdrawal"
+        InfoRow { objectName: "amount"; x: 40; y: 100; width: 560; titleId: "text_Withdrawal_Amount" }
+        InfoRow { id: accountRow; objectName: "account"; x: 40; y: 156; width: 560 }
+        PlainButton { objectName: "cancel"; x: 60; y: parent.height - 96; width: 240; height: 60; labelId: "text_back" }
+        GoldButton { objectName: "confirm"; x: 340; y: parent.height - 96; width: 240; height: 60; labelId: "text_confirm" }
+    }
+    ConfirmSheet {
+        objectName: "confirm_bank"
+        cardHeight: 440
+        accountTitleId: "text_bank_account"
+        InfoRow { objectName: "ifsc"; x: 40; y: 212; width: 560; titleId: "text_bank_ifsc" }
+        InfoRow { objectName: "holdername"; x: 40; y: 268; width: 560; titleId: "text_bank_holder" }
+    }
+    ConfirmSheet {
+        objectName: "confirm_paytm"
+        cardHeight: 340
+        accountTitleId: "text_paytm_number"
+    }
+    ConfirmSheet {
+        objectName: "confirm_upi"
+        cardHeight: 340
+        accountTitleId: "text_upi_address"
+    }
+
+    ResultPanel {
+        titles: ["text_Transaction_id", "text_Withdrawal_Amount", "text_Withdrawal_To", "text_Date"]
+    }
+}

@@ -1,0 +1,171 @@
+// GameScene: the work of every frame (seats, clock and latency, world, table, count-down toast)
+// and the room's and avatars' property changes.
+#include "core/Constants.h"
+#include "core/util/TimeUtils.h"
+#include "table/CdToastView.h"
+#include "table/GamePages.h"
+#include "table/GameScene.h"
+#include "table/MenuView.h"
+#include "table/ResultPage.h"
+#include "table/RoomInfoView.h"
+#include "table/SeatView.h"
+#include "table/TableView.h"
+#include "world/RumWorld.h"
+
+#include <QDateTime>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// --- every frame ------------------------------------------------------------------------
+
+int GameScene::netLevel(long long latencyMs)
+{
+    if (latencyMs < 200)
+        return 1;
+    if (latencyMs < 500)
+        return 2;
+    if (latencyMs < 3000)
+        return 3;
+    return 4;
+}
+
+void GameScene::update(double dt)
+{
+    _seatView->update(dt);
+    timer += dt;
+    if (timer >= 1 || _shownLatency < 0) {
+        timer = 0;
+        timeText.setText(TimeUtils::getTimeString(QDateTime::currentDateTime()));
+        RumWorld& world = Constants::world();
+        const long long latency = std::min<long long>(6000, world.networkLatency());
+        const int level = netLevel(latency);
+        if (level != _shownNet) {
+            netIcon.setPicture(u"common"_s, u"icon_net_"_s + QString::number(level));
+            _shownNet = level;
+        }
+        if (latency != _shownLatency) {
+            netText.setText(QString::number(latency) + u"ms"_s);
+            _shownLatency = latency;
+        }
+    }
+    Constants::world().update();
+    if (_tableView->getNode().isVisible())
+        _tableView->_Update(dt);
+    _pages->update(dt);
+    updateCountDown();
+}
+
+void GameScene::updateCountDown()
+{
+    if (!room)
+        return;
+    const auto& i18n = Constants::i18n();
+    const int state = room->state();
+    if (state == 0)
+        _cdToastView->updateText(i18n.text(u"text_Waiting_join"_s));
+    const double cd = room->timer_cd();
+    if (cd == timerCd)
+        return;
+    timerCd = cd;
+    const int whole = static_cast<int>(std::ceil(cd));
+    if (state == 4)
+        _cdToastView->updateText(i18n.text(u"text_wait_Deal"_s) + QString::number(room->round() + 1)
+            + i18n.text(u"text_will_start"_s) + QString::number(whole)
+            + i18n.text(u"text_game_cd_end"_s));
+    else if (state == 1)
+        _cdToastView->updateText(i18n.text(u"text_game_cd_begin"_s) + QString::number(whole)
+            + i18n.text(u"text_game_cd_end"_s));
+}
+
+// --- room and avatar changes ------------------------------------------------------------
+
+void GameScene::onRoomStateChange(int state)
+{
+    _seatView->updateRoomState(state);
+    engine::Node table = _tableView->getNode();
+    switch (state) {
+    case 0:
+        _tableView->resetTable();
+        table.hide();
+        _cdToastView->node.show();
+        _declareView.hide();
+        break;
+    case 1:
+        _tableView->resetTable();
+        table.show();
+        _cdToastView->node.show();
+        _declareView.hide();
+        break;
+    case 2:
+        _cdToastView->node.hide();
+        _declareView.hide();
+        if (_pages->resultPage->isOpen())
+            _pages->resultPage->close();
+        break;
+    case 3:
+        break;
+    case 4:
+        _tableView->resetTable();
+        table.show();
+        _declareView.hide();
+        break;
+    default:
+        _declareView.hide();
+        break;
+    }
+}
+
+void GameScene::onCurrentIdChange(int id)
+{
+    if (deingAnim)
+        return;
+    _seatView->updateCurrentId(id);
+    _tableView->updateCurrentId(id);
+}
+
+void GameScene::onRoundChange()
+{
+    if (room)
+        _infoView->bindViewData(*room);
+}
+
+void GameScene::onUserAStateChange(int id, int state)
+{
+    const auto& avats = Constants::world().avats;
+    const auto found = avats.find(id);
+    _seatView->updateUserStates(id, state, found != avats.end() ? found->second->b_state() : 0);
+}
+
+void GameScene::onUserBStateChange(int id, int state)
+{
+    const RumWorld& world = Constants::world();
+    if (world.isMe(id))
+        _tableView->getMenu()->onMeStateChange(state);
+    const auto found = world.avats.find(id);
+    _seatView->updateUserStates(
+        id, found != world.avats.end() ? found->second->a_state() : 1, state);
+}
+
+void GameScene::onUserTurnChange(int id, int turn)
+{
+    (void)turn;
+    const auto& avats = Constants::world().avats;
+    const auto found = avats.find(id);
+    if (found != avats.end() && found->second->b_state() == 6)
+        _seatView->updateUserStates(id, found->second->a_state(), 6);
+}
+
+void GameScene::onUserCoinChange(int id, int coin)
+{
+    const RumWorld& world = Constants::world();
+    if (!world.isMe(id) || !room)
+        return;
+    const QString text = room->isPracticeMode()
+        ? Constants::i18n().text(u"text_level_0"_s)
+        : Constants::getRubi() + QString::number(std::round(coin) / 100.0, 'f', 2);
+    if (room->type() == 1)
+        _seatView->mSeat().updatePoints(text);
+    else
+        balanceText.setText(text);
+}

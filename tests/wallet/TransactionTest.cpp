@@ -1,0 +1,240 @@
+#include "api/WalletApi.h"
+#include "engine/Log.h"
+#include "engine/testing/Testing.h"
+#include "sandbox/Clock.h"
+#include "sandbox/Ledger.h"
+#include "tests/net/TaskRunner.h"
+#include "tests/wallet/WalletFixture.h"
+#include "wallet/TransactionDates.h"
+
+using namespace Qt::StringLiterals;
+namespace et = engine::testing;
+
+namespace {
+
+const QString page = u"panel_root/panel_detail/"_s;
+const QString rowsPath = page + u"ScrollView/Viewport/Content"_s;
+const QString sheet = page + u"panel_result/"_s;
+const QString listWheel = u"select_ui/page_list_pick/list_view"_s;
+const QString dateWheels = u"select_ui/page_date_pick/list_total/"_s;
+
+class TransactionTest : public WalletFixture {
+protected:
+    // A game won, a game lost, a paid deposit and a pending UPI withdrawal, in this order.
+    void seedLedger()
+    {
+        giveWinnings(20000);
+        Ledger::Entry lost;
+        lost.uid = uid;
+        lost.reason = Ledger::PointsGame;
+        lost.winnings = -5000;
+        lost.sourceId = "lost-game";
+        sandbox->ledger().record(lost, true);
+        const auto link = runTask(WalletApi::getRechargeLink(100, "GPAY"));
+        ASSERT_TRUE(link.value && link.value->succ);
+        payOrder(QUrl(QString::fromStdString(link.value->data->link)), true);
+        completeKyc();
+        WithdrawModel request;
+        request.amount = 100;
+        request.mode = "UPI";
+        request.vpa = "asha@okbank";
+        request.holderName = request.bankAccount = request.ifsc = std::string();
+        const auto withdrawn = runTask(WalletApi::withdraw(request));
+        ASSERT_TRUE(withdrawn.value && withdrawn.value->succ) << withdrawn.value->msg;
+    }
+
+    std::vector<engine::Node> rows() const { return node(rowsPath).children(); }
+    // The row whose type text starts with `type`.
+    engine::Node rowOf(const QString& type) const
+    {
+        for (const engine::Node& row : rows())
+            if (row.child(u"text_type"_s).text().startsWith(type))
+                return row;
+        return {};
+    }
+
+    void openList()
+    {
+        openWallet("transaction");
+        ASSERT_TRUE(waitFor([this] { return rows().size() == 4; })) << rows().size();
+    }
+};
+
+} // namespace
+
+TEST_F(TransactionTest, RowsShowEachMovementWithItsSign)
+{
+    seedLedger();
+    openList();
+    const QString won
+        = text(u"text_transaction_reason_101"_s) + text(u"text_transaction_filter_1"_s);
+    const QString lost
+        = text(u"text_transaction_reason_101"_s) + text(u"text_transaction_filter_2"_s);
+    EXPECT_EQ(rowOf(won).child(u"text_amount"_s).text(), u"+₹200.00"_s);
+    EXPECT_EQ(rowOf(lost).child(u"text_amount"_s).text(), u"-50.00"_s);
+    EXPECT_EQ(rowOf(lost).child(u"text_destination"_s).text(), text(u"text_Winnings_Balance"_s));
+    const engine::Node deposit = rowOf(text(u"text_transaction_reason_201"_s));
+    EXPECT_TRUE(deposit.child(u"text_amount"_s).text().startsWith(u"+₹"_s));
+    EXPECT_EQ(deposit.child(u"text_destination"_s).text(), text(u"text_Deposited_Balance"_s));
+    EXPECT_EQ(rowOf(text(u"text_transaction_reason_302"_s)).child(u"text_amount"_s).text(),
+        text(u"text_Processing"_s));
+    EXPECT_FALSE(visible(page + u"empty"_s));
+    // Rows alternate their background.
+    EXPECT_NE(rows()[0].child(u"bg"_s).pictureUrl(), rows()[1].child(u"bg"_s).pictureUrl());
+}
+
+TEST_F(TransactionTest, TypeFilterFromTheListPickerReplacesTheRows)
+{
+    seedLedger();
+    openList();
+    const std::vector<engine::Node> before = rows();
+    click(page + u"conditions/type/btn"_s);
+    ASSERT_TRUE(visible(u"select_ui/page_list_pick"_s));
+    EXPECT_EQ(wheelEntries(listWheel).size(), 6);
+    pickEntry(listWheel, text(u"text_transaction_filter_3"_s));
+    EXPECT_EQ(shown(page + u"conditions/type/btn/Text"_s), text(u"text_transaction_filter_3"_s));
+    tapPickerBlocker();
+    EXPECT_FALSE(visible(u"select_ui/page_list_pick"_s));
+    click(page + u"conditions/search"_s);
+    ASSERT_TRUE(waitFor([this] { return rows().size() == 1; })) << rows().size();
+    EXPECT_TRUE(
+        rows()[0].child(u"text_type"_s).text().startsWith(text(u"text_transaction_reason_201"_s)));
+    // The rows of the fetch before are gone, not merely hidden; the one left opens the new
+    // record.
+    for (size_t i = 1; i < before.size(); ++i)
+        EXPECT_FALSE(before[i].isValid()) << i;
+    EXPECT_EQ(node(rowsPath).children().size(), 1u);
+    et::click(rows()[0]);
+    settle();
+    EXPECT_EQ(node(sheet + u"content/bg"_s).children()[2].child(u"value"_s).text(),
+        text(u"text_transaction_reason_201"_s));
+}
+
+TEST_F(TransactionTest, EndDateBeforeTheStartIsMovedToTheStart)
+{
+    seedLedger();
+    openList();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(shown(page + u"conditions/endTime/btn/Text"_s), TransactionDates::dateText(today));
+    EXPECT_EQ(shown(page + u"conditions/startTime/btn/Text"_s),
+        TransactionDates::dateText(TransactionDates::defaultStart(today)));
+
+    click(page + u"conditions/endTime/btn"_s);
+    ASSERT_TRUE(visible(u"select_ui/page_date_pick"_s));
+    EXPECT_EQ(wheelEntries(dateWheels + u"list_view_year"_s).size(), 11);
+    EXPECT_EQ(wheelChoice(dateWheels + u"list_view_year"_s), QString::number(today.year()));
+    pickEntry(dateWheels + u"list_view_year"_s, QString::number(today.year() - 1));
+    settle();
+    const QString lastYear = shown(page + u"conditions/endTime/btn/Text"_s);
+    EXPECT_TRUE(lastYear.endsWith(QString::number(today.year() - 1))) << lastYear.toStdString();
+    tapPickerBlocker();
+
+    click(page + u"conditions/search"_s);
+    EXPECT_EQ(shown(page + u"conditions/endTime/btn/Text"_s),
+        shown(page + u"conditions/startTime/btn/Text"_s));
+    ASSERT_TRUE(waitFor([this] { return rows().empty(); }));
+    EXPECT_TRUE(visible(page + u"empty"_s));
+}
+
+TEST_F(TransactionTest, RefusedListKeepsTheRowsShown)
+{
+    seedLedger();
+    openList();
+    refuseRequests("Please try again later");
+    click(page + u"conditions/search"_s);
+    EXPECT_EQ(nextMessage(), text(u"text_Fetch_Failed"_s) + u"Please try again later"_s);
+    EXPECT_EQ(rows().size(), 4u);
+    for (const engine::Node& row : rows())
+        EXPECT_TRUE(row.isVisible());
+}
+
+TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
+{
+    seedLedger();
+    openList();
+    et::click(rowOf(text(u"text_transaction_reason_101"_s) + text(u"text_transaction_filter_1"_s)));
+    settle();
+    ASSERT_TRUE(visible(sheet));
+    const auto labels = node(sheet + u"content/bg"_s).children();
+    EXPECT_FALSE(visible(sheet + u"content/view_detail"_s));
+    EXPECT_EQ(labels[3].child(u"Texttitle"_s).text(), text(u"text_To"_s));
+    EXPECT_EQ(labels[3].child(u"value"_s).text(), text(u"text_Winnings_Cash_Balance"_s));
+    EXPECT_EQ(labels[4].child(u"value"_s).text(), u"+₹200.00"_s);
+    EXPECT_EQ(labels[5].child(u"value"_s).text(), u"+₹0.00"_s);
+    EXPECT_FALSE(labels[6].isVisible() || labels[7].isVisible());
+    click(sheet + u"bg/top/close"_s);
+    EXPECT_FALSE(visible(sheet));
+
+    const engine::Node withdrawal = rowOf(text(u"text_transaction_reason_302"_s));
+    et::click(withdrawal);
+    settle();
+    EXPECT_TRUE(visible(sheet + u"content/view_detail"_s));
+    EXPECT_EQ(labels[3].child(u"Texttitle"_s).text(), text(u"text_From"_s));
+    EXPECT_EQ(labels[4].child(u"Texttitle"_s).text(), text(u"text_Withdrawal_Amount"_s));
+    EXPECT_EQ(labels[4].child(u"value"_s).text(), u"₹-100.00"_s);
+    EXPECT_EQ(labels[5].child(u"value"_s).text(), text(u"text_Bank_Account"_s) + u"asha@okbank"_s);
+    EXPECT_EQ(labels[6].child(u"value"_s).text(), u"₹2"_s);
+    EXPECT_EQ(labels[7].child(u"value"_s).text(), u"₹30"_s);
+    EXPECT_EQ(shown(sheet + u"content/view_detail/Text2"_s), text(u"text_Paytm_Processing"_s));
+    EXPECT_TRUE(visible(sheet + u"content/view_detail/icon_pending"_s));
+    ASSERT_TRUE(visible(sheet + u"content/view_detail/btn_refresh"_s));
+
+    // Support gets the transaction's id, date and kind.
+    click(sheet + u"content/Button"_s);
+    const QString id = labels[0].child(u"value"_s).text();
+    EXPECT_TRUE(engine::Log::instance().contains(u"host: support chat requested"_s));
+    // The log keeps the message on one line, its line breaks escaped.
+    EXPECT_TRUE(engine::Log::instance().contains(engine::Log::clean(
+        u"host: message to support [transaction] "_s + text(u"text_Transaction_id"_s) + u": "_s
+        + id + u'\n' + text(u"text_Date"_s) + u": "_s + labels[1].child(u"value"_s).text()
+        + u'\n' + text(u"text_Reason"_s) + u": "_s + text(u"text_transaction_reason_302"_s))));
+
+    sandbox->clock().advance(sandbox->settings().withdrawDelay + 1);
+    click(sheet + u"content/view_detail/btn_refresh"_s);
+    EXPECT_EQ(nextMessage(), u"Transferred to your account"_s);
+    ASSERT_TRUE(waitFor([this] { return visible(sheet + u"content/view_detail/icon_success"_s); }));
+    EXPECT_EQ(shown(sheet + u"content/view_detail/Text3"_s), text(u"text_Transfer_Complete"_s));
+    EXPECT_FALSE(visible(sheet + u"content/view_detail/btn_refresh"_s));
+    EXPECT_EQ(
+        rowOf(text(u"text_transaction_reason_302"_s)).child(u"text_amount"_s).text(), u"-100.00"_s);
+}
+
+// A payout the bank returns: the order shows as refunded, the amount comes back to the
+// winnings as its own entry, and the balances are fetched again.
+TEST_F(TransactionTest, ReturnedPayoutIsRefundedToTheWinnings)
+{
+    completeKyc();
+    giveWinnings(50000);
+    WithdrawModel request;
+    request.amount = 150;
+    request.mode = "UPI";
+    request.vpa = "asha.bounce@okbank";
+    request.holderName = request.bankAccount = request.ifsc = std::string();
+    ASSERT_TRUE(runTask(WalletApi::withdraw(request)).value->succ);
+    openWallet("transaction");
+    ASSERT_TRUE(waitFor([this] { return rows().size() == 2; }));
+    EXPECT_EQ(shown(u"panel_root/panel_total/content/win/count"_s), u"₹350"_s);
+
+    et::click(rowOf(text(u"text_transaction_reason_302"_s)));
+    settle();
+    sandbox->clock().advance(sandbox->settings().withdrawDelay + 1);
+    click(sheet + u"content/view_detail/btn_refresh"_s);
+    EXPECT_EQ(
+        nextMessage(), u"The bank returned the transfer; the amount is back in your winnings"_s);
+    ASSERT_TRUE(waitFor([this] { return !visible(sheet + u"content/view_detail/btn_refresh"_s); }));
+    EXPECT_EQ(shown(sheet + u"content/view_detail/Text3"_s), text(u"text_Amount_Refunded"_s));
+    EXPECT_TRUE(visible(sheet + u"content/view_detail/icon_success"_s));
+    EXPECT_TRUE(waitFor(
+        [this] { return shown(u"panel_root/panel_total/content/win/count"_s) == u"₹500"_s; }));
+    EXPECT_EQ(backendProfile().at("winnings").get<double>(), 50000);
+    EXPECT_EQ(backendProfile().at("total_withdraw").get<double>(), 0);
+
+    click(sheet + u"bg/top/close"_s);
+    click(page + u"conditions/search"_s);
+    ASSERT_TRUE(waitFor([this] { return rows().size() == 3; }));
+    EXPECT_EQ(rowOf(text(u"text_transaction_reason_301"_s)).child(u"text_amount"_s).text(),
+        u"+₹150.00"_s);
+    // Settled once: asking again changes nothing.
+    runTask(WalletApi::getTransactionList(0));
+    EXPECT_EQ(backendProfile().at("winnings").get<double>(), 50000);
+}

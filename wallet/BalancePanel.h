@@ -1,0 +1,41 @@
+#pragma once
+
+#include "api/UserModels.h"
+#include "ui/NormalPage.h"
+#include "wallet/HintView.h"
+
+#include <QPointF>
+#include <array>
+#include <optional>
+
+class WalletPanels;
+
+// The wallet's home page: the total and the deposit, winnings and cash-back balances with their
+// hints, and the ways to deposit, withdraw, verify (KYC) and see the transactions. Leaving it
+// leaves the wallet.
+class BalancePanel : public NormalPage {
+public:
+    BalancePanel(engine::Node node, WalletPanels& pages);
+
+    void bindViewData(const IUserModel& profile);
+    void updateKycData(const std::optional<IKycdocModel>& kycdoc);
+    void close() override;
+
+    void onTransactionBtnClick();
+    void onKycdocBtnClick();
+    void onRechargeBtnClick();
+    void onWithdrawBtnClick();
+    void onInfo1BtnClick();
+    void onInfo2BtnClick();
+    void onInfo3BtnClick();
+
+    static inline const std::array<QPointF, 3> HINT_POS { QPointF(-26, -10), QPointF(-26, -92),
+        QPointF(-26, -169) };
+
+    WalletPanels& pages;
+    HintView hintView;
+    engine::Node totalText;
+    engine::Node depositText;
+    engine::Node winningsText;
+    engine::Node bonusText;
+};

@@ -1,0 +1,90 @@
+#include "wallet/KycPanel.h"
+
+#include "api/WalletApi.h"
+
+using namespace Qt::StringLiterals;
+
+KycPanel::KycPanel(
+    engine::Node node, engine::Flows& flows, DatePickPage& datePicker, ListPickPage& listPicker)
+    : NormalPage(std::move(node))
+    , viewSwitch(this->node.child(u"toggles"_s))
+    , profileView(this->node.child(u"view_profile"_s), flows)
+    , documentView(this->node.child(u"view_document"_s), flows, datePicker, *this)
+    , kycResultView(this->node.child(u"view_verify_result"_s))
+    , addressView(this->node.child(u"view_address"_s), flows, listPicker, *this)
+    , addressResultView(this->node.child(u"view_address_result"_s))
+{
+    const QString tabs[] = { u"profile"_s, u"kyc"_s, u"address"_s };
+    for (int i = 0; i < 3; ++i) {
+        viewSwitch.child(tabs[i]).onToggle([this, i](bool checked) {
+            if (checked)
+                viewSelect(i);
+        });
+    }
+}
+
+void KycPanel::bindViewData(const std::optional<IKycdocModel>& kycdoc)
+{
+    profileView.bindViewData(kycdoc);
+    documentView.bindViewData(kycdoc);
+    addressView.bindViewData(kycdoc);
+    addressResultView.bindViewData(kycdoc ? kycdoc->address_status : 0);
+}
+
+void KycPanel::viewSelect(int index)
+{
+    for (engine::Node view : { profileView.node, documentView.node, kycResultView.node,
+             addressView.node, addressResultView.node })
+        view.hide();
+    const auto& cached = WalletApi::userKycdocCache;
+    const int status = cached ? cached->status : 0;
+    const int addressStatus = cached ? cached->address_status : 0;
+    if (index == 0) {
+        profileView.node.show();
+    } else if (index == 1) {
+        if (status != 0) {
+            kycResultView.bindViewData(status);
+            kycResultView.node.show();
+        } else {
+            documentView.node.show();
+        }
+    } else if (index == 2) {
+        if (addressStatus != 0) {
+            addressResultView.bindViewData(addressStatus);
+            addressResultView.node.show();
+        } else {
+            addressView.node.show();
+        }
+    }
+}
+
+void KycPanel::ducumentSubmit()
+{
+    kycResultView.node.show();
+    documentView.node.hide();
+    bindViewData(WalletApi::userKycdocCache);
+    kycResultView.bindViewData(WalletApi::userKycdocCache ? WalletApi::userKycdocCache->status : 0);
+}
+
+void KycPanel::addressSubmit()
+{
+    addressResultView.node.show();
+    addressView.node.hide();
+    bindViewData(WalletApi::userKycdocCache);
+}
+
+void KycPanel::setDocumentStr(const QString& str)
+{
+    if (documentView.node.isVisible())
+        documentView.dobText.setText(str);
+}
+
+void KycPanel::setAddressStr(const QString& str)
+{
+    if (!addressView.node.isVisible())
+        return;
+    if (addressView.listPickType == 1)
+        addressView.stateText.setText(str);
+    else if (addressView.listPickType == 2)
+        addressView.typeText.setText(str);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "api/UserModels.h"
+#include "engine/Flows.h"
+#include "ui/NormalPage.h"
+#include "wallet/AddressView.h"
+#include "wallet/DocumentView.h"
+#include "wallet/KycResultView.h"
+#include "wallet/ProfileView.h"
+
+#include <QString>
+#include <optional>
+
+class DatePickPage;
+class ListPickPage;
+
+// The KYC page: the tabs "profile" (mobile and e-mail), "kyc" (PAN form or its state) and
+// "address" (address form or its state). Submitted documents show their state; a document
+// returns to its form only when the server's state says nothing is submitted.
+class KycPanel : public NormalPage {
+public:
+    KycPanel(engine::Node node, engine::Flows& flows, DatePickPage& datePicker,
+        ListPickPage& listPicker);
+
+    void bindViewData(const std::optional<IKycdocModel>& kycdoc);
+    void viewSelect(int index);
+    void ducumentSubmit();
+    void addressSubmit();
+    // The pickers' choices, handed over every frame.
+    void setDocumentStr(const QString& str);
+    void setAddressStr(const QString& str);
+
+    engine::Node viewSwitch;
+    ProfileView profileView;
+    DocumentView documentView;
+    KycResultView kycResultView;
+    AddressView addressView;
+    AddressResultView addressResultView;
+};

@@ -1,0 +1,45 @@
+#include "wallet/OrderResultView.h"
+
+#include "core/ResLoder.h"
+#include "wallet/WalletMessage.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+OrderResultView::OrderResultView(engine::Node node)
+    : node(std::move(node))
+    , statusIcon(this->node.child(u"left/status"_s).children())
+    , statusText(this->node.child(u"left/info"_s))
+    , errorText(this->node.child(u"left/errorText"_s))
+    , lobbyBtn(this->node.child(u"btn_lobby"_s))
+{
+    for (const engine::Node& row : this->node.child(u"right"_s).children())
+        labels.emplace_back(row);
+    lobbyBtn.onClick([] { ResLoder::loadScene(u"hall"_s, 0); });
+}
+
+void OrderResultView::showStatus(const IOrderModel& order)
+{
+    for (engine::Node& icon : statusIcon)
+        icon.hide();
+    const int shown = std::clamp(order.status, 0, 2);
+    if (size_t(shown) < statusIcon.size())
+        statusIcon[size_t(shown)].show();
+    const QString failure = QString::fromStdString(order.status_msg);
+    switch (order.status) {
+    case 0:
+        statusText.setText(WalletMessage::text(u"text_Transaction_Pending"_s));
+        errorText.setText({});
+        break;
+    case 1:
+        statusText.setText(WalletMessage::text(u"text_Transaction_Successful"_s));
+        errorText.setText({});
+        WalletMessage::post(u"user_profile_update"_s);
+        break;
+    default:
+        statusText.setText(WalletMessage::text(u"text_Transaction_Failed"_s));
+        errorText.setText(failure);
+        break;
+    }
+}

@@ -1,0 +1,231 @@
+#include "wallet/RechargePanel.h"
+
+#include "api/UserApi.h"
+#include "api/WalletApi.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "engine/Delay.h"
+#include "engine/OpenUrl.h"
+#include "ui/ButtonLock.h"
+#include "wallet/AmountRules.h"
+#include "wallet/DepositAnalytics.h"
+#include "core/MoneyText.h"
+#include "wallet/WalletMessage.h"
+
+#include <QColor>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString contentPath = u"content"_s;
+const QString breakdownPath = u"content/totalget/"_s;
+const QColor chosenColor(252, 190, 13);
+
+} // namespace
+
+RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
+    : NormalPage(std::move(node))
+    , content(this->node.child(contentPath))
+    , resultView(this->node.child(u"resultPanel"_s))
+    , totalDepositText(this->node.child(u"top/currentCoin/coin"_s))
+    , totalText(this->node.child(breakdownPath + u"totalget"_s))
+    , cashText(this->node.child(breakdownPath + u"cashcount"_s))
+    , GstText(this->node.child(breakdownPath + u"gstvalue"_s))
+    , depositText(this->node.child(breakdownPath + u"depositcount"_s))
+    , bounsText(this->node.child(breakdownPath + u"bonuscount"_s))
+    , valueInput(this->node.child(u"content/rechargeCount"_s))
+    , inputErrorText(this->node.child(u"content/rechargeCount/error"_s))
+    , itemRoot(this->node.child(u"content/items"_s))
+    , addCashBtn(this->node.child(u"content/addcash"_s))
+    , rechargeWays(this->node.child(u"content/ways"_s))
+    , hit(this->node.child(u"hit"_s))
+    , paymentReturn([this](const std::string& id) {
+        RechargeCallBackData data;
+        data.status = "return";
+        open();
+        onRechargeCallback(data, id);
+    })
+    , _flows(flows)
+{
+    valueInput.setProperty("placeholderText", WalletMessage::text(u"text_recharge_input"_s));
+    for (engine::Node item : itemRoot.children()) {
+        item.onClick([this, item] { onCashItemClick(item, item.child(u"count"_s).text()); });
+    }
+    for (engine::Node way : rechargeWays.children()) {
+        const QString name = way.name();
+        way.onClick([this, name] { toggleSelect(name); });
+    }
+    addCashBtn.onClick([this] { onAddCashBtnClick(); });
+    valueInput.onEditEnd([this] { onValueInput(false); });
+    this->node.child(breakdownPath + u"Button"_s).onClick([this] { showCashbackHint(); });
+    hit.onClick([this] { hit.hide(); });
+    this->node.child(u"top/service"_s).onClick([] { Constants::native().showConversations(); });
+}
+
+void RechargePanel::open()
+{
+    NormalPage::open();
+    content.show();
+    resultView.node.hide();
+    if (!_waysLoaded) {
+        _waysLoaded = true;
+        _flows.spawn(u"getRechargeMethod"_s, getRechargeMethod());
+    }
+}
+
+void RechargePanel::resetView()
+{
+    resultView.node.hide();
+}
+
+void RechargePanel::bindViewData(const IUserModel& profile)
+{
+    totalDepositText.setText(MoneyText::rupees(profile.deposit / 100.0));
+    if (profile.total_deposit != 0)
+        return;
+    depositRate = Config::gameConfig.first_deposit_rate;
+    if (Constants::timeUtils().getFirstChargeDays(profile.created_at) <= 0)
+        depositRate = 0;
+}
+
+void RechargePanel::initRechargeWay(const std::vector<std::string>& list)
+{
+    rechargeWays.show();
+    std::optional<QString> first;
+    for (engine::Node way : rechargeWays.children()) {
+        way.hide();
+        way.child(u"check"_s).hide();
+        const std::string name = way.name().toStdString();
+        if (std::find(list.begin(), list.end(), name) != list.end()) {
+            way.show();
+            if (!first)
+                first = way.name();
+        }
+    }
+    if (first)
+        toggleSelect(*first);
+}
+
+void RechargePanel::toggleSelect(const QString& name)
+{
+    defaultRechargeWay = name;
+    for (engine::Node way : rechargeWays.children())
+        way.child(u"check"_s).setVisible(way.name() == name);
+}
+
+void RechargePanel::onCashItemClick(engine::Node item, const QString& value)
+{
+    for (engine::Node preset : itemRoot.children()) {
+        preset.child(u"select"_s).hide();
+        preset.child(u"count"_s).setColor(Qt::white);
+    }
+    item.child(u"select"_s).show();
+    item.child(u"count"_s).setColor(chosenColor);
+    valueInput.setText(value);
+    onValueInput(true);
+}
+
+void RechargePanel::onValueInput(bool isClick)
+{
+    const GameConfig& config = Config::gameConfig;
+    if (!isClick)
+        for (engine::Node preset : itemRoot.children())
+            preset.child(u"select"_s).hide();
+    inputErrorText.hide();
+    const QString hint = WalletMessage::text(u"text_Eachtop_up1"_s) + Constants::getRubi()
+        + QString::number(config.min_recharge_amount) + WalletMessage::text(u"text_To1"_s)
+        + Constants::getRubi() + QString::number(config.max_recharge_amount);
+    const AmountRules::Corrected amount = AmountRules::correct(
+        valueInput.text(), config.min_recharge_amount, config.max_recharge_amount);
+    if (amount.corrected) {
+        valueInput.setText(amount.input);
+        inputErrorText.setText(hint);
+        inputErrorText.show();
+    }
+    const AmountRules::Breakdown shown = AmountRules::breakdown(amount.amount, config, depositRate);
+    GstText.setText(shown.gst);
+    depositText.setText(shown.deposit);
+    totalText.setText(shown.total);
+    cashText.setText(shown.cash);
+    bounsText.setText(shown.bonus);
+}
+
+void RechargePanel::onAddCashBtnClick()
+{
+    const auto& profile = UserApi::userProfileCache;
+    if (!profile)
+        return;
+    if (profile->status & 2) {
+        WalletMessage::show(u"Unknow Error"_s);
+        return;
+    }
+    const GameConfig& config = Config::gameConfig;
+    if (!AmountRules::inRange(
+            valueInput.text(), config.min_recharge_amount, config.max_recharge_amount)) {
+        WalletMessage::showText(u"text_recharge_value_err"_s);
+        return;
+    }
+    _flows.spawn(u"addCash"_s, addCash(int(*AmountRules::wholeNumber(valueInput.text()))));
+}
+
+engine::Task<> RechargePanel::addCash(int amount)
+{
+    tryCount = amount;
+    ButtonLock lock(addCashBtn);
+    co_await processWebRecharge(amount);
+}
+
+engine::Task<> RechargePanel::processWebRecharge(int amount)
+{
+    const auto reply
+        = co_await WalletApi::getRechargeLink(amount, defaultRechargeWay.toStdString());
+    if (!reply.succ || !reply.data) {
+        WalletMessage::show(QString::fromStdString(reply.msg));
+        co_return;
+    }
+    if (engine::openUrl(QUrl(QString::fromStdString(reply.data->link))))
+        paymentReturn.expect(reply.data->transactionId);
+}
+
+void RechargePanel::showCashbackHint()
+{
+    hit.child(u"Content/Text"_s)
+        .setText(WalletMessage::text(u"text_get"_s) + u" %"_s
+            + MoneyText::shortest(Config::gameConfig.lost_cashback_rate * 100) + u' '
+            + WalletMessage::text(u"text_get1"_s));
+    hit.show();
+}
+
+void RechargePanel::onRechargeCallback(
+    const RechargeCallBackData& data, const std::string& transactionId)
+{
+    (void)data; // the outcome is asked of the server, not taken from the call-back
+    _flows.spawn(u"onRechargeCallback"_s, showOrderOutcome(transactionId));
+}
+
+engine::Task<> RechargePanel::showOrderOutcome(std::string transactionId)
+{
+    co_await engine::delay(0.1);
+    const auto reply = co_await WalletApi::refreshRechargeStatus(transactionId);
+    if (!reply.succ || !reply.data) {
+        WalletMessage::show(QString::fromStdString(reply.msg));
+        co_return;
+    }
+    content.hide();
+    resultView.node.show();
+    resultView.bindViewData(*reply.data);
+    if (reply.data->order && reply.data->order->status == 1)
+        DepositAnalytics::reportSuccess(*reply.data->order);
+}
+
+engine::Task<> RechargePanel::getRechargeMethod()
+{
+    const auto reply = co_await WalletApi::getRechargeMethods();
+    if (!reply.succ || !reply.data) {
+        WalletMessage::showText(u"text_failed_recharge"_s, QString::fromStdString(reply.msg));
+        co_return;
+    }
+    initRechargeWay(*reply.data);
+}

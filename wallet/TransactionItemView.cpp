@@ -1,0 +1,57 @@
+#include "wallet/TransactionItemView.h"
+
+#include "core/Constants.h"
+#include "core/util/TimeUtils.h"
+#include "core/MoneyText.h"
+#include "wallet/WalletMessage.h"
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+TransactionItemView::TransactionItemView(engine::Node node)
+    : node(std::move(node))
+    , typeText(this->node.child(u"text_type"_s))
+    , amountText(this->node.child(u"text_amount"_s))
+    , dateText(this->node.child(u"text_date"_s))
+    , destinationText(this->node.child(u"text_destination"_s))
+    , transactionIdText(this->node.child(u"text_id"_s))
+{
+}
+
+double TransactionItemView::amountOf(const ITransactionModel& data)
+{
+    return (double(data.deposit) + double(data.winnings)) / 100.0;
+}
+
+QString TransactionItemView::kindText(const ITransactionModel& data)
+{
+    static const std::set<int> reasons { 101, 102, 103, 201, 202, 203, 204, 301, 302 };
+    QString text = reasons.count(data.reason)
+        ? WalletMessage::text(u"text_transaction_reason_%1"_s.arg(data.reason))
+        : QString();
+    if (data.reason < 200)
+        text += WalletMessage::text(
+            amountOf(data) >= 0 ? u"text_transaction_filter_1"_s : u"text_transaction_filter_2"_s);
+    return text;
+}
+
+void TransactionItemView::bindViewData(const ITransactionModel& data, int index)
+{
+    itemData = data;
+    const double amount = amountOf(data);
+    node.child(u"bg"_s).setPicture(
+        u"common"_s, index % 2 == 1 ? u"details_bg_title4"_s : u"details_bg_title3"_s);
+    typeText.setText(kindText(data));
+    QString shown = amount >= 0 ? u"+"_s + Constants::getRubi() + MoneyText::fixed2(amount)
+                                : MoneyText::fixed2(amount);
+    if (data.order && data.order->status == 2)
+        shown = WalletMessage::text(u"text_Failed"_s);
+    else if (data.order && data.order->status == 0)
+        shown = WalletMessage::text(u"text_Processing"_s);
+    amountText.setText(shown);
+    dateText.setText(TimeUtils::getDateTimeString(TimeUtils::GetDateTime(data.created_at)));
+    destinationText.setText(WalletMessage::text(
+        data.deposit != 0 ? u"text_Deposited_Balance"_s : u"text_Winnings_Balance"_s));
+    transactionIdText.setText(QString::fromStdString(data.transaction_id));
+}

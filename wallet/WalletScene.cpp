@@ -1,0 +1,168 @@
+#include "wallet/WalletScene.h"
+
+#include "api/UserApi.h"
+#include "api/WalletApi.h"
+#include "core/Constants.h"
+#include "core/ResLoder.h"
+#include "engine/Delay.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "ui/DatePickPage.h"
+#include "ui/ListPickPage.h"
+#include "wallet/BalancePanel.h"
+#include "wallet/KycPanel.h"
+#include "wallet/RechargePanel.h"
+#include "wallet/TransationDetail.h"
+#include "wallet/WalletMessage.h"
+#include "wallet/WalletPanels.h"
+#include "wallet/WalletToday.h"
+#include "wallet/WithdrawPanel.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+WalletScene::WalletScene(const engine::SceneContext& context)
+    : SceneController(context)
+    , tools(std::make_unique<PageStack>(root().child(u"select_ui"_s)))
+{
+    ResLoder::changeLand();
+    _datePicker = tools->addPage(u"date_pick"_s,
+        std::make_unique<DatePickPage>(
+            tools->node.child(u"page_date_pick"_s), tools->block, walletToday));
+    _listPicker = tools->addPage(u"list_pick"_s,
+        std::make_unique<ListPickPage>(tools->node.child(u"page_list_pick"_s), tools->block));
+    _panels = std::make_unique<WalletPanels>(
+        root().child(u"panel_root"_s), flows, *_datePicker, *_listPicker);
+    Constants::EventBus().Register(
+        u"user_profile_update"_s, this, &WalletScene::onUserProfileUpdate);
+}
+
+WalletScene::~WalletScene()
+{
+    Constants::EventBus().Deregister(
+        u"user_profile_update"_s, this, &WalletScene::onUserProfileUpdate);
+}
+
+void WalletScene::start()
+{
+    flows.spawn(u"start"_s, startSteps());
+}
+
+engine::Task<> WalletScene::startSteps()
+{
+    const auto& opts = ResLoder::loadOpts();
+    QString page = opts ? QString::fromStdString(opts->page) : u"balance"_s;
+    if (!_panels->getPage(page)) {
+        engine::log(u"wallet: no page %1, opening the balance page"_s.arg(page));
+        page = u"balance"_s;
+    }
+    engine::Node element = _panels->getPage(page)->node;
+    element.show();
+    element.setPosition(0, 0);
+    _panels->openPage(page);
+    if (opts && opts->rechargeData)
+        _panels->recharge().onRechargeCallback(*opts->rechargeData, opts->transactionId);
+
+    co_await getUserProfile();
+    co_await getWithdrawMethod();
+    co_await refreshKycdoc();
+}
+
+engine::Task<> WalletScene::getUserProfile()
+{
+    const auto reply = co_await UserApi::getProfile();
+    if (reply.succ && reply.data)
+        _panels->balance().bindViewData(*reply.data);
+}
+
+engine::Task<> WalletScene::getWithdrawMethod()
+{
+    const auto reply = co_await WalletApi::getWithdrawMethods();
+    if (reply.succ && reply.data)
+        _panels->withdraw().initWithdrawWay(*reply.data);
+}
+
+engine::Task<> WalletScene::refreshKycdoc()
+{
+    if (WalletApi::userKycdocCache)
+        _panels->balance().updateKycData(WalletApi::userKycdocCache);
+    const auto reply = co_await WalletApi::getKycdoc();
+    if (!reply.succ) {
+        WalletMessage::showText(u"text_Failed_KYC"_s, QString::fromStdString(reply.msg));
+        co_return;
+    }
+    if (reply.data)
+        _panels->balance().updateKycData(*reply.data);
+}
+
+void WalletScene::onUserProfileUpdate()
+{
+    flows.spawn(u"onUserProfileUpdate"_s, updateProfile());
+}
+
+double WalletScene::profileRetryDelay(int retry)
+{
+    return std::min(30.0, double(1 << std::clamp(retry - 1, 0, 5)));
+}
+
+engine::Task<> WalletScene::updateProfile()
+{
+    for (int retry = 0;; ++retry) {
+        std::optional<CommonResult<IUserModel>> reply;
+        QString failure;
+        try {
+            reply = co_await UserApi::getProfile();
+        } catch (const engine::FlowCancelled&) {
+            throw;
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        if (reply) {
+            if (reply->succ && reply->data)
+                _panels->balance().bindViewData(*reply->data);
+            co_return;
+        }
+        // No reply: try again after a growing pause, a bounded number of times.
+        if (retry >= maxProfileRetries) {
+            engine::log(u"wallet: profile update gave up: %1"_s.arg(failure));
+            co_return;
+        }
+        const double pause = profileRetryDelay(retry + 1);
+        engine::log(u"wallet: profile update failed, again in %1 s"_s.arg(pause));
+        co_await engine::delay(pause);
+    }
+}
+
+void WalletScene::update(double dt)
+{
+    (void)dt;
+    KycPanel& kyc = _panels->kyc();
+    TransationDetail& transaction = _panels->transaction();
+
+    // The transaction page takes a choice only while its picker is open: a choice kept from
+    // before must not overwrite the dates the page set itself (its defaults, or the end date
+    // moved to the start by a search).
+    _datePicker->update();
+    kyc.setDocumentStr(_datePicker->data);
+    if (transaction.node.isVisible() && _datePicker->isOpen() && !_datePicker->data.isEmpty())
+        transaction.setTimeStr(_datePicker->data);
+
+    _listPicker->update();
+    kyc.setAddressStr(_listPicker->data);
+    if (transaction.node.isVisible() && _listPicker->isOpen() && !_listPicker->data.isEmpty())
+        transaction.setTypeStr(_listPicker->data);
+
+    returnToBalance();
+}
+
+void WalletScene::returnToBalance()
+{
+    // Closing any other page comes back home; closing the home page leaves the wallet.
+    if (engine().isLoadPending())
+        return;
+    for (const auto& page : _panels->pageList)
+        if (page->isOpen())
+            return;
+    _panels->balance().open();
+}

@@ -1,0 +1,294 @@
+#include "wallet/WithdrawPanel.h"
+
+#include "api/UserApi.h"
+#include "api/WalletApi.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "ui/ButtonLock.h"
+#include "wallet/AccountCheck.h"
+#include "wallet/AmountRules.h"
+#include "core/MoneyText.h"
+#include "wallet/WalletMessage.h"
+
+#include <QColor>
+#include <QMetaObject>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor presetColor(73, 123, 242);
+
+QString fieldText(const engine::Node& sheet, const QString& path)
+{
+    return sheet.child(path).text();
+}
+
+} // namespace
+
+WithdrawPanel::WithdrawPanel(engine::Node node, engine::Flows& flows)
+    : NormalPage(std::move(node))
+    , content(this->node.child(u"content"_s))
+    , bankInput(this->node.child(u"input_bank"_s))
+    , paytmInput(this->node.child(u"input_paytm"_s))
+    , upiInput(this->node.child(u"input_upi"_s))
+    , reconfirmBank(this->node.child(u"confirm_bank"_s))
+    , reconfirmPaytm(this->node.child(u"confirm_paytm"_s))
+    , reconfirmUpi(this->node.child(u"confirm_upi"_s))
+    , withdrawWay(this->node.child(u"content/ways"_s))
+    , modeToggles { withdrawWay.child(u"BANK"_s), withdrawWay.child(u"PAYTM"_s),
+        withdrawWay.child(u"UPI"_s) }
+    , resultView(this->node.child(u"resultPanel"_s), flows)
+    , totalDepositText(this->node.child(u"top/currentCoin/coin"_s))
+    , limitText(this->node.child(u"content/withdrawCount/tip/Text"_s))
+    , valueInput(this->node.child(u"content/withdrawCount"_s))
+    , itemRoot(this->node.child(u"content/items"_s))
+    , withdrawBtn(this->node.child(u"content/btn_withdraw"_s))
+    , _flows(flows)
+{
+    valueInput.setProperty("placeholderText", WalletMessage::text(u"text_withdraw_input"_s));
+    bankInput.child(u"confirm"_s).onClick([this] { confirmBank(); });
+    paytmInput.child(u"confirm"_s).onClick([this] { confirmPaytm(); });
+    upiInput.child(u"confirm"_s).onClick([this] { confirmUPI(); });
+    for (int i = 0; i < 3; ++i)
+        modeToggles[size_t(i)].onClick([this, i] { toggleSelect(i + 1); });
+    for (engine::Node sheet : { bankInput, paytmInput, upiInput }) {
+        sheet.blockInput();
+        sheet.child(u"top/close"_s).onClick([this] { closeInput(); });
+    }
+    for (engine::Node sheet : { reconfirmBank, reconfirmPaytm, reconfirmUpi }) {
+        sheet.blockInput();
+        sheet.child(u"cancel"_s).onClick([this] { closeReconfirm(); });
+    }
+    reconfirmBank.child(u"confirm"_s).onClick([this] { reconfirm(bankInput, reconfirmBank); });
+    reconfirmPaytm.child(u"confirm"_s).onClick([this] { reconfirm(paytmInput, reconfirmPaytm); });
+    reconfirmUpi.child(u"confirm"_s).onClick([this] { reconfirm(upiInput, reconfirmUpi); });
+    this->node.child(u"top/service"_s).onClick([] { Constants::native().showConversations(); });
+    withdrawBtn.onClick([this] { onWithdrawBtnClick(); });
+    valueInput.onEditEnd([this] { onValueInput(); });
+
+    for (const std::int32_t amount : Config::gameConfig.withdraw_items) {
+        engine::Node preset = this->node.copyTemplate(u"item"_s, itemRoot, u"item"_s);
+        preset.show();
+        preset.child(u"count"_s).setText(Constants::getRubi() + QString::number(amount));
+        preset.child(u"count"_s).setColor(presetColor);
+        preset.onClick([this, preset, amount] { onCashItemClick(preset, amount); });
+        presets.push_back(preset);
+    }
+    QMetaObject::invokeMethod(itemRoot.item(), "forceLayout");
+}
+
+void WithdrawPanel::resetView()
+{
+    content.show();
+    resultView.node.hide();
+}
+
+void WithdrawPanel::bindViewData(const IUserModel& profile)
+{
+    totalDepositText.setText(MoneyText::rupees(profile.winnings / 100.0));
+    limitText.setText(QString::number(profile.withdraw_limit));
+}
+
+void WithdrawPanel::initWithdrawWay(const std::vector<std::string>& list)
+{
+    withdrawWay.show();
+    int first = 0;
+    for (size_t i = 0; i < modeToggles.size(); ++i) {
+        engine::Node& toggle = modeToggles[i];
+        toggle.hide();
+        toggle.child(u"check"_s).hide();
+        if (std::find(list.begin(), list.end(), toggle.name().toStdString()) != list.end()) {
+            toggle.show();
+            if (first == 0)
+                first = int(i) + 1;
+        }
+    }
+    if (first != 0)
+        toggleSelect(first);
+}
+
+void WithdrawPanel::updateKycdoc(const std::optional<IKycdocModel>& kycdoc)
+{
+    if (kycdoc && !kycdoc->mobile_no.empty())
+        accountKycStr = QString::fromStdString(kycdoc->mobile_no).mid(2, 10);
+}
+
+void WithdrawPanel::toggleSelect(int index)
+{
+    defaultWithdrawIndex = index;
+    for (size_t i = 0; i < modeToggles.size(); ++i)
+        modeToggles[i].child(u"check"_s).setVisible(int(i) + 1 == index);
+}
+
+void WithdrawPanel::onCashItemClick(engine::Node button, int amount)
+{
+    for (engine::Node& preset : presets) {
+        preset.child(u"select"_s).hide();
+        preset.child(u"count"_s).setColor(presetColor);
+    }
+    button.child(u"select"_s).show();
+    button.child(u"count"_s).setColor(Qt::white);
+    valueInput.setText(QString::number(amount));
+}
+
+void WithdrawPanel::onValueInput()
+{
+    const GameConfig& config = Config::gameConfig;
+    const AmountRules::Corrected amount = AmountRules::correct(
+        valueInput.text(), config.min_withdraw_amount, config.max_withdraw_amount);
+    if (amount.corrected)
+        valueInput.setText(amount.input);
+}
+
+int WithdrawPanel::typedAmount() const
+{
+    return int(AmountRules::wholeNumber(valueInput.text()).value_or(0));
+}
+
+void WithdrawPanel::onWithdrawBtnClick()
+{
+    const auto& profile = UserApi::userProfileCache;
+    if (!profile)
+        return;
+    if (profile->status & 4) {
+        WalletMessage::show(u"Unknow Error"_s);
+        return;
+    }
+    const GameConfig& config = Config::gameConfig;
+    if (!AmountRules::inRange(
+            valueInput.text(), config.min_withdraw_amount, config.max_withdraw_amount)) {
+        WalletMessage::showText(u"text_recharge_value_err"_s);
+        return;
+    }
+    if (profile->withdraw_limit <= 0) {
+        WalletMessage::showText(u"text_out_withdrawals"_s);
+        return;
+    }
+    if (double(profile->winnings) < double(typedAmount()) * 100) {
+        WalletMessage::showText(u"text_withdraw_value_out"_s);
+        return;
+    }
+    bankInput.child(u"bankInputfiled"_s).setText({});
+    paytmInput.child(u"paytmInputfiled"_s).setText({});
+    upiInput.child(u"upiInputfiled"_s).setText({});
+    if (defaultWithdrawIndex == 1)
+        bankInput.show();
+    else if (defaultWithdrawIndex == 2)
+        paytmInput.show();
+    else if (defaultWithdrawIndex == 3)
+        upiInput.show();
+}
+
+void WithdrawPanel::confirmBank()
+{
+    const QString account = fieldText(bankInput, u"bankInputfiled/Text"_s);
+    const QString ifsc = fieldText(bankInput, u"ifscInputfiled/Text"_s);
+    const QString holder = fieldText(bankInput, u"nameInputfiled/Text"_s);
+    if (const auto refused = AccountCheck::bank(account, ifsc, holder)) {
+        WalletMessage::show(*refused);
+        return;
+    }
+    WithdrawModel request;
+    request.amount = typedAmount();
+    request.mode = "BANK";
+    request.bankAccount = account.toStdString();
+    request.ifsc = ifsc.toStdString();
+    request.holderName = holder.toStdString();
+    withdrawData = request;
+    reconfirmBank.child(u"ifsc/value"_s).setText(ifsc);
+    reconfirmBank.child(u"holdername/value"_s).setText(holder);
+    showConfirmation(reconfirmBank, account);
+}
+
+void WithdrawPanel::confirmPaytm()
+{
+    const QString number = fieldText(paytmInput, u"paytmInputfiled"_s);
+    if (const auto refused = AccountCheck::paytm(number)) {
+        WalletMessage::show(*refused);
+        return;
+    }
+    WithdrawModel request;
+    request.amount = typedAmount();
+    request.mode = "PAYTM";
+    request.paytm = number.toStdString();
+    request.holderName = request.bankAccount = request.ifsc = std::string();
+    withdrawData = request;
+    showConfirmation(reconfirmPaytm, number);
+}
+
+void WithdrawPanel::confirmUPI()
+{
+    const QString address = fieldText(upiInput, u"upiInputfiled"_s);
+    if (const auto refused = AccountCheck::upi(address)) {
+        WalletMessage::show(*refused);
+        return;
+    }
+    WithdrawModel request;
+    request.amount = typedAmount();
+    request.mode = "UPI";
+    request.vpa = address.toStdString();
+    request.holderName = request.bankAccount = request.ifsc = std::string();
+    withdrawData = request;
+    showConfirmation(reconfirmUpi, address);
+}
+
+void WithdrawPanel::showConfirmation(engine::Node sheet, const QString& account)
+{
+    sheet.child(u"amount/value"_s).setText(Constants::getRubi() + valueInput.text());
+    sheet.child(u"account/value"_s).setText(account);
+    sheet.show();
+}
+
+void WithdrawPanel::closeInput()
+{
+    for (engine::Node sheet : { bankInput, paytmInput, upiInput })
+        sheet.hide();
+}
+
+void WithdrawPanel::closeReconfirm()
+{
+    for (engine::Node sheet : { reconfirmBank, reconfirmPaytm, reconfirmUpi })
+        sheet.hide();
+}
+
+void WithdrawPanel::reconfirm(engine::Node sheet, engine::Node confirmation)
+{
+    _flows.spawn(u"reconfirm"_s, sendWithdraw(sheet, confirmation));
+}
+
+engine::Task<> WithdrawPanel::sendWithdraw(engine::Node sheet, engine::Node confirmation)
+{
+    if (!withdrawData)
+        co_return;
+    const WithdrawModel request = *withdrawData;
+    CommonResult<ITransactionModel> reply;
+    try {
+        ButtonLock accountConfirm(sheet.child(u"confirm"_s));
+        ButtonLock confirm(confirmation.child(u"confirm"_s));
+        reply = co_await WalletApi::withdraw(request);
+    } catch (const engine::FlowCancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        // No reply: nothing is known to have happened. The form and sheets stay as they were,
+        // the buttons usable again, so the player can try again.
+        WalletMessage::showText(u"text_withdraw_not_sent"_s);
+        co_return;
+    }
+    closeInput();
+    closeReconfirm();
+    if (!reply.succ || !reply.data) {
+        WalletMessage::show(QString::fromStdString(reply.msg));
+        co_return;
+    }
+    if (auto& profile = UserApi::userProfileCache) {
+        profile->total_withdraw += float(request.amount) * 100;
+        profile->winnings -= float(request.amount) * 100;
+        profile->withdraw_limit -= 1;
+    }
+    WalletMessage::post(u"user_profile_update"_s);
+    content.hide();
+    resultView.node.show();
+    resultView.bindViewData(*reply.data);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "api/UserModels.h"
+#include "api/WalletModels.h"
+#include "engine/Flows.h"
+#include "ui/NormalPage.h"
+#include "wallet/WithdrawResultView.h"
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The withdrawal page: amount (preset or typed, corrected into the configured range), payout
+// mode, the account sheet of the mode with its checks, the confirmation sheet, the request and
+// the new order in `resultView`. Only winnings can be withdrawn.
+class WithdrawPanel : public NormalPage {
+public:
+    WithdrawPanel(engine::Node node, engine::Flows& flows);
+
+    void resetView();
+    void bindViewData(const IUserModel& profile);
+    void initWithdrawWay(const std::vector<std::string>& list);
+    void updateKycdoc(const std::optional<IKycdocModel>& kycdoc);
+
+    void toggleSelect(int index);
+    void onCashItemClick(engine::Node button, int amount);
+    void onValueInput();
+    void onWithdrawBtnClick();
+    void confirmBank();
+    void confirmPaytm();
+    void confirmUPI();
+    void closeInput();
+    void closeReconfirm();
+
+    engine::Node content;
+    engine::Node bankInput;
+    engine::Node paytmInput;
+    engine::Node upiInput;
+    engine::Node reconfirmBank;
+    engine::Node reconfirmPaytm;
+    engine::Node reconfirmUpi;
+    engine::Node withdrawWay;
+    std::vector<engine::Node> modeToggles; // BANK, PAYTM, UPI
+    int defaultWithdrawIndex = 0;
+    WithdrawResultView resultView;
+    engine::Node totalDepositText;
+    engine::Node limitText;
+    engine::Node valueInput;
+    engine::Node itemRoot;
+    std::vector<engine::Node> presets;
+    engine::Node withdrawBtn;
+    std::optional<WithdrawModel> withdrawData;
+    QString accountKycStr;
+
+private:
+    // Sends the waiting request; the confirm buttons of the mode's account sheet and
+    // confirmation sheet stay unusable while it runs.
+    void reconfirm(engine::Node sheet, engine::Node confirmation);
+    engine::Task<> sendWithdraw(engine::Node sheet, engine::Node confirmation);
+    void showConfirmation(engine::Node sheet, const QString& account);
+    int typedAmount() const;
+
+    engine::Flows& _flows;
+};

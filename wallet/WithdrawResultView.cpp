@@ -1,0 +1,37 @@
+#include "wallet/WithdrawResultView.h"
+
+#include "api/UserApi.h"
+#include "core/util/TimeUtils.h"
+#include "core/MoneyText.h"
+
+WithdrawResultView::WithdrawResultView(engine::Node node, engine::Flows& flows)
+    : OrderResultView(std::move(node))
+    , _flows(flows)
+{
+}
+
+void WithdrawResultView::bindViewData(const ITransactionModel& record)
+{
+    _flows.spawn(QStringLiteral("WithdrawResultView.bindViewData"), bind(record));
+}
+
+engine::Task<> WithdrawResultView::bind(ITransactionModel record)
+{
+    try {
+        co_await UserApi::getProfile();
+    } catch (const engine::FlowCancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        // The fetch only refreshes the cache: the new order is shown all the same.
+    }
+    const IOrderModel order = record.order.value_or(IOrderModel {});
+    const QString values[] = {
+        QString::fromStdString(record.transaction_id),
+        MoneyText::rupees(order.amount),
+        QString::fromStdString(order.pay_account),
+        TimeUtils::getDateTimeString(TimeUtils::GetDateTime(record.created_at)),
+    };
+    for (size_t i = 0; i < labels.size() && i < std::size(values); ++i)
+        labels[i].valueText.setText(values[i]);
+    showStatus(order);
+}
