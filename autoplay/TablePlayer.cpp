@@ -170,7 +170,10 @@ bool TablePlayer::onResultPage(PlayerContext& c)
     }
     if (!c.screen.shown(u"panelRoot/page_result/continue"_s))
         return true;
-    if (c.options.gameType() == 1)
+    // A series' result names its deal after a bar ("…|Pool#:2"); a Points round's does not. The
+    // table is the one the server seated the player at, which may be another variant's.
+    const bool series = c.screen.node(u"panelRoot/page_result/top/gameid"_s).text().contains(u'|');
+    if (!series)
         endGame(c, u"panelRoot/page_result/continue"_s, u"continue"_s);
     else if (status == text(u"text_Congratulations_tournament"_s)) {
         c.finger.tap(c.screen.node(u"panelRoot/page_result/continue"_s));
