@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Setting {
@@ -56,13 +58,31 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     const QCommandLineOption after(QStringLiteral("after"),
         QStringLiteral("Seconds of frame time before the screenshot (default 1)."),
         QStringLiteral("seconds"));
+    const QCommandLineOption autoplay(QStringLiteral("autoplay"),
+        QStringLiteral("Let the built-in player sign in, find a table and play by itself."));
+    const QCommandLineOption games(QStringLiteral("games"),
+        QStringLiteral("Autoplay: games to play (default 1)."), QStringLiteral("n"));
+    const QCommandLineOption variant(QStringLiteral("variant"),
+        QStringLiteral("Autoplay: points, pool101, pool201 or deals (default points)."),
+        QStringLiteral("name"));
+    const QCommandLineOption seats(QStringLiteral("seats"),
+        QStringLiteral("Autoplay: a table of 2 or 6 seats (default 2)."), QStringLiteral("n"));
+    const QCommandLineOption cash(
+        QStringLiteral("cash"), QStringLiteral("Autoplay: a cash table instead of practice."));
+    const QCommandLineOption shots(QStringLiteral("shots"),
+        QStringLiteral("Autoplay: a picture of the screen after every move, in this folder."),
+        QStringLiteral("dir"));
+    const QCommandLineOption pin(QStringLiteral("pin"),
+        QStringLiteral("Autoplay: the PIN the local sandbox sends (default 123456)."),
+        QStringLiteral("code"));
     const QCommandLineOption record(QStringLiteral("record"),
         QStringLiteral("Write the game-server traffic to a file as JSON lines."),
         QStringLiteral("file"));
     const QCommandLineOption replay(QStringLiteral("replay"),
         QStringLiteral("Play a recorded session in place of the game server."),
         QStringLiteral("file"));
-    parser.addOptions({ dataDir, settingsFile, screenshot, after, record, replay });
+    parser.addOptions({ dataDir, settingsFile, screenshot, after, record, replay, autoplay, games,
+        variant, seats, cash, shots, pin });
     for (const auto& setting : settings)
         parser.addOption(QCommandLineOption(QString::fromLatin1(setting.option),
             QString::fromLatin1(setting.help), QStringLiteral("value")));
@@ -106,6 +126,30 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     }
     for (const auto& setting : settings)
         options.*setting.field = parser.value(QString::fromLatin1(setting.option));
+
+    AutoplayOptions& play = options.autoplay;
+    play.enabled = parser.isSet(autoplay);
+    play.cash = parser.isSet(cash);
+    play.shotsDir = parser.value(shots);
+    if (parser.isSet(variant))
+        play.variant = parser.value(variant);
+    if (parser.isSet(pin))
+        play.pin = parser.value(pin);
+    for (const auto& [option, field] :
+        { std::pair { &games, &play.games }, { &seats, &play.seats } })
+        if (parser.isSet(*option)) {
+            bool ok = false;
+            *field = parser.value(*option).toInt(&ok);
+            if (!ok) {
+                error = u"--%1 takes a number"_s.arg(option->names().first());
+                return std::nullopt;
+            }
+        }
+    if (play.enabled) {
+        error = play.check();
+        if (!error.isEmpty())
+            return std::nullopt;
+    }
     return options;
 }
 

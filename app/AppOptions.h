@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autoplay/AutoplayOptions.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,6 +25,8 @@ struct AppOptions {
     // Render the window into this PNG after `screenshotAfter` seconds of frame time, then quit.
     QString screenshot;
     double screenshotAfter = 1.0;
+    // The built-in player (--autoplay and its options).
+    AutoplayOptions autoplay;
     // Write the session's hub traffic to this file, or play this file to the app in place of
     // the game server (one of the two at most).
     QString record;

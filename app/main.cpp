@@ -4,6 +4,7 @@
 #include "app/RecordReplay.h"
 #include "app/Scenes.h"
 #include "app/Screenshot.h"
+#include "autoplay/AutoPlayer.h"
 #include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "engine/Engine.h"
@@ -70,9 +71,21 @@ int main(int argc, char** argv)
     if (!options->screenshot.isEmpty())
         screenshot
             = std::make_unique<Screenshot>(*engine, options->screenshot, options->screenshotAfter);
+    std::unique_ptr<AutoPlayer> player;
+    if (options->autoplay.enabled) {
+        auto line = [](std::FILE* to) {
+            return [to](const QString& text) {
+                std::fputs((text + u'\n').toUtf8().constData(), to);
+                std::fflush(to);
+            };
+        };
+        player = std::make_unique<AutoPlayer>(*engine, options->autoplay, line(stdout),
+            line(stderr), [](int code) { QCoreApplication::exit(code); });
+    }
     engine->start();
     const int code = QGuiApplication::exec();
     // The scenes' views use the registry's services: they go first.
+    player.reset();
     screenshot.reset();
     recordReplay.reset();
     engine.reset();

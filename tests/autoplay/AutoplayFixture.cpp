@@ -1,0 +1,169 @@
+#include "tests/autoplay/AutoplayFixture.h"
+
+#include "app/Scenes.h"
+#include "core/Config.h"
+#include "core/Constants.h"
+#include "core/GameStart.h"
+#include "core/ResLoder.h"
+#include "engine/Log.h"
+#include "engine/testing/Testing.h"
+#include "net/HttpUtils.h"
+#include "sandbox/SandboxSettings.h"
+#include "world/GameControl.h"
+#include "world/RumWorld.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+namespace et = engine::testing;
+
+void AutoplayFixture::SetUp()
+{
+    engine::Log::instance().clear();
+    engine::Log::instance().setEcho(qEnvironmentVariableIsSet("AUTOPLAY_LOG"));
+    SandboxSettings settings;
+    settings.port = 0;
+    settings.db = backendDir.file(u"sandbox.db"_s);
+    settings.reset = true;
+    settings.botWait = 0.2;
+    settings.countDown = 0.3;
+    settings.dealTime = 0;
+    settings.dealTimeNoToss = 0;
+    settings.thinkMin = 0.002;
+    settings.thinkMax = 0.01;
+    settings.turnTime = 60;
+    settings.declareTime = 60;
+    settings.seed = 7;
+    sandbox = std::make_unique<Sandbox>(settings);
+    ASSERT_NE(sandbox->start(), 0);
+    const std::string origin = sandbox->origin().toStdString();
+    Config::baseUrl = origin + "/api";
+    Config::ipServiceHost = origin;
+    HttpUtils::SendTimeOutMs = 5000;
+    launch();
+}
+
+void AutoplayFixture::launch(const AppOptions& appOptions)
+{
+    quit();
+    GameStart::requestIpTimes = 0;
+    Constants::init({ .dataDir = dataDir.path(), .host = {} });
+    GameControl::start(Constants::world());
+    engine::EngineOptions options;
+    options.showWindow = false;
+    if (!appOptions.record.isEmpty() || !appOptions.replay.isEmpty())
+        options.fixedStep = 1.0 / 60;
+    engine = std::make_unique<engine::Engine>(options);
+    QString error;
+    session = RecordReplay::start(appOptions, Constants::world(), *engine, error);
+    ASSERT_TRUE(session) << error.toStdString();
+    registerScenes(*engine);
+    ResLoder::loadScene(u"Loading"_s, 0);
+}
+
+void AutoplayFixture::quit()
+{
+    if (!engine)
+        return;
+    player.reset();
+    session.reset();
+    engine.reset();
+    GameControl::shutdown();
+    Constants::shutdown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Config::accessToken.clear();
+    printed.clear();
+    complaints.clear();
+    reports.clear();
+    roomIds.clear();
+    exitCode = -1;
+}
+
+void AutoplayFixture::TearDown()
+{
+    quit();
+    sandbox.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HttpUtils::SendTimeOutMs = 30000;
+    Config::accessToken.clear();
+    Config::register_ = false;
+    Config::country.clear();
+    Config::region.clear();
+    Config::otpTimer = 0;
+}
+
+bool AutoplayFixture::waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::shared_ptr<EntityBase> watched;
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(
+            paced ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents,
+            paced ? 1 : 2);
+        if (done())
+            return true;
+        // Each new room's reports are kept with the names its seats show.
+        RumWorld& world = Constants::world();
+        if (world.room && world.room != watched) {
+            watched = world.room;
+            const int roomId = world.room->id();
+            world.room->onTriggerEvent_Room_Report(
+                "report", [this, roomId](const std::vector<BattleResult>& results) {
+                    Report report;
+                    for (const BattleResult& r : results) {
+                        const auto it = Constants::world().avats.find(r.id);
+                        const QString name = it != Constants::world().avats.end()
+                            ? QString::fromStdString(it->second->name())
+                            : QString::number(r.id);
+                        report[name] = r.score;
+                    }
+                    reports.push_back(report);
+                    roomIds.push_back(roomId);
+                });
+        }
+        et::stepFrames(1);
+    }
+    return done();
+}
+
+int AutoplayFixture::play(AutoplayOptions options, int seconds)
+{
+    options.enabled = true;
+    player = std::make_unique<AutoPlayer>(
+        *engine, options, [this](const QString& line) { printed.append(line); },
+        [this](const QString& line) { complaints.append(line); },
+        [this](int code) { exitCode = code; });
+    waitFor([this] { return player->ended(); }, seconds * 1000);
+    return exitCode;
+}
+
+QStringList AutoplayFixture::lines(const QString& prefix) const
+{
+    QStringList out;
+    for (const QString& line : printed)
+        if (line.startsWith(prefix))
+            out.append(line);
+    return out;
+}
+
+AutoplayFixture::Report AutoplayFixture::parseResult(const QString& line)
+{
+    // "result Game ID: …: Name: [status, ]points, …  | Name: …"
+    Report report;
+    const QString rows = line.section(u": "_s, 2);
+    for (const QString& row : rows.split(u" | "_s)) {
+        const QString name = row.section(u": "_s, 0, 0);
+        for (const QString& cell : row.section(u": "_s, 1).split(u", "_s)) {
+            bool ok = false;
+            const int points = cell.toInt(&ok);
+            if (ok) {
+                report[name] = points;
+                break;
+            }
+        }
+    }
+    return report;
+}
