@@ -19,6 +19,7 @@ Rectangle {
     Text {
         id: label
         objectName: "Text"
+        z: 1 // above the mask, which greys the button, not its label
         property string textId
         anchors.centerIn: parent
         font.pixelSize: 21
@@ -31,7 +32,7 @@ Rectangle {
         objectName: "mask"
         anchors.fill: parent
         radius: parent.radius
-        color: "#99101c18"
+        color: "#e6b8bfc9" // a light veil: the grey label stays readable on it
         visible: false
     }
 }
