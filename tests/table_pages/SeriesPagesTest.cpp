@@ -78,8 +78,8 @@ int winnerOf(const PlayClient::Deal& deal, bool hands, int type)
 TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
 {
     const Game& game = GetParam();
-    const auto spec = RoomSpec::find(sandbox->gameConfig(), game.type, game.mode);
-    ASSERT_TRUE(spec);
+    const auto roomSpec = RoomSpec::find(sandbox->gameConfig(), game.type, game.mode);
+    ASSERT_TRUE(roomSpec);
     PlayClient& me = sitDown(game.type, game.mode, game.deposit, game.hands);
     RumWorld& world = me.world();
 
@@ -117,9 +117,9 @@ TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
     ASSERT_TRUE(ended) << "the game did not end in time";
     ASSERT_EQ(seen.size(), me.deals.size());
 
-    const bool cash = !spec->isPractice();
-    const DealAudit::Stakes stakes { game.type, cash, spec->pointValue, spec->serviceFee };
-    const int chips = game.type == 3 ? spec->roundTop * 80 : 0;
+    const bool cash = !roomSpec->isPractice();
+    const DealAudit::Stakes stakes { game.type, cash, roomSpec->pointValue, roomSpec->serviceFee };
+    const int chips = game.type == 3 ? roomSpec->roundTop * 80 : 0;
     std::map<int, int> running;
     for (std::size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE("deal " + std::to_string(i + 1));
@@ -179,9 +179,9 @@ TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
                 }
             }
             if (game.type == 1) {
-                double amount = spec->pointValue * r->score / 100;
+                double amount = roomSpec->pointValue * r->score / 100;
                 if (id == winner)
-                    amount *= 1 - spec->serviceFee;
+                    amount *= 1 - roomSpec->serviceFee;
                 EXPECT_EQ(row.score3, u"₹"_s + Money::decimal(amount));
             } else {
                 EXPECT_EQ(row.score3, QString::number(chips + running[id]));
