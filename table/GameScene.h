@@ -110,6 +110,9 @@ private:
         const QString& text, std::function<void()> confirm, std::function<void()> cancel = {});
     // The confirmation text of a leave or add cash during a running game.
     QString runningLeaveText(bool addCash) const;
+    // Sets `leaveState` and asks the server to take the player off the table, asking first
+    // while a game runs and leaving costs something (6: to add cash).
+    void leaveTable(int state);
     bool leavesWithoutAsking() const;
     engine::Task<> sendLeave(bool force);
     engine::Task<> sendFindRoom(int type, int mode);

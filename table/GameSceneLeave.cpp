@@ -72,18 +72,7 @@ void GameScene::onLeaveBtnClick()
         ResLoder::loadScene(u"hall"_s);
         return;
     }
-    leaveState = 1;
-    if (room->state() < 2) {
-        flows.spawn(u"leave"_s, sendLeave(false));
-        return;
-    }
-    if (leavesWithoutAsking()) {
-        flows.spawn(u"leave"_s, sendLeave(true));
-        return;
-    }
-    question(
-        runningLeaveText(false), [this] { flows.spawn(u"leave"_s, sendLeave(true)); },
-        [this] { leaveState = 0; });
+    leaveTable(1);
 }
 
 void GameScene::onAddCashClick()
@@ -93,7 +82,12 @@ void GameScene::onAddCashClick()
         loadRecharge();
         return;
     }
-    leaveState = 6;
+    leaveTable(6);
+}
+
+void GameScene::leaveTable(int state)
+{
+    leaveState = state;
     if (room->state() < 2) {
         flows.spawn(u"leave"_s, sendLeave(false));
         return;
@@ -103,7 +97,7 @@ void GameScene::onAddCashClick()
         return;
     }
     question(
-        runningLeaveText(true), [this] { flows.spawn(u"leave"_s, sendLeave(true)); },
+        runningLeaveText(state == 6), [this] { flows.spawn(u"leave"_s, sendLeave(true)); },
         [this] { leaveState = 0; });
 }
 
