@@ -1,6 +1,7 @@
 #include "autoplay/ScreenReader.h"
 
 #include "engine/Engine.h"
+#include "table/PokerView.h"
 
 #include <algorithm>
 
@@ -97,14 +98,7 @@ engine::Node ScreenReader::descendant(const engine::Node& root, const QString& n
 int ScreenReader::codeOf(const engine::Node& card)
 {
     const engine::Node img = card.find(u"img"_s);
-    const QString name = (img ? img : card).pictureUrl().path().mid(1);
-    if (name == u"back"_s || name.isEmpty())
-        return 0;
-    if (name.startsWith(u"joker-"_s))
-        return 0x40 + name.mid(6).toInt();
-    const int suit = name.section(u'-', 0, 0).toInt();
-    const int rank = name.section(u'-', 1, 1).toInt();
-    return suit * 16 + (rank == 1 ? 14 : rank);
+    return PokerView::cardOfPicture((img ? img : card).pictureUrl().path().mid(1));
 }
 
 std::vector<ScreenReader::Card> ScreenReader::hand() const

@@ -45,6 +45,17 @@ QString PokerView::pictureName(int card)
     return QString::number(suit) + u'-' + QString::number(rank == 14 ? 1 : rank);
 }
 
+int PokerView::cardOfPicture(const QString& name)
+{
+    if (name == u"back"_s || name.isEmpty())
+        return 0;
+    if (name.startsWith(u"joker-"_s))
+        return 0x40 + name.mid(6).toInt();
+    const int suit = name.section(u'-', 0, 0).toInt();
+    const int rank = name.section(u'-', 1, 1).toInt();
+    return suit * 16 + (rank == 1 ? 14 : rank);
+}
+
 void PokerView::pokerViewTouchStart(const engine::PointerEvent& arg)
 {
     if (!tableView)

@@ -23,6 +23,8 @@ public:
     static void AddTriggersListener(engine::Node obj, EventID eventID, Action action);
     // The atlas picture of a card code: "back", "joker-15", or "SUIT-RANK" with the ace as 1.
     static QString pictureName(int card);
+    // The card code a picture name shows (0 for the back or no picture).
+    static int cardOfPicture(const QString& name);
 
     void pokerViewTouchStart(const engine::PointerEvent& arg);
     void pokerViewDrag(const engine::PointerEvent& arg);

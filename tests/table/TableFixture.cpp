@@ -13,6 +13,7 @@
 #include "sandbox/Tokens.h"
 #include "sandbox/game/TableEngine.h"
 #include "table/GameScene.h"
+#include "table/PokerView.h"
 #include "table/TableView.h"
 #include "tests/support/BestDiscard.h"
 #include "world/RumWorld.h"
@@ -152,14 +153,7 @@ engine::Node TableFixture::node(const QString& path) const
 
 int TableFixture::codeOf(const engine::Node& card)
 {
-    const QString name = card.find(u"img"_s).pictureUrl().path().mid(1);
-    if (name == u"back"_s || name.isEmpty())
-        return 0;
-    if (name.startsWith(u"joker-"_s))
-        return 0x40 + name.mid(6).toInt();
-    const int suit = name.section(u'-', 0, 0).toInt();
-    const int rank = name.section(u'-', 1, 1).toInt();
-    return suit * 16 + (rank == 1 ? 14 : rank);
+    return PokerView::cardOfPicture(card.find(u"img"_s).pictureUrl().path().mid(1));
 }
 
 std::vector<TableFixture::ShownCard> TableFixture::hand() const
