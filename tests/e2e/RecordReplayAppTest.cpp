@@ -11,8 +11,7 @@
 #include "core/ResLoder.h"
 #include "engine/Engine.h"
 #include "engine/testing/Testing.h"
-#include "sandbox/Sandbox.h"
-#include "sandbox/SandboxSettings.h"
+#include "tests/e2e/AppSessionFixture.h"
 #include "tests/net/TaskRunner.h"
 #include "tests/support/TempDir.h"
 #include "world/GameControl.h"
@@ -28,29 +27,8 @@ namespace et = engine::testing;
 
 namespace {
 
-class RecordReplayAppTest : public ::testing::Test {
+class RecordReplayAppTest : public AppSessionFixture {
 protected:
-    void SetUp() override
-    {
-        SandboxSettings settings;
-        settings.port = 0;
-        settings.db = backendDir.file(QStringLiteral("sandbox.db"));
-        settings.reset = true;
-        sandbox = std::make_unique<Sandbox>(settings);
-        ASSERT_NE(sandbox->start(), 0);
-        const std::string origin = sandbox->origin().toStdString();
-        Config::baseUrl = origin + "/api";
-        Config::ipServiceHost = origin;
-    }
-
-    void TearDown() override
-    {
-        quitApp();
-        Config::accessToken.clear();
-        Config::country.clear();
-        Config::region.clear();
-    }
-
     // A fresh process of the app on the phone's data folder with these options, from the
     // start-up scene on, as main() builds it.
     void launchApp(const AppOptions& options)
@@ -69,7 +47,7 @@ protected:
         ResLoder::loadScene(QStringLiteral("Loading"), 0);
     }
 
-    void quitApp()
+    void quitApp() override
     {
         if (!engine)
             return;
@@ -120,10 +98,6 @@ protected:
             && Constants::world().getLoginState() == 2;
     }
 
-    TempDir backendDir;
-    TempDir phoneDir;
-    std::unique_ptr<Sandbox> sandbox;
-    std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<RecordReplay> session;
 };
 

@@ -7,8 +7,7 @@
 #include "core/ResLoder.h"
 #include "engine/Engine.h"
 #include "engine/testing/Testing.h"
-#include "sandbox/Sandbox.h"
-#include "sandbox/SandboxSettings.h"
+#include "tests/e2e/AppSessionFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
@@ -22,31 +21,8 @@ namespace {
 const QString kJoin = QStringLiteral("panelRoot/panle_join/");
 const QString kLogin = QStringLiteral("panelRoot/panle_login/");
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public AppSessionFixture {
 protected:
-    void SetUp() override
-    {
-        SandboxSettings settings;
-        settings.port = 0;
-        settings.db = backendDir.file(QStringLiteral("sandbox.db"));
-        settings.reset = true;
-        sandbox = std::make_unique<Sandbox>(settings);
-        sandbox->start();
-        const std::string origin = sandbox->origin().toStdString();
-        Config::baseUrl = origin + "/api";
-        Config::ipServiceHost = origin;
-    }
-
-    void TearDown() override
-    {
-        quitApp();
-        Config::accessToken.clear();
-        Config::country.clear();
-        Config::region.clear();
-        Config::register_ = false;
-        Config::otpTimer = 0;
-    }
-
     // A fresh process of the app on `dataDir`, from the start-up scene on.
     void launchApp(const QString& dataDir)
     {
@@ -60,7 +36,7 @@ protected:
         ResLoder::loadScene(QStringLiteral("Loading"), 0);
     }
 
-    void quitApp()
+    void quitApp() override
     {
         if (!engine)
             return;
@@ -103,11 +79,7 @@ protected:
         return true;
     }
 
-    TempDir backendDir;
-    TempDir phoneDir;
     TempDir otherPhoneDir;
-    std::unique_ptr<Sandbox> sandbox;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 TEST_F(SessionTest, RegisterThenRestartIntoTheLobbyThenSignInElsewhere)
