@@ -1,16 +1,16 @@
 // The rummy app: options, the data folder, the debug log, the registry and the engine, then the
 // start-up scene.
 #include "app/AppOptions.h"
+#include "app/GameControl.h"
 #include "app/RecordReplay.h"
 #include "app/Scenes.h"
 #include "app/Screenshot.h"
 #include "autoplay/AutoPlayer.h"
-#include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "net/NetLog.h"
-#include "world/GameControl.h"
+#include "registry/Constants.h"
 #include "world/RumWorld.h"
 
 #include <QDir>

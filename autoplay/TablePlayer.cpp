@@ -4,7 +4,7 @@
 #include "autoplay/Finger.h"
 #include "autoplay/PlayerContext.h"
 #include "autoplay/ScreenReader.h"
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "rules/BestArrangement.h"
 #include "rules/RumAlgorithm.h"
 

@@ -1,12 +1,12 @@
 #include "lobby/Daily.h"
 
 #include "api/UserApi.h"
-#include "core/Constants.h"
-#include "core/MoneyText.h"
-#include "core/PlayerMessage.h"
 #include "engine/store/KeyValueStore.h"
 #include "lobby/FirstRecharge.h"
 #include "lobby/ShortDate.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
+#include "registry/PlayerMessage.h"
 #include "ui/PageStack.h"
 
 #include <QColor>

@@ -2,11 +2,11 @@
 
 #include "api/UserApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/MoneyText.h"
 #include "core/ResLoder.h"
 #include "engine/store/KeyValueStore.h"
 #include "lobby/ShortDate.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
 
 #include <cmath>
 

@@ -4,10 +4,7 @@
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
-#include "core/SceneSetup.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
 #include "engine/Engine.h"
@@ -15,13 +12,13 @@
 #include "lobby/FirstRecharge.h"
 #include "lobby/HallPages.h"
 #include "lobby/HallReports.h"
-#include "lobby/LobbyPictures.h"
 #include "lobby/Message.h"
 #include "lobby/ProfilePage.h"
 #include "lobby/Retry.h"
 #include "lobby/RoomListView.h"
 #include "lobby/TopPanel.h"
-#include "world/GameControl.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "world/RoomBase.h"
 #include "world/RumWorld.h"
 
@@ -90,12 +87,6 @@ Hall::~Hall()
     bus.Deregister(imageEvent, _imageListener);
     bus.Deregister(referrerEvent, _referrerListener);
     bus.ClearObjectEvents();
-}
-
-void Hall::registerScene(engine::Engine& engine)
-{
-    addLobbyPictures(engine.commonPictures());
-    registerScreen<Hall>(engine, u"hall"_s);
 }
 
 QStringList Hall::elementPaths()

@@ -12,10 +12,6 @@ class RoomListView;
 class TopPanel;
 struct IUserModel;
 
-namespace engine {
-class Engine;
-}
-
 // Controller of the "hall" scene, the lobby: loads the lobby information, the profile and the
 // online counts, connects to the game server, reports the player to the host, shows the
 // player's panel, the game buttons, the room list and the bottom bar, opens the inbox, the daily
@@ -29,8 +25,6 @@ public:
     explicit Hall(const engine::SceneContext& context);
     ~Hall() override;
 
-    // Registers the scene (and its pictures) with the engine.
-    static void registerScene(engine::Engine& engine);
     // Every element the controller and its pages use, relative to the scene root.
     static QStringList elementPaths();
 

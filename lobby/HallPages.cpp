@@ -1,7 +1,5 @@
 #include "lobby/HallPages.h"
 
-#include "core/Constants.h"
-#include "core/LanguageHall.h"
 #include "lobby/Daily.h"
 #include "lobby/FirstRecharge.h"
 #include "lobby/HowToPlay.h"
@@ -11,6 +9,8 @@
 #include "lobby/PhotoSelect.h"
 #include "lobby/PracticePage.h"
 #include "lobby/ProfilePage.h"
+#include "registry/Constants.h"
+#include "ui/LanguageHall.h"
 #include "ui/SettingPage.h"
 
 using namespace Qt::StringLiterals;

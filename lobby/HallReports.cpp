@@ -2,10 +2,10 @@
 
 #include "api/UserModels.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/MoneyText.h"
 #include "engine/store/KeyValueStore.h"
 #include "lobby/ShortDate.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
 
 #include <QDateTime>
 

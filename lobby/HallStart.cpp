@@ -2,8 +2,6 @@
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "engine/Delay.h"
 #include "lobby/Daily.h"
 #include "lobby/FirstRecharge.h"
@@ -14,7 +12,8 @@
 #include "lobby/Retry.h"
 #include "lobby/RoomListView.h"
 #include "lobby/TopPanel.h"
-#include "world/GameControl.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "world/RumWorld.h"
 
 #include <algorithm>
@@ -77,7 +76,8 @@ engine::Task<> Hall::gameInit()
         _topPanel->bindViewData(*profile);
         autoShowActivityPage();
     }
-    GameControl::connect();
+    // The connection control, which serves the whole app, opens the connection and signs in.
+    Constants::EventBus().Post(u"world_connect"_s);
     co_await refreshOnlineData();
     co_await uploadPhoneInfo();
     if (GameApi::onlineData)

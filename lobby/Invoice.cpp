@@ -1,8 +1,8 @@
 #include "lobby/Invoice.h"
 
 #include "api/WalletApi.h"
-#include "core/PlayerMessage.h"
 #include "engine/OpenUrl.h"
+#include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 
 using namespace Qt::StringLiterals;

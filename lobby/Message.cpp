@@ -1,12 +1,12 @@
 #include "lobby/Message.h"
 
 #include "api/UserApi.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "core/i18n/LocalText.h"
 #include "engine/store/KeyValueStore.h"
 #include "lobby/MessageItemView.h"
 #include "lobby/ShortDate.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 
 #include <algorithm>

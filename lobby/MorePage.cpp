@@ -1,10 +1,10 @@
 #include "lobby/MorePage.h"
 
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "engine/OpenUrl.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "ui/PageStack.h"
 #include "world/RumWorld.h"
 

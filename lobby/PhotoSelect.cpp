@@ -1,8 +1,8 @@
 #include "lobby/PhotoSelect.h"
 
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "engine/SignalRelay.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "lobby/PracticePage.h"
 
-#include "core/Constants.h"
 #include "engine/Log.h"
+#include "registry/Constants.h"
 #include "ui/ButtonLock.h"
 #include "world/RumWorld.h"
 

@@ -2,11 +2,11 @@
 
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
-#include "core/Constants.h"
-#include "core/MoneyText.h"
-#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
-#include "core/util/ImageUtils.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
+#include "registry/PlayerMessage.h"
+#include "ui/ImageUtils.h"
 #include "ui/PageStack.h"
 
 using namespace Qt::StringLiterals;

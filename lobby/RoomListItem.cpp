@@ -2,12 +2,12 @@
 
 #include "api/UserApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/MoneyText.h"
-#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
+#include "registry/PlayerMessage.h"
 #include "world/RumWorld.h"
 
 #include <cmath>

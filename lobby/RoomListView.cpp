@@ -2,11 +2,11 @@
 
 #include "api/UserApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "core/i18n/LocalText.h"
 #include "engine/store/KeyValueStore.h"
-#include "core/MoneyText.h"
 #include "lobby/RoomListItem.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
 
 #include <algorithm>
 

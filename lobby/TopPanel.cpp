@@ -1,8 +1,8 @@
 #include "lobby/TopPanel.h"
 
 #include "api/UserModels.h"
-#include "core/util/ImageUtils.h"
-#include "core/MoneyText.h"
+#include "registry/MoneyText.h"
+#include "ui/ImageUtils.h"
 
 using namespace Qt::StringLiterals;
 

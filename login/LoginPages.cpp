@@ -1,11 +1,11 @@
 #include "login/LoginPages.h"
 
-#include "core/Constants.h"
 #include "core/ResLoder.h"
-#include "core/i18n/Language.h"
 #include "login/Page_Login.h"
 #include "login/Page_Register.h"
 #include "login/Page_Reset.h"
+#include "registry/Constants.h"
+#include "ui/Language.h"
 
 using namespace Qt::StringLiterals;
 

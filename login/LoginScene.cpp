@@ -1,11 +1,11 @@
 #include "login/LoginScene.h"
 
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "login/LoginPages.h"
 #include "login/Page_Register.h"
 #include "login/Page_Reset.h"
+#include "registry/Constants.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,9 +2,9 @@
 
 #include "api/UserApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "login/MobileRule.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 

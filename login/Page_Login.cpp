@@ -1,10 +1,10 @@
 #include "login/Page_Login.h"
 
 #include "api/UserApi.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
 #include "login/MobileRule.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 

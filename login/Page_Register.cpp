@@ -2,9 +2,9 @@
 
 #include "api/UserApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 
 using namespace Qt::StringLiterals;

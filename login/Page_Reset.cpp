@@ -1,7 +1,7 @@
 #include "login/Page_Reset.h"
 
 #include "api/UserApi.h"
-#include "core/PlayerMessage.h"
+#include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "ui/PageStack.h"
 

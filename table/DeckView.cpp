@@ -1,8 +1,8 @@
 #include "table/DeckView.h"
 
-#include "core/Constants.h"
 #include "engine/Delay.h"
 #include "engine/Tween.h"
+#include "registry/Constants.h"
 #include "rules/RumAlgorithm.h"
 
 using namespace Qt::StringLiterals;

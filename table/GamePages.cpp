@@ -1,7 +1,7 @@
 #include "table/GamePages.h"
 
-#include "core/Constants.h"
 #include "engine/Engine.h"
+#include "registry/Constants.h"
 #include "table/GameSettingPages.h"
 #include "table/InfoPageGame.h"
 #include "table/MorePageGame.h"

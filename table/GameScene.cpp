@@ -1,11 +1,11 @@
 #include "table/GameScene.h"
 
-#include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "core/events/EventBus.h"
 #include "engine/Engine.h"
 #include "engine/PainterImageProvider.h"
 #include "engine/store/KeyValueStore.h"
+#include "registry/Constants.h"
 #include "table/CdToastView.h"
 #include "table/DeckView.h"
 #include "table/GamePages.h"

@@ -1,7 +1,7 @@
 // GameScene: the work of every frame (seats, clock and latency, world, table, count-down toast)
 // and the room's and avatars' property changes.
-#include "core/Constants.h"
 #include "core/util/TimeUtils.h"
+#include "registry/Constants.h"
 #include "table/CdToastView.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"

@@ -1,15 +1,15 @@
 // GameScene: leaving, adding cash and switching tables in each room state, and where the player
 // goes when the room entity is destroyed.
-#include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "core/events/EventBus.h"
+#include "core/events/OptionBase.h"
 #include "engine/Delay.h"
 #include "engine/store/KeyValueStore.h"
+#include "registry/Constants.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
-#include "ui/OptionBase.h"
 #include "world/PointRoom.h"
 #include "world/RumWorld.h"
 

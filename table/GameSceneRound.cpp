@@ -1,8 +1,9 @@
 // GameScene: the deal sequence, rebuilding a running deal, finishes, declarations, the round's
 // report and the series' result, and the open-card history.
-#include "core/Constants.h"
 #include "core/events/EventBus.h"
+#include "core/events/OptionBase.h"
 #include "engine/Delay.h"
+#include "registry/Constants.h"
 #include "table/DeckView.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
@@ -14,7 +15,6 @@
 #include "table/TableView.h"
 #include "table/TossView.h"
 #include "table/TotalPage.h"
-#include "ui/OptionBase.h"
 #include "world/DealRoom.h"
 #include "world/RumWorld.h"
 

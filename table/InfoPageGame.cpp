@@ -1,6 +1,6 @@
 #include "table/InfoPageGame.h"
 
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "table/DealInfo.h"
 #include "world/PointRoom.h"
 

@@ -1,7 +1,7 @@
 #include "table/MenuView.h"
 
-#include "core/Constants.h"
 #include "core/events/EventBus.h"
+#include "registry/Constants.h"
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "table/ResultItemView.h"
 
 #include "core/Config.h"
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "table/Money.h"
 #include "table/PokerMask.h"
 #include "table/PokerView.h"

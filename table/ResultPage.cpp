@@ -1,6 +1,6 @@
 #include "table/ResultPage.h"
 
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "table/ResultItemView.h"
 #include "world/RumWorld.h"
 

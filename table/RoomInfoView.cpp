@@ -1,6 +1,6 @@
 #include "table/RoomInfoView.h"
 
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "world/DealRoom.h"
 #include "world/PointRoom.h"
 #include "world/PoolRoom.h"

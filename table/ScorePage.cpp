@@ -1,6 +1,6 @@
 #include "table/ScorePage.h"
 
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "world/DealRoom.h"
 #include "world/RumWorld.h"
 

@@ -1,9 +1,9 @@
 #include "table/SeatItemView.h"
 
-#include "core/Constants.h"
-#include "core/util/ImageUtils.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Tween.h"
+#include "registry/Constants.h"
+#include "ui/ImageUtils.h"
 #include "world/Avatar.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "table/SeatView.h"
 
-#include "core/Constants.h"
 #include "core/util/SoundMgr.h"
+#include "registry/Constants.h"
 #include "world/RumWorld.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // TableView: the moves of a turn (draw, discard, finish, declare, drop), the action buttons,
 // and the other players' moves.
-#include "core/Constants.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
 #include "engine/Tween.h"
+#include "registry/Constants.h"
 #include "table/DeckView.h"
 #include "table/MenuView.h"
 #include "table/SeatView.h"

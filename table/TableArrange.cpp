@@ -1,6 +1,6 @@
 // TableView: live reordering while a card is dragged over the hand, sorting, grouping and the
 // group marks' buttons.
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "rules/BestArrangement.h"
 #include "table/TableView.h"
 

@@ -1,8 +1,8 @@
 // TableView: the deal of the hand, face down from the deck and turned up card by card.
-#include "core/Constants.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
 #include "engine/Tween.h"
+#include "registry/Constants.h"
 #include "table/TableView.h"
 
 using namespace Qt::StringLiterals;

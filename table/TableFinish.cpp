@@ -1,14 +1,14 @@
 // TableView: finishing on the finish slot or by button, the other players' finishes, declaring
 // and dropping.
-#include "core/Constants.h"
 #include "core/events/EventBus.h"
+#include "core/events/OptionBase.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
+#include "registry/Constants.h"
 #include "table/DeckView.h"
 #include "table/ResultPage.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
-#include "ui/OptionBase.h"
 #include "world/PointRoom.h"
 #include "world/RumWorld.h"
 

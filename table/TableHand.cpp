@@ -1,6 +1,6 @@
 // TableView: the group marks and points, the sync of the arrangement, and the hand's lifecycle
 // between deals.
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "table/DeckView.h"
 #include "table/MenuView.h"
 #include "table/TableView.h"

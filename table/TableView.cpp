@@ -1,12 +1,12 @@
 #include "table/TableView.h"
 
-#include "core/Constants.h"
 #include "core/events/EventBus.h"
+#include "core/events/OptionBase.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Engine.h"
+#include "registry/Constants.h"
 #include "table/DeckView.h"
 #include "table/MenuView.h"
-#include "ui/OptionBase.h"
 #include "world/RumWorld.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "table/TossView.h"
 
-#include "core/Constants.h"
 #include "engine/Delay.h"
 #include "engine/Tween.h"
+#include "registry/Constants.h"
 #include "table/SeatView.h"
 #include "world/RumWorld.h"
 

@@ -1,6 +1,6 @@
 #include "table/TotalPage.h"
 
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "table/Money.h"
 #include "world/RumWorld.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/events/OptionBase.h"
 #include "engine/Node.h"
-#include "ui/OptionBase.h"
 
 // The base of the three boxes. A box is a copy of a template under the message layer, whose
 // child "block" is the blocker all boxes share; the box object lives as long as its element.

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-
+#include "core/events/OptionBase.h"
 #include "engine/Node.h"
-#include "ui/OptionBase.h"
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class EventBus;

@@ -1,6 +1,6 @@
 #include "ui/SettingPage.h"
 
-#include "core/Constants.h"
+#include "registry/Constants.h"
 
 using namespace Qt::StringLiterals;
 

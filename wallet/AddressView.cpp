@@ -1,8 +1,8 @@
 #include "wallet/AddressView.h"
 
 #include "api/WalletApi.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "ui/ListPickPage.h"
 #include "wallet/KycPanel.h"

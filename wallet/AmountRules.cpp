@@ -1,8 +1,8 @@
 #include "wallet/AmountRules.h"
 
-#include "core/Constants.h"
 #include "core/GameConfig.h"
-#include "core/MoneyText.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
 
 #include <re2/re2.h>
 

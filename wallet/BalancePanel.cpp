@@ -2,10 +2,10 @@
 
 #include "api/WalletApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/MoneyText.h"
-#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
+#include "registry/PlayerMessage.h"
 #include "wallet/KycPanel.h"
 #include "wallet/RechargePanel.h"
 #include "wallet/WalletPanels.h"

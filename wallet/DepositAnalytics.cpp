@@ -1,7 +1,7 @@
 #include "wallet/DepositAnalytics.h"
 
-#include "core/Constants.h"
 #include "engine/store/KeyValueStore.h"
+#include "registry/Constants.h"
 #include "wallet/WalletToday.h"
 
 #include <array>

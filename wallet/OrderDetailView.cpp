@@ -1,6 +1,6 @@
 #include "wallet/OrderDetailView.h"
 
-#include "core/PlayerMessage.h"
+#include "registry/PlayerMessage.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "wallet/OrderResultView.h"
 
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 
 #include <algorithm>
 

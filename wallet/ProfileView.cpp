@@ -1,7 +1,7 @@
 #include "wallet/ProfileView.h"
 
 #include "api/WalletApi.h"
-#include "core/PlayerMessage.h"
+#include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "wallet/KycRules.h"
 

@@ -1,8 +1,8 @@
 #include "wallet/ResultView.h"
 
-#include "core/Constants.h"
 #include "core/util/TimeUtils.h"
-#include "core/MoneyText.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
 
 void ResultView::bindViewData(const ITransactionModel& record)
 {

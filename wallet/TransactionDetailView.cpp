@@ -1,10 +1,10 @@
 #include "wallet/TransactionDetailView.h"
 
 #include "api/WalletApi.h"
-#include "core/Constants.h"
-#include "core/MoneyText.h"
-#include "core/PlayerMessage.h"
 #include "core/util/TimeUtils.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
+#include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "wallet/DepositAnalytics.h"
 #include "wallet/TransactionItemView.h"

@@ -1,9 +1,9 @@
 #include "wallet/TransactionItemView.h"
 
-#include "core/Constants.h"
-#include "core/MoneyText.h"
-#include "core/PlayerMessage.h"
 #include "core/util/TimeUtils.h"
+#include "registry/Constants.h"
+#include "registry/MoneyText.h"
+#include "registry/PlayerMessage.h"
 
 #include <set>
 

@@ -2,8 +2,8 @@
 
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "ui/DatePickPage.h"
 #include "ui/ListPickPage.h"
 #include "wallet/TransactionDates.h"

@@ -1,6 +1,6 @@
 #include "wallet/WalletToday.h"
 
-#include "core/Constants.h"
+#include "registry/Constants.h"
 
 QDateTime walletNow()
 {

@@ -2,7 +2,7 @@
 
 #include "api/UserApi.h"
 #include "core/util/TimeUtils.h"
-#include "core/MoneyText.h"
+#include "registry/MoneyText.h"
 
 WithdrawResultView::WithdrawResultView(engine::Node node, engine::Flows& flows)
     : OrderResultView(std::move(node))

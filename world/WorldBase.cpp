@@ -2,10 +2,10 @@
 
 #include "core/ResLoder.h"
 #include "core/events/EventBus.h"
+#include "core/events/OptionBase.h"
 #include "core/i18n/I18N.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "ui/OptionBase.h"
 #include "world/HubLink.h"
 
 #include <algorithm>

@@ -2,12 +2,14 @@
 // its eleven pages and their wiring), filling a room list (a copy of the row template per room,
 // its static texts and its bound values) and one idle lobby frame. The REST server is absent,
 // so the lobby's start ends at its first request; rendering is not measured.
+#include "app/SceneSetup.h"
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "lobby/Hall.h"
+#include "lobby/LobbyPictures.h"
 #include "lobby/RoomListView.h"
+#include "registry/Constants.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -58,7 +60,8 @@ struct Lobby {
         engine::EngineOptions options;
         options.showWindow = false;
         engine = std::make_unique<engine::Engine>(options);
-        Hall::registerScene(*engine);
+        addLobbyPictures(engine->commonPictures());
+        registerScreen<Hall>(*engine, QStringLiteral("hall"));
     }
     ~Lobby()
     {

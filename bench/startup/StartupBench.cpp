@@ -11,10 +11,10 @@
 #include "bench/hub/RestSignIn.h"
 #include "bench/hub/SandboxProcess.h"
 #include "bench/startup/ChildRun.h"
-#include "core/Constants.h"
 #include "engine/CardPictures.h"
 #include "engine/CommonPictures.h"
 #include "engine/PainterImageProvider.h"
+#include "registry/Constants.h"
 #include "tests/net/TaskRunner.h"
 
 #include <QDir>

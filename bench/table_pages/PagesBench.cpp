@@ -1,9 +1,9 @@
 // The round result page at a table of six: building the whole sheet from a finish, five
 // declarations and the report (rows, 13 card views each, group marks), and the page's work in
 // a frame where nothing changes. Offscreen; rendering is not part of it.
-#include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "registry/Constants.h"
 #include "table/GamePages.h"
 #include "table/ResultPage.h"
 #include "world/Avatar.h"

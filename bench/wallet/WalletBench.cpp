@@ -3,11 +3,11 @@
 // transaction list. Offscreen, without a server (requests fail at once); rendering is not
 // measured.
 #include "api/WalletModels.h"
+#include "app/SceneSetup.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/SceneSetup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "registry/Constants.h"
 #include "ui/DatePickPage.h"
 #include "wallet/DocumentView.h"
 #include "wallet/KycPanel.h"

@@ -1,15 +1,15 @@
 #include "tests/autoplay/AutoplayFixture.h"
 
+#include "app/GameControl.h"
 #include "app/Scenes.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/GameStart.h"
 #include "core/ResLoder.h"
 #include "engine/Log.h"
 #include "engine/testing/Testing.h"
+#include "loading/GameStart.h"
 #include "net/HttpUtils.h"
+#include "registry/Constants.h"
 #include "sandbox/SandboxSettings.h"
-#include "world/GameControl.h"
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The built-in player through the real screens against the sandbox: whole games to the end,
 // its result lines against the game server's reports, and what the pages' buttons lead to.
 #include "autoplay/CardNames.h"
-#include "core/Constants.h"
 #include "engine/testing/Testing.h"
+#include "registry/Constants.h"
 #include "tests/autoplay/AutoplayFixture.h"
 #include "world/RumWorld.h"
 #include "world/recording/HubReplay.h"

@@ -2,11 +2,11 @@
 // the start-up through registration to the lobby, then a restart and a sign-in on a new device.
 #include "app/Scenes.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/GameStart.h"
 #include "core/ResLoder.h"
 #include "engine/Engine.h"
 #include "engine/testing/Testing.h"
+#include "loading/GameStart.h"
+#include "registry/Constants.h"
 #include "tests/e2e/AppSessionFixture.h"
 #include "tests/support/TempDir.h"
 

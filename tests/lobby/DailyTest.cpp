@@ -2,7 +2,6 @@
 
 #include "api/UserApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "engine/InputItem.h"
 #include "engine/Log.h"
@@ -11,6 +10,7 @@
 #include "lobby/Hall.h"
 #include "lobby/HallPages.h"
 #include "lobby/ShortDate.h"
+#include "registry/Constants.h"
 #include "tests/lobby/HallFixture.h"
 
 #include <QDateTime>

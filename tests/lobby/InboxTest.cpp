@@ -1,11 +1,11 @@
 #include "api/UserApi.h"
-#include "core/Constants.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
 #include "lobby/HallPages.h"
 #include "lobby/Message.h"
 #include "lobby/ShortDate.h"
+#include "registry/Constants.h"
 #include "sandbox/Database.h"
 #include "tests/lobby/HallFixture.h"
 

@@ -1,14 +1,14 @@
 #include "api/GameApi.h"
 #include "api/UserApi.h"
+#include "app/GameControl.h"
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
+#include "registry/Constants.h"
 #include "sandbox/Accounts.h"
 #include "tests/lobby/HallFixture.h"
-#include "world/GameControl.h"
 #include "world/RumWorld.h"
 
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
 #include "lobby/PracticePage.h"
 #include "lobby/RoomListView.h"
+#include "registry/Constants.h"
 #include "tests/lobby/HallFixture.h"
 #include "world/RumWorld.h"
 

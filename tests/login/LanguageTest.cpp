@@ -1,7 +1,7 @@
-#include "core/Constants.h"
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
+#include "registry/Constants.h"
 #include "tests/login/LoginFixture.h"
 
 #include <QFile>

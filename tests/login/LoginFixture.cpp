@@ -1,11 +1,11 @@
 #include "tests/login/LoginFixture.h"
 
+#include "app/SceneSetup.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/SceneSetup.h"
 #include "engine/Log.h"
 #include "engine/testing/Testing.h"
 #include "login/LoginScene.h"
+#include "registry/Constants.h"
 #include "sandbox/Accounts.h"
 
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "net/HttpUtils.h"
+#include "registry/Constants.h"
 #include "sandbox/Clock.h"
 #include "sandbox/HttpRouter.h"
 #include "tests/login/LoginFixture.h"

@@ -1,9 +1,9 @@
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "engine/testing/Testing.h"
 #include "login/LoginPages.h"
 #include "login/LoginScene.h"
 #include "login/Page_Register.h"
+#include "registry/Constants.h"
 #include "tests/login/LoginFixture.h"
 
 using namespace Qt::StringLiterals;

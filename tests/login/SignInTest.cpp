@@ -1,10 +1,10 @@
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/GameStart.h"
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "login/LoginScene.h"
 #include "login/MobileRule.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "tests/login/LoginFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -173,7 +173,7 @@ TEST_P(RestrictedRegionTest, SignInAndRegistrationAreRefused)
 {
     Config::country = GetParam().country;
     Config::region = GetParam().region;
-    const QString notice = QString::fromLatin1(GameStart::restrictedRegionMessage);
+    const QString notice = QString::fromLatin1(PlayerMessage::restrictedRegionMessage);
     addPlayer("919812345678", "secret1");
 
     type(phone, u"9812345678"_s);

@@ -1,7 +1,7 @@
 #include "tests/play/PlayClient.h"
 
 #include "core/Config.h"
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "sandbox/GameServer.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/BestDiscard.h"

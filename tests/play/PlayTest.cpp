@@ -2,8 +2,8 @@
 
 #include "api/UserApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "net/HttpUtils.h"
+#include "registry/Constants.h"
 #include "sandbox/GameServer.h"
 #include "sandbox/Ledger.h"
 #include "sandbox/Tokens.h"

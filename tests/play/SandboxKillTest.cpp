@@ -2,11 +2,11 @@
 // database: every stake of the deal that never ended is given back, the ledger still explains
 // every balance, and the player can take a table again.
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "core/events/EventBus.h"
+#include "core/events/OptionBase.h"
+#include "registry/Constants.h"
 #include "tests/play/PlayTest.h"
 #include "tests/play/SandboxProcess.h"
-#include "ui/OptionBase.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>

@@ -1,8 +1,8 @@
 #include "tests/support/SceneFixture.h"
 
-#include "core/Constants.h"
 #include "core/host/DesktopHost.h"
 #include "engine/testing/Testing.h"
+#include "registry/Constants.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The turn actions' other paths through the screen: a refused finish and the server's penalty
 // for a wrong show, a drop, a declaration after the bot's finish, a turn that times out, and a
 // reconnection in the middle of a deal.
-#include "core/Constants.h"
 #include "engine/testing/Testing.h"
+#include "registry/Constants.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/MenuView.h"

@@ -1,5 +1,5 @@
 // The toss and the deal as the screen shows them, in frame time.
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "table/GameScene.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"

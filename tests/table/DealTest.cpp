@@ -1,7 +1,7 @@
 // Deals through the screen against the sandbox's bot: the player reads the hand from the
 // screen, chooses moves with the rules engine, and acts with real pointer events.
-#include "core/Constants.h"
 #include "engine/store/KeyValueStore.h"
+#include "registry/Constants.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/ResultPage.h"

@@ -1,8 +1,8 @@
 // Leaving, adding cash and switching tables in each room state, and where the player goes when
 // the room is gone.
-#include "core/Constants.h"
 #include "core/ResLoder.h"
 #include "engine/store/KeyValueStore.h"
+#include "registry/Constants.h"
 #include "table/GameScene.h"
 #include "tests/table/TableFixture.h"
 #include "world/RumWorld.h"

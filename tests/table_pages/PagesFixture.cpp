@@ -1,8 +1,8 @@
 #include "tests/table_pages/PagesFixture.h"
 
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "engine/Log.h"
+#include "registry/Constants.h"
 #include "world/RumWorld.h"
 
 void PagesFixture::SetUp()

@@ -1,8 +1,8 @@
 #include "tests/table_pages/PagesScene.h"
 
-#include "core/Constants.h"
 #include "core/i18n/LocalText.h"
 #include "engine/testing/Testing.h"
+#include "registry/Constants.h"
 #include "table/ResultPage.h"
 
 #include <QUrl>

@@ -1,7 +1,7 @@
 // The README's pictures of the pages, from real games against the sandbox's bots: a round
 // result with every player's melds (English and Hindi) and the end of a Pool series. Runs only
 // when RUMMY_RESULT_PICTURES names the folder to write to (scripts/result-pictures).
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "table/ResultPage.h"
 #include "table/TotalPage.h"
 #include "tests/table_pages/GamePlayFixture.h"

@@ -1,6 +1,6 @@
 // The round result sheet on its real QML, fed the finish, declaration and report of a table
 // put straight into the world: what every row shows, for each game type.
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "rules/RumAlgorithm.h"
 #include "table/PokerMask.h"
 #include "table/ResultPage.h"

@@ -2,7 +2,7 @@
 // result row, score sheet and total agrees with the server's reports and with the hands
 // scored again by the rules engine.
 #include "core/Config.h"
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "rules/RumAlgorithm.h"
 #include "sandbox/RoomSpec.h"
 #include "table/Money.h"

@@ -1,9 +1,9 @@
 // The in-game side pages on their real QML: the menu's entries by real taps, the table
 // information for a table of rooms, the settings switches and the score sheet.
-#include "core/Constants.h"
 #include "core/Settings.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
+#include "registry/Constants.h"
 #include "table/GameSettingPages.h"
 #include "table/InfoPageGame.h"
 #include "table/MorePageGame.h"

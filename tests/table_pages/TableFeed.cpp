@@ -1,6 +1,6 @@
 #include "tests/table_pages/TableFeed.h"
 
-#include "core/Constants.h"
+#include "registry/Constants.h"
 #include "table/ResultPage.h"
 #include "table/TotalPage.h"
 #include "tests/table_pages/PagesScene.h"

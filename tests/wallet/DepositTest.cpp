@@ -1,8 +1,8 @@
 #include "core/Config.h"
 #include "engine/testing/Testing.h"
+#include "registry/MoneyText.h"
 #include "tests/wallet/BrowserPayment.h"
 #include "tests/wallet/WalletFixture.h"
-#include "core/MoneyText.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "api/WalletApi.h"
-#include "core/Constants.h"
 #include "core/ResLoder.h"
+#include "registry/Constants.h"
 #include "tests/net/TaskRunner.h"
 #include "tests/wallet/WalletFixture.h"
 

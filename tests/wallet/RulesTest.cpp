@@ -1,9 +1,9 @@
 // The wallet's input rules and money texts, as tables of cases.
 #include "core/GameConfig.h"
+#include "registry/MoneyText.h"
 #include "wallet/AccountCheck.h"
 #include "wallet/AmountRules.h"
 #include "wallet/KycRules.h"
-#include "core/MoneyText.h"
 #include "wallet/TransactionDates.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 // Renders the wallet's pictures for the README against the local backend: the balance page, the
 // deposit page with a preset chosen and the withdrawal page ready to send. Not a test: run by
 // scripts/wallet-shots, which passes the output folder in WALLET_SHOTS_DIR.
-#include "core/Constants.h"
 #include "engine/testing/Testing.h"
+#include "registry/Constants.h"
 #include "sandbox/Ledger.h"
 #include "tests/wallet/WalletFixture.h"
 

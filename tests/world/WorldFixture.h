@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Constants.h"
+#include "app/GameControl.h"
+#include "core/events/OptionBase.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "registry/Constants.h"
 #include "tests/support/TempDir.h"
 #include "tests/world/TestHubServer.h"
-#include "ui/OptionBase.h"
-#include "world/GameControl.h"
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>

@@ -1,15 +1,16 @@
+#include "app/SceneSetup.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/GameStart.h"
-#include "core/SceneSetup.h"
+#include "core/events/OptionBase.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
+#include "loading/GameStart.h"
 #include "net/HttpUtils.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "tests/net/RecordingServer.h"
 #include "tests/support/TempDir.h"
-#include "ui/OptionBase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -171,7 +172,7 @@ TEST_P(StartUpDecisionTest, EndsWhereTheRulesSay)
     EXPECT_EQ(requestsTo("/json/"), c.lookups);
     if (c.restricted) {
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].message, QString::fromLatin1(GameStart::restrictedRegionMessage));
+        EXPECT_EQ(messages[0].message, QString::fromLatin1(PlayerMessage::restrictedRegionMessage));
         EXPECT_EQ(engine->sceneName(), QStringLiteral("Loading"));
         EXPECT_EQ(requestsTo("/api/user/token/refresh"), 0);
         return;
@@ -407,7 +408,7 @@ TEST_F(StartUpTest, AnOversizedOrForgedGeolocationStillRestrictsAndLogsOneSafeLi
     run();
     settle();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].message, QString::fromLatin1(GameStart::restrictedRegionMessage));
+    EXPECT_EQ(messages[0].message, QString::fromLatin1(PlayerMessage::restrictedRegionMessage));
     stop();
     messages.clear();
 

@@ -1,7 +1,7 @@
-#include "core/Constants.h"
-#include "core/Loading.h"
 #include "engine/Engine.h"
 #include "engine/testing/Testing.h"
+#include "loading/Loading.h"
+#include "registry/Constants.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "core/util/ImageUtils.h"
+#include "ui/ImageUtils.h"
 
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/util/FacePictures.h"
-#include "core/util/RemotePictures.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PainterImageProvider.h"
 #include "net/ReplyLimits.h"
+#include "registry/Constants.h"
+#include "ui/FacePictures.h"
+#include "ui/RemotePictures.h"
 
 #include <QCoroNetworkReply>
 #include <QCoroTask>

@@ -1,10 +1,10 @@
-#include "core/Constants.h"
-#include "core/LanguageHall.h"
-#include "core/SceneSetup.h"
+#include "app/SceneSetup.h"
+#include "core/events/OptionBase.h"
 #include "engine/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "registry/Constants.h"
 #include "tests/support/TempDir.h"
-#include "ui/OptionBase.h"
+#include "ui/LanguageHall.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i18n/Language.h"
+#include "ui/Language.h"
 
 // The lobby's language page: the sign-in scene's page, reloading the lobby after a switch.
 class LanguageHall : public Language {

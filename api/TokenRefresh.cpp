@@ -1,4 +1,4 @@
-#include "core/TokenRefresh.h"
+#include "api/TokenRefresh.h"
 
 #include "api/UserApi.h"
 #include "engine/Log.h"

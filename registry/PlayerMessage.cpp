@@ -1,8 +1,7 @@
-#include "core/PlayerMessage.h"
+#include "registry/PlayerMessage.h"
 
-#include "core/Constants.h"
-#include "core/GameStart.h"
-#include "ui/OptionBase.h"
+#include "core/events/OptionBase.h"
+#include "registry/Constants.h"
 
 namespace PlayerMessage {
 
@@ -22,7 +21,7 @@ void showText(const QString& key, std::function<void()> confirm, bool force)
 
 void showRestrictedRegion()
 {
-    show(QString::fromLatin1(GameStart::restrictedRegionMessage));
+    show(QString::fromLatin1(restrictedRegionMessage));
 }
 
 void ask(const QString& text, std::function<void()> yes, std::function<void()> no)

@@ -1,4 +1,4 @@
-#include "core/util/FacePictures.h"
+#include "ui/FacePictures.h"
 
 #include "engine/PainterImageProvider.h"
 

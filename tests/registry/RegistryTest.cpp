@@ -1,7 +1,6 @@
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/GameStart.h"
 #include "engine/store/KeyValueStore.h"
+#include "registry/Constants.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -68,29 +67,6 @@ TEST_F(RegistryTest, AccessTokenIsStoredAndReloaded)
     Constants::shutdown();
     Constants::init({ .dataDir = dir.path(), .host = {} });
     EXPECT_EQ(Constants::getAccessToken(), "tok-1");
-}
-
-TEST_F(RegistryTest, LoginHistoryEntryOfTheOldTokenIsRewritten)
-{
-    const QString history = QStringLiteral(
-        R"([{"type":"phone","token":"a","imgUrl":"x"},{"type":"phone","token":"old","imgUrl":"y","extra":1}])");
-    Constants::store().set(QStringLiteral("login_history_info"), history);
-
-    GameStart::updateLoginHistoryInfo("old", "new");
-
-    EXPECT_EQ(Constants::store().get(QStringLiteral("login_history_info")),
-        QStringLiteral(
-            R"([{"type":"phone","token":"a","imgUrl":"x"},{"type":"phone","token":"new","imgUrl":"y","extra":1}])"));
-}
-
-TEST_F(RegistryTest, LoginHistoryWithoutTheOldTokenIsLeftAlone)
-{
-    const QString history = QStringLiteral(R"([{"type":"phone","token":"a","imgUrl":"x"}])");
-    for (const QString& stored : { QString(), QStringLiteral("not json"), history }) {
-        Constants::store().set(QStringLiteral("login_history_info"), stored);
-        GameStart::updateLoginHistoryInfo("old", "new");
-        EXPECT_EQ(Constants::store().get(QStringLiteral("login_history_info")), stored);
-    }
 }
 
 } // namespace

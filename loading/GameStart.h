@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/UserReplies.h"
-#include "core/Loading.h"
 #include "engine/SceneController.h"
+#include "loading/Loading.h"
 
 #include <optional>
 #include <string>
@@ -19,9 +19,6 @@ public:
 
     // Geolocation attempts made in this process (at most five).
     static inline int requestIpTimes = 0;
-    static constexpr const char* restrictedRegionMessage
-        = "You are not allow to join the game due to from restricted region (Telangana, Andhra "
-          "Pradesh, Sikkim, Nagaland)";
 
     engine::Task<> gameStart();
     engine::Task<> getGameConfig();

@@ -1,4 +1,4 @@
-#include "core/LanguageHall.h"
+#include "ui/LanguageHall.h"
 
 #include "core/ResLoder.h"
 

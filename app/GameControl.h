@@ -13,7 +13,8 @@ struct OptionBase;
 // The connection control: opens the game-server connection and signs in, and recovers from a
 // lost connection (token refresh, new connection), a reconnect (sign in again) and a kick
 // (message, then another scene). One per process: it listens on the world's bus to
-// "world_disconnected", "world_reconnected" and "world_kick" from its start on.
+// "world_disconnected", "world_reconnected" and "world_kick" from its start on, and to
+// "world_connect", which the screens below it post to have the connection opened (connect()).
 //
 // Every operation returns at once; its flow runs on and is cancelled when the control ends.
 class GameControl {
@@ -33,6 +34,8 @@ public:
     // Opens the connection to Config::battleNode + "/pvp/battle" unless the world is connected
     // or connecting, then signs in unless signing in or signed in already.
     static void connect();
+    // The event that asks for connect().
+    static inline const QString connectEvent = QStringLiteral("world_connect");
     // "world_disconnected": refresh the access token, then connect again.
     void disConnect();
     // "world_reconnected": sign in again; a refusal restarts at "Loading".
@@ -55,6 +58,7 @@ private:
     static inline std::unique_ptr<GameControl> _instance;
 
     RumWorld& _world;
+    EventListener _connect;
     EventListener _disConnect;
     EventListener _reConnect;
     EventListener _kickOut;

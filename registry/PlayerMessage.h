@@ -17,6 +17,9 @@ inline void show(const std::string& text)
 // "message_open" with the localized text of `key`.
 void showText(const QString& key, std::function<void()> confirm = {}, bool force = false);
 // The notice for players outside the allowed regions.
+inline constexpr const char* restrictedRegionMessage
+    = "You are not allow to join the game due to from restricted region (Telangana, Andhra "
+      "Pradesh, Sikkim, Nagaland)";
 void showRestrictedRegion();
 // "question_open": `yes` runs on confirm, `no` on the no button.
 void ask(const QString& text, std::function<void()> yes, std::function<void()> no = {});

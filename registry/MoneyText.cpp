@@ -1,6 +1,6 @@
-#include "core/MoneyText.h"
+#include "registry/MoneyText.h"
 
-#include "core/Constants.h"
+#include "registry/Constants.h"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
-#include "world/GameControl.h"
+#include "app/GameControl.h"
 
+#include "api/TokenRefresh.h"
 #include "core/Config.h"
-#include "core/Constants.h"
 #include "core/ResLoder.h"
-#include "core/TokenRefresh.h"
 #include "core/events/EventBus.h"
+#include "core/events/OptionBase.h"
 #include "core/i18n/I18N.h"
 #include "engine/Delay.h"
 #include "engine/Log.h"
-#include "ui/OptionBase.h"
+#include "registry/Constants.h"
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>
@@ -28,10 +28,12 @@ void restart()
 
 GameControl::GameControl(RumWorld& world)
     : _world(world)
+    , _connect(this, "connect", [](const std::any&) { connect(); })
     , _disConnect(this, &GameControl::disConnect)
     , _reConnect(this, &GameControl::reConnect)
     , _kickOut(this, &GameControl::onKick)
 {
+    _world.bus().Register(connectEvent, _connect);
     _world.bus().Register(disconnectedEvent, _disConnect);
     _world.bus().Register(reconnectedEvent, _reConnect);
     _world.bus().Register(kickEvent, _kickOut);
@@ -56,6 +58,7 @@ void GameControl::shutdown()
     if (!_instance)
         return;
     EventBus& bus = _instance->_world.bus();
+    bus.Deregister(connectEvent, _instance->_connect);
     bus.Deregister(disconnectedEvent, _instance->_disConnect);
     bus.Deregister(reconnectedEvent, _instance->_reConnect);
     bus.Deregister(kickEvent, _instance->_kickOut);

@@ -1,4 +1,4 @@
-#include "core/i18n/Language.h"
+#include "ui/Language.h"
 
 #include "core/i18n/I18N.h"
 #include "engine/store/KeyValueStore.h"

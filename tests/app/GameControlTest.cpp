@@ -139,8 +139,8 @@ TEST_P(FailedRefresh, ShowsTheNetworkBoxWhoseConfirmRestarts)
     world->disconnect();
     ASSERT_TRUE(TestHubServer::waitUntil([&] { return !boxes.empty(); }, 5000))
         << "a disconnected player was left without a message";
-    EXPECT_EQ(events.back(),
-        "message_open Network error. Please check your connection and try again.");
+    EXPECT_EQ(
+        events.back(), "message_open Network error. Please check your connection and try again.");
     EXPECT_TRUE(boxes[0].force);
     EXPECT_TRUE(logged(QStringLiteral("token refresh failed: ")));
     EXPECT_EQ(Constants::getAccessToken(), "token-1");

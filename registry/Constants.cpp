@@ -1,4 +1,4 @@
-#include "core/Constants.h"
+#include "registry/Constants.h"
 
 #include "api/GameApi.h"
 #include "api/UserApi.h"

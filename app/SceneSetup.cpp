@@ -1,7 +1,7 @@
-#include "core/SceneSetup.h"
+#include "app/SceneSetup.h"
 
-#include "core/Constants.h"
 #include "core/i18n/LocalText.h"
+#include "registry/Constants.h"
 #include "ui/MessageUI.h"
 
 void prepareScene(const engine::SceneContext& context)

@@ -1,12 +1,10 @@
-#include "core/GameStart.h"
+#include "loading/GameStart.h"
 
 #include "api/GameApi.h"
+#include "api/TokenRefresh.h"
 #include "api/UserApi.h"
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/PlayerMessage.h"
 #include "core/ResLoder.h"
-#include "core/TokenRefresh.h"
 #include "core/i18n/LocalText.h"
 #include "core/util/SoundMgr.h"
 #include "core/util/TextClean.h"
@@ -14,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "net/HttpUtils.h"
+#include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "world/RumWorld.h"
 
 #include <nlohmann/json.hpp>

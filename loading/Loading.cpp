@@ -1,4 +1,4 @@
-#include "core/Loading.h"
+#include "loading/Loading.h"
 
 #include "core/events/EventBus.h"
 

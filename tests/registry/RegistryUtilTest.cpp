@@ -1,11 +1,11 @@
 #include "core/Config.h"
-#include "core/Constants.h"
-#include "core/util/ImageUtils.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "registry/Constants.h"
 #include "tests/net/RecordingServer.h"
 #include "tests/support/TempDir.h"
+#include "ui/ImageUtils.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "core/util/RemotePictures.h"
+#include "ui/RemotePictures.h"
 
 #include <QCryptographicHash>
 
