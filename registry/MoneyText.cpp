@@ -14,6 +14,14 @@ double cents(double value)
     return rounded == 0 ? 0.0 : rounded; // no "-0"
 }
 
+// The currency sign in front of the digits, after their minus sign.
+QString withCurrency(const QString& digits)
+{
+    if (digits.startsWith(u'-'))
+        return u'-' + Constants::getRubi() + digits.mid(1);
+    return Constants::getRubi() + digits;
+}
+
 } // namespace
 
 QString shortest(double value)
@@ -33,7 +41,12 @@ QString fixed2(double value)
 
 QString rupees(double value)
 {
-    return Constants::getRubi() + shortest(value);
+    return withCurrency(shortest(value));
+}
+
+QString rupeesFixed2(double value)
+{
+    return withCurrency(fixed2(value));
 }
 
 QString fromPaise(double paise)
@@ -43,7 +56,7 @@ QString fromPaise(double paise)
 
 QString balance(double paise)
 {
-    return Constants::getRubi() + fixed2(paise > 0 ? paise / 100.0 : 0.0);
+    return rupeesFixed2(paise > 0 ? paise / 100.0 : 0.0);
 }
 
 } // namespace MoneyText

@@ -2,7 +2,7 @@
 
 #include "core/Config.h"
 #include "registry/Constants.h"
-#include "table/Money.h"
+#include "registry/MoneyText.h"
 #include "table/PokerMask.h"
 #include "table/PokerView.h"
 
@@ -93,8 +93,7 @@ QString ResultItemView::totalText(const DealInfoItem& item, const DealInfo& info
     double amount = item.score3 / 100;
     if (item.status == 1)
         amount *= 1 - serviceFee(info.type, info.mode);
-    const QString text = Money::decimal(amount);
-    return Constants::isCash() ? Constants::getRubi() + text : text;
+    return Constants::isCash() ? MoneyText::rupees(amount) : MoneyText::shortest(amount);
 }
 
 void ResultItemView::updateScores(const DealInfoItem& dealItem, const DealInfo& info)

@@ -9,6 +9,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Two texts joined with one space where either brings its own at the seam ("Waiting for " and
+// " more players" read "Waiting for more players"); texts that bring none touch.
+QString joinedOnce(const QString& left, const QString& right)
+{
+    qsizetype end = left.size();
+    while (end > 0 && left[end - 1].isSpace())
+        --end;
+    qsizetype start = 0;
+    while (start < right.size() && right[start].isSpace())
+        ++start;
+    if (end == left.size() && start == 0)
+        return left + right;
+    if (end == 0 || start == right.size())
+        return left.left(end) + right.mid(start);
+    return left.left(end) + u' ' + right.mid(start);
+}
+
+} // namespace
+
 ResultPage::ResultPage(engine::Node node, QString pokerAtlas, RumWorld& world)
     : NormalPage(std::move(node))
     , pokerAtlas(std::move(pokerAtlas))
@@ -213,7 +234,7 @@ void ResultPage::update()
             text += QString::number(std::max(missing, 0));
         }
         cdText.show();
-        cdText.setText(text + i18n.text(u"text_Add_more"_s));
+        cdText.setText(joinedOnce(text, i18n.text(u"text_Add_more"_s)));
         continueBtn.show();
         return;
     }

@@ -1,8 +1,10 @@
 #include "table/TotalPage.h"
 
 #include "registry/Constants.h"
-#include "table/Money.h"
+#include "registry/MoneyText.h"
 #include "world/RumWorld.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -10,6 +12,19 @@ namespace {
 
 const QColor kPrizeColour(0xf5, 0xc5, 0x42);
 const QColor kLostColour(0xff, 0xb4, 0xa8);
+
+// A free series pays no prize: its winners are the first rows (the standings come ranked) and
+// those level with them.
+std::size_t freeSeriesWinners(const std::vector<BattleResult>& results)
+{
+    if (results.empty()
+        || std::any_of(results.begin(), results.end(), [](const auto& r) { return r.coin > 0; }))
+        return 0;
+    std::size_t count = 1;
+    while (count < results.size() && results[count].score == results.front().score)
+        ++count;
+    return count;
+}
 
 } // namespace
 
@@ -45,7 +60,10 @@ void TotalPage::bindViewData(const std::vector<BattleResult>& results)
     for (TotalItemView& row : itemViews)
         row.node.destroy();
     itemViews.clear();
+    const std::size_t winners = freeSeriesWinners(results);
+    I18n::I18N& i18n = Constants::i18n();
     for (const BattleResult& result : results) {
+        const bool won = result.coin > 0 || itemViews.size() < winners;
         TotalItemView row;
         row.node = itemTemp.copyTemplate(u"item"_s, listRoot, u"item_%1"_s.arg(result.id));
         row.name = row.node.child(u"name"_s);
@@ -56,10 +74,12 @@ void TotalPage::bindViewData(const std::vector<BattleResult>& results)
                 ? QString()
                 : QString::fromStdString(avatar->second->shortName()));
         row.result.setText(QString::number(result.score));
-        row.prize.setColor(result.coin > 0 ? kPrizeColour : kLostColour);
-        row.prize.setText(result.coin > 0
-                ? Constants::getRubi() + Money::decimal(result.coin / 100.0)
-                : Constants::i18n().text(u"text_lost"_s));
+        row.prize.setColor(won ? kPrizeColour : kLostColour);
+        if (result.coin > 0)
+            row.prize.setText(MoneyText::rupees(result.coin / 100.0));
+        else
+            row.prize.setText(won ? i18n.text(u"text_transaction_filter_1"_s).trimmed()
+                                  : i18n.text(u"text_lost"_s));
         if (_world.isMe(result.id))
             row.node.setPicture(u"common"_s, u"settlement_bg_title2"_s);
         itemViews.push_back(std::move(row));

@@ -55,8 +55,7 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
         balance = PlayerMessage::text(u"text_Deposit_Cash_Balance"_s);
     label(3, amount < 0 ? u"text_From"_s : u"text_To"_s, balance);
     value(4,
-        amount >= 0 ? u"+"_s + rupee + MoneyText::fixed2(amount)
-                    : rupee + MoneyText::fixed2(amount));
+        amount >= 0 ? u"+"_s + MoneyText::rupeesFixed2(amount) : MoneyText::rupeesFixed2(amount));
     for (size_t i = 5; i < 8; ++i)
         labels[i].node.show();
 

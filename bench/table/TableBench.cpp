@@ -8,31 +8,19 @@
 // counts the element properties that changed per frame while nobody touches the table (the
 // clock, the latency and the other players' moves as they arrive; TABLE_BENCH_WHAT=1 names them):
 // the hand, the marks and the decks write nothing then.
-#include "api/UserApi.h"
-#include "app/Scenes.h"
-#include "core/Config.h"
-#include "core/ResLoder.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "net/HttpUtils.h"
+#include "app/SandboxTable.h"
 #include "registry/Constants.h"
-#include "sandbox/Sandbox.h"
-#include "sandbox/SandboxSettings.h"
-#include "sandbox/Tokens.h"
 #include "table/GameScene.h"
 #include "table/TableView.h"
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>
-#include <QCoroTask>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -40,22 +28,28 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-template <class T> QCoro::Task<> keep(QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out)
-{
-    *out = co_await std::move(task);
-}
-
 // One player at a six-seat practice table against five bots, the hand dealt and shown.
 class Table {
 public:
     Table()
+        : _table(settings())
     {
-        engine::Log::instance().setEcho(false);
+        const QString failure = _table.seat({ .mobile = "919822000091", .mode = 96, .players = 6 });
+        ok = failure.isEmpty();
+        if (!ok)
+            fprintf(stderr, "%s\n", qPrintable(failure));
+    }
+
+    bool ok = false;
+
+    GameScene* scene() const { return _table.scene(); }
+    TableView* table() const { return _table.table(); }
+    void frames(int count) { _table.frames(count); }
+
+private:
+    static SandboxSettings settings()
+    {
         SandboxSettings s;
-        s.port = 0;
-        s.db = _dir.filePath(u"sandbox.db"_s);
-        s.reset = true;
-        s.pin = u"246810"_s;
         s.botWait = 0.2;
         s.countDown = 0.05;
         s.dealTime = 0;
@@ -65,92 +59,10 @@ public:
         s.thinkMax = 3;
         s.turnTime = 600;
         s.seed = 7;
-        _sandbox = std::make_unique<Sandbox>(s);
-        _sandbox->start();
-        Config::baseUrl = _sandbox->origin().toStdString() + "/api";
-        Config::battleNode = _sandbox->origin().toStdString();
-        Constants::init({ .dataDir = _dir.filePath(u"app"_s), .host = {} });
-        Constants::i18n().Init(u"en"_s);
-        engine::EngineOptions options;
-        options.showWindow = false;
-        _engine = std::make_unique<engine::Engine>(options);
-        registerScenes(*_engine);
-        ok = enter();
+        return s;
     }
 
-    ~Table()
-    {
-        _engine.reset();
-        Constants::shutdown();
-        _sandbox.reset();
-    }
-
-    bool ok = false;
-
-    GameScene* scene() const { return dynamic_cast<GameScene*>(_engine->controller()); }
-    TableView* table() const { return scene() ? scene()->_tableView.get() : nullptr; }
-
-    void frame()
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        _engine->step(kFrame);
-    }
-
-private:
-    template <class T> T run(QCoro::Task<T> task)
-    {
-        auto out = std::make_shared<std::optional<T>>();
-        keep(std::move(task), out);
-        waitFor([&] { return out->has_value(); });
-        return out->value_or(T {});
-    }
-
-    bool waitFor(const std::function<bool()>& done)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 20000 && !done()) {
-            frame();
-            if (!scene())
-                Constants::world().update();
-        }
-        return done();
-    }
-
-    bool enter()
-    {
-        const auto pin = run(UserApi::sendOtp("919822000091"));
-        if (!pin.data)
-            return false;
-        const auto joined = run(UserApi::pinLogin("246810", "secret1", pin.data->pinId));
-        if (!joined.data)
-            return false;
-        const std::string token = joined.data->token;
-        IUserModel profile;
-        profile.uid = _sandbox->tokens().resolve(token).value_or(0);
-        RumWorld& world = Constants::world();
-        world.updateUserProfile(profile);
-        if (!run(world.connect(Config::battleNode + "/pvp/battle")) || run(world.login(token)) != 0)
-            return false;
-        if (run(world.trigger_findRoom("findRoom", 1, 96, true)) != 0)
-            return false;
-        if (!waitFor([&] { return world.room != nullptr; }))
-            return false;
-        ResLoder::loadScene(u"GameScene"_s, 0);
-        const bool dealt = waitFor([&] {
-            return scene() && !scene()->deingAnim && world.room && world.room->state() == 2
-                && table()->pokerCardCount() == 13 && world.avats.size() == 6;
-        });
-        if (!dealt)
-            fprintf(stderr, "not dealt: scene %d state %d cards %d avatars %zu\n",
-                scene() != nullptr, world.room ? world.room->state() : -1,
-                table() ? table()->pokerCardCount() : -1, world.avats.size());
-        return dealt;
-    }
-
-    QTemporaryDir _dir;
-    std::unique_ptr<Sandbox> _sandbox;
-    std::unique_ptr<engine::Engine> _engine;
+    SandboxTable _table;
 };
 
 Table& table()
@@ -237,8 +149,7 @@ void idleFrame(benchmark::State& state)
         return;
     }
     GameScene& scene = *t.scene();
-    for (int i = 0; i < 120; ++i)
-        t.frame(); // everything settles
+    t.frames(120); // everything settles
     std::vector<double> micros;
     QElapsedTimer clock;
     double changed = 0;

@@ -1,6 +1,7 @@
-// The README's pictures of the pages, from real games against the sandbox's bots: a round
-// result with every player's melds (English and Hindi) and the end of a Pool series. Runs only
-// when RUMMY_RESULT_PICTURES names the folder to write to (scripts/result-pictures).
+// The README's pictures of the pages, from real games against the sandbox's bots, in English and
+// in Hindi (names end in "-hindi"): a round result with every player's melds and the end of a
+// Pool series. Runs only when RUMMY_RESULT_PICTURES names the folder to write to
+// (scripts/result-pictures).
 #include "registry/Constants.h"
 #include "table/ResultPage.h"
 #include "table/TotalPage.h"
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ResultPictures : public GamePlayFixture {
+class ResultPictures : public GamePlayFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
@@ -53,19 +54,21 @@ protected:
     QString folder;
 };
 
-TEST_F(ResultPictures, RenderTheResultAndTotalPages)
+TEST_P(ResultPictures, RenderTheResultAndTotalPages)
 {
-    play(u"en"_s, 1, 96 + 1, 100000, false, "919822007001");
+    const QString lang = QString::fromUtf8(GetParam());
+    const QString suffix = lang == u"en"_s ? u".png"_s : u"-"_s + lang + u".png"_s;
+    play(lang, 1, 96 + 1, 100000, false, "919822007001");
     ASSERT_TRUE(scene->pages->resultPage->isOpen());
-    save(u"result.png"_s);
+    save(u"result"_s + suffix);
 
-    play(u"en"_s, 2, 256 + 96 + 1, 5000, true, "919822007002");
+    play(lang, 2, 256 + 96 + 1, 5000, true, "919822007002");
     scene->pages->resultPage->close();
     scene->pages->openPage(u"total"_s);
-    save(u"total.png"_s);
-
-    play(u"hindi"_s, 1, 96 + 2, 100000, false, "919822007003");
-    save(u"result-hindi.png"_s);
+    save(u"total"_s + suffix);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultPictures, ::testing::Values("en", "hindi"),
+    [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -3,9 +3,9 @@
 // scored again by the rules engine.
 #include "core/Config.h"
 #include "registry/Constants.h"
+#include "registry/MoneyText.h"
 #include "rules/RumAlgorithm.h"
 #include "sandbox/RoomSpec.h"
-#include "table/Money.h"
 #include "table/PokerView.h"
 #include "table/ResultItemView.h"
 #include "table/ResultPage.h"
@@ -15,6 +15,7 @@
 #include "tests/table_pages/GamePlayFixture.h"
 #include "world/PointRoom.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <map>
 
@@ -182,7 +183,7 @@ TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
                 double amount = roomSpec->pointValue * r->score / 100;
                 if (id == winner)
                     amount *= 1 - roomSpec->serviceFee;
-                EXPECT_EQ(row.score3, u"₹"_s + Money::decimal(amount));
+                EXPECT_EQ(row.score3, MoneyText::rupees(amount));
             } else {
                 EXPECT_EQ(row.score3, QString::number(chips + running[id]));
             }
@@ -210,14 +211,20 @@ TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
         return;
     // The final standings: every player, his series score and his prize.
     ASSERT_EQ(totalRows.size(), me.result.size());
+    // A free series names its winners (Pool: the fewest points, Deals: the most chips).
+    const bool free = std::none_of(
+        me.result.begin(), me.result.end(), [](const BattleResult& r) { return r.coin > 0; });
+    int best = me.result.front().score;
+    for (const BattleResult& r : me.result)
+        best = game.type == 2 ? std::min(best, r.score) : std::max(best, r.score);
     EXPECT_TRUE(scene->pages->totalPage->isOpen());
     for (std::size_t k = 0; k < me.result.size(); ++k) {
         const BattleResult& r = me.result[k];
         EXPECT_EQ(r.score, running[r.id]) << "the series total is the sum of the deals";
         EXPECT_EQ(totalRows[k][0], seen.back().names.at(r.id));
         EXPECT_EQ(totalRows[k][1], QString::number(chips + r.score));
-        EXPECT_EQ(
-            totalRows[k][2], r.coin > 0 ? u"₹"_s + Money::decimal(r.coin / 100.0) : u"Lost"_s);
+        const QString unpaid = free && r.score == best ? u"Won"_s : u"Lost"_s;
+        EXPECT_EQ(totalRows[k][2], r.coin > 0 ? MoneyText::rupees(r.coin / 100.0) : unpaid);
     }
 }
 

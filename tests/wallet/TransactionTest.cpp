@@ -171,7 +171,7 @@ TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
     EXPECT_TRUE(visible(sheet + u"content/view_detail"_s));
     EXPECT_EQ(labels[3].child(u"Texttitle"_s).text(), text(u"text_From"_s));
     EXPECT_EQ(labels[4].child(u"Texttitle"_s).text(), text(u"text_Withdrawal_Amount"_s));
-    EXPECT_EQ(labels[4].child(u"value"_s).text(), u"₹-100.00"_s);
+    EXPECT_EQ(labels[4].child(u"value"_s).text(), u"-₹100.00"_s);
     EXPECT_EQ(labels[5].child(u"value"_s).text(), text(u"text_Bank_Account"_s) + u"asha@okbank"_s);
     EXPECT_EQ(labels[6].child(u"value"_s).text(), u"₹2"_s);
     EXPECT_EQ(labels[7].child(u"value"_s).text(), u"₹30"_s);
@@ -185,9 +185,9 @@ TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
     EXPECT_TRUE(engine::Log::instance().contains(u"host: support chat requested"_s));
     // The log keeps the message on one line, its line breaks escaped.
     EXPECT_TRUE(engine::Log::instance().contains(engine::Log::clean(
-        u"host: message to support [transaction] "_s + text(u"text_Transaction_id"_s) + u": "_s
-        + id + u'\n' + text(u"text_Date"_s) + u": "_s + labels[1].child(u"value"_s).text()
-        + u'\n' + text(u"text_Reason"_s) + u": "_s + text(u"text_transaction_reason_302"_s))));
+        u"host: message to support [transaction] "_s + text(u"text_Transaction_id"_s) + u": "_s + id
+        + u'\n' + text(u"text_Date"_s) + u": "_s + labels[1].child(u"value"_s).text() + u'\n'
+        + text(u"text_Reason"_s) + u": "_s + text(u"text_transaction_reason_302"_s))));
 
     sandbox->clock().advance(sandbox->settings().withdrawDelay + 1);
     click(sheet + u"content/view_detail/btn_refresh"_s);

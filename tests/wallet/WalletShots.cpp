@@ -22,7 +22,11 @@ protected:
         QDir().mkpath(folder);
         const QImage picture = engine->grabWindow();
         ASSERT_FALSE(picture.isNull());
-        ASSERT_TRUE(picture.save(QDir(folder).filePath(name)));
+        // Hindi pictures end in "-hindi".
+        const QString file = qEnvironmentVariableIsSet("WALLET_SHOTS_HINDI")
+            ? name.chopped(4) + u"-hindi.png"_s
+            : name;
+        ASSERT_TRUE(picture.save(QDir(folder).filePath(file)));
     }
 };
 

@@ -1,0 +1,143 @@
+#include "app/SandboxTable.h"
+
+#include "api/UserApi.h"
+#include "app/Scenes.h"
+#include "core/Config.h"
+#include "core/ResLoder.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "registry/Constants.h"
+#include "sandbox/Ledger.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Tokens.h"
+#include "table/GameScene.h"
+#include "table/TableView.h"
+#include "world/RumWorld.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const kPin = "246810";
+
+template <class T> QCoro::Task<> keep(QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out)
+{
+    *out = co_await std::move(task);
+}
+
+} // namespace
+
+SandboxTable::SandboxTable(SandboxSettings settings, const QString& lang)
+{
+    engine::Log::instance().setEcho(false);
+    settings.port = 0;
+    settings.db = _dir.filePath(u"sandbox.db"_s);
+    settings.reset = true;
+    settings.pin = QLatin1String(kPin);
+    _sandbox = std::make_unique<Sandbox>(settings);
+    _sandbox->start();
+    Config::baseUrl = _sandbox->origin().toStdString() + "/api";
+    Config::battleNode = _sandbox->origin().toStdString();
+    Constants::init({ .dataDir = _dir.filePath(u"app"_s), .host = {} });
+    Constants::i18n().Init(lang);
+    engine::EngineOptions options;
+    options.showWindow = false;
+    _engine = std::make_unique<engine::Engine>(options);
+    registerScenes(*_engine);
+}
+
+SandboxTable::~SandboxTable()
+{
+    _engine.reset();
+    Constants::shutdown();
+    _sandbox.reset();
+}
+
+GameScene* SandboxTable::scene() const
+{
+    return dynamic_cast<GameScene*>(_engine->controller());
+}
+
+TableView* SandboxTable::table() const
+{
+    GameScene* s = scene();
+    return s ? s->_tableView.get() : nullptr;
+}
+
+void SandboxTable::frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer frame;
+        frame.start();
+        while (frame.elapsed() < 16)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 16 - int(frame.elapsed()));
+        _engine->step(frame.elapsed() / 1000.0);
+    }
+}
+
+bool SandboxTable::waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms && !done()) {
+        frames(1);
+        if (!scene())
+            Constants::world().update(); // no scene drains the world's queue yet
+    }
+    return done();
+}
+
+template <class T> T SandboxTable::finished(QCoro::Task<T> task)
+{
+    auto out = std::make_shared<std::optional<T>>();
+    keep(std::move(task), out);
+    waitFor([&] { return out->has_value(); }, 10000);
+    return out->value_or(T {});
+}
+
+QString SandboxTable::seat(const Seat& seat)
+{
+    const auto pin = finished(UserApi::sendOtp(seat.mobile));
+    if (!pin.data)
+        return u"no PIN was sent"_s;
+    const auto joined = finished(UserApi::pinLogin(kPin, "secret1", pin.data->pinId));
+    if (!joined.data)
+        return u"the sign-up was refused"_s;
+    const std::string token = joined.data->token;
+    IUserModel profile;
+    profile.uid = _sandbox->tokens().resolve(token).value_or(0);
+    if (seat.deposit > 0) {
+        Ledger::Entry entry;
+        entry.uid = profile.uid;
+        entry.reason = Ledger::Deposit;
+        entry.deposit = seat.deposit;
+        _sandbox->ledger().record(entry, true);
+    }
+    RumWorld& world = Constants::world();
+    world.updateUserProfile(profile);
+    if (!finished(world.connect(Config::battleNode + "/pvp/battle"))
+        || finished(world.login(token)) != 0)
+        return u"the game hub refused the sign-in"_s;
+    if (finished(world.trigger_findRoom("findRoom", seat.type, seat.mode, true)) != 0)
+        return u"no table was found"_s;
+    if (!waitFor([&] { return world.room != nullptr; }, 20000))
+        return u"the table was not created"_s;
+    ResLoder::loadScene(u"GameScene"_s, 0);
+    const bool dealt = waitFor(
+        [&] {
+            return scene() && !scene()->deingAnim && world.room && world.room->state() == 2
+                && table()->pokerCardCount() == 13
+                && (seat.players == 0 || world.avats.size() == seat.players);
+        },
+        30000);
+    if (dealt)
+        return {};
+    return u"not dealt: scene %1, room state %2, %3 cards, %4 players"_s.arg(scene() != nullptr)
+        .arg(world.room ? world.room->state() : -1)
+        .arg(table() ? table()->pokerCardCount() : -1)
+        .arg(world.avats.size());
+}
