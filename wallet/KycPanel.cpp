@@ -73,18 +73,27 @@ void KycPanel::addressSubmit()
     bindViewData(WalletApi::userKycdocCache);
 }
 
+// A choice from a picker answers the field's error line, as typing does for the inputs.
 void KycPanel::setDocumentStr(const QString& str)
 {
-    if (documentView.node.isVisible())
-        documentView.dobText.setText(str);
+    if (!documentView.node.isVisible())
+        return;
+    documentView.dobText.setText(str);
+    if (!str.isEmpty())
+        documentView.dobErrorText.setText(QString());
 }
 
 void KycPanel::setAddressStr(const QString& str)
 {
     if (!addressView.node.isVisible())
         return;
-    if (addressView.listPickType == 1)
+    if (addressView.listPickType == 1) {
         addressView.stateText.setText(str);
-    else if (addressView.listPickType == 2)
+        if (!str.isEmpty())
+            addressView.stateErrorText.setText(QString());
+    } else if (addressView.listPickType == 2) {
         addressView.typeText.setText(str);
+        if (!str.isEmpty())
+            addressView.typeErrorText.setText(QString());
+    }
 }

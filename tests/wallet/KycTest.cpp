@@ -93,6 +93,7 @@ TEST_F(KycTest, PanFormGoesToReviewAndThenVerified)
     pickEntry(yearWheel, born);
     tapPickerBlocker();
     EXPECT_TRUE(shown(document + u"input_birth/Text"_s).endsWith(u"-"_s + born));
+    EXPECT_EQ(shown(document + u"input_birth/error"_s), QString()) << "the picked date answers it";
     click(document + u"Toggle"_s);
     click(document + u"submit"_s);
     ASSERT_TRUE(waitFor([this] { return visible(kyc + u"view_verify_result"_s); }));
@@ -129,6 +130,7 @@ TEST_F(KycTest, AddressProofIsPickedFromTheListsAndSent)
     pickEntry(listWheel, u"Delhi"_s);
     tapPickerBlocker();
     EXPECT_EQ(shown(address + u"input_proof/Text"_s), u"Aadhaar Card"_s);
+    EXPECT_EQ(shown(address + u"input_proof/error"_s), QString()) << "the picked type answers it";
     EXPECT_EQ(shown(address + u"input_state/Text"_s), u"Delhi"_s);
     type(address + u"input_number"_s, u"1234 5678 9012"_s);
     type(address + u"input_detail"_s, u"12 MG Road, New Delhi 110001"_s);

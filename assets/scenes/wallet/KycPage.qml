@@ -44,17 +44,18 @@ WalletPage {
             Caption { x: 48; y: 36; textId: "text_kyc_mobile" }
             Text { objectName: "text_mobile_hint"; x: 48; y: 66; font.pixelSize: 20; font.bold: true; color: Theme.gold }
             Text { objectName: "text_mobile"; x: 48; y: 104; font.pixelSize: 34; font.bold: true; color: Theme.text }
-            Caption { x: 48; y: 66; textId: "text_pin_sent_to"; visible: verifyText.visible }
+            Caption { id: pinCaption; x: 48; y: 66; textId: "text_pin_sent_to"; visible: verifyText.visible }
+            // the number the PIN went to, after its caption; cancel sits beside the verify button
             Text {
                 id: verifyText
                 objectName: "text_mobile_verify"
-                x: 250
+                x: pinCaption.x + pinCaption.implicitWidth + 10
                 y: 66
                 visible: false
                 font.pixelSize: 20
                 font.bold: true
                 color: Theme.gold
-                PlainButton { objectName: "btn_cnacel"; x: 260; y: -6; width: 150; height: 40; labelSize: 18; labelId: "text_cancel" }
+                PlainButton { objectName: "btn_cnacel"; x: 716 - verifyText.x; y: 34; width: 150; height: 62; labelSize: 20; labelId: "text_cancel" }
             }
             WalletField {
                 objectName: "MobileInputField"
@@ -65,7 +66,7 @@ WalletPage {
                 maximumLength: 12
             }
             GoldButton { objectName: "btn_mobile_otp"; x: 500; y: 100; width: 260; height: 62; labelSize: 22; labelId: "text_Send_OTP" }
-            GoldButton { objectName: "btn_mobile_verify"; x: 500; y: 100; width: 260; height: 62; labelSize: 22; labelId: "text_verify"; visible: false }
+            GoldButton { objectName: "btn_mobile_verify"; x: 500; y: 100; width: 200; height: 62; labelSize: 22; labelId: "text_verify"; visible: false }
             PlainButton { objectName: "btn_mobile_change"; x: 500; y: 100; width: 200; height: 56; labelId: "text_change" }
             Text { objectName: "text_mobile_error"; x: 48; y: 170; width: 760; elide: Text.ElideRight; font.pixelSize: 18; color: Theme.red }
 
@@ -107,16 +108,35 @@ WalletPage {
                 Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }
             }
             CheckBox {
+                id: agree
                 objectName: "Toggle"
-                x: 44
+                x: 48
                 y: 290
-                font.pixelSize: 20
-                palette.windowText: Theme.soft
+                width: 784
+                padding: 0
+                spacing: 16
                 text: ""
+                indicator: Rectangle {
+                    x: agree.leftPadding
+                    y: (agree.height - height) / 2
+                    width: 36
+                    height: 36
+                    radius: 9
+                    color: agree.checked ? Theme.gold : "#0a2130"
+                    border.color: agree.checked ? Theme.gold : Theme.line
+                    border.width: 2
+                    Text {
+                        anchors.centerIn: parent
+                        visible: agree.checked
+                        text: "\u2713"
+                        font.pixelSize: 24
+                        font.bold: true
+                        color: Theme.ink
+                    }
+                }
                 contentItem: Text {
                     property string textId: "text_kyc_agree"
-                    leftPadding: 44
-                    width: 740
+                    leftPadding: agree.indicator.width + agree.spacing
                     wrapMode: Text.WordWrap
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: 20
