@@ -56,6 +56,7 @@ TEST_F(KycShots, NewPlayerVerifiesEverything)
     tab(u"kyc"_s);
     click(document + u"submit"_s);
     saveMessage(u"kyc-pan-errors"_s);
+    save(u"kyc-pan-missing"_s);
     type(document + u"input_name"_s, u"Asha Rao"_s);
     type(document + u"input_pan"_s, u"abcde1234f"_s);
     click(document + u"input_birth"_s);

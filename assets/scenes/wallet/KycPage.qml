@@ -96,13 +96,13 @@ WalletPage {
             visible: false
             Caption { x: 48; y: 30; textId: "text_kyc_name" }
             WalletField { objectName: "input_name"; x: 48; y: 60; width: 784; maximumLength: 60 }
-            Caption { x: 48; y: 146; textId: "text_kyc_pan" }
-            WalletField { objectName: "input_pan"; x: 48; y: 176; width: 380; maximumLength: 10; font.capitalization: Font.AllUppercase }
-            Caption { x: 460; y: 146; textId: "text_kyc_dob" }
+            Caption { x: 48; y: 162; textId: "text_kyc_pan" }
+            WalletField { objectName: "input_pan"; x: 48; y: 192; width: 380; maximumLength: 10; font.capitalization: Font.AllUppercase }
+            Caption { x: 460; y: 162; textId: "text_kyc_dob" }
             DropButton {
                 objectName: "input_birth"
                 x: 460
-                y: 176
+                y: 192
                 width: 372
                 height: 62
                 Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }
@@ -111,7 +111,7 @@ WalletPage {
                 id: agree
                 objectName: "Toggle"
                 x: 48
-                y: 290
+                y: 310
                 width: 784
                 padding: 0
                 spacing: 16
@@ -163,13 +163,13 @@ WalletPage {
             }
             Caption { x: 460; y: 30; textId: "text_kyc_number" }
             WalletField { objectName: "input_number"; x: 460; y: 60; width: 372; maximumLength: 30 }
-            Caption { x: 48; y: 156; textId: "text_kyc_address" }
-            WalletField { objectName: "input_detail"; x: 48; y: 186; width: 784; maximumLength: 200 }
-            Caption { x: 48; y: 282; textId: "text_kyc_state" }
+            Caption { x: 48; y: 166; textId: "text_kyc_address" }
+            WalletField { objectName: "input_detail"; x: 48; y: 196; width: 784; maximumLength: 200 }
+            Caption { x: 48; y: 302; textId: "text_kyc_state" }
             DropButton {
                 objectName: "input_state"
                 x: 48
-                y: 312
+                y: 332
                 width: 380
                 height: 62
                 Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }

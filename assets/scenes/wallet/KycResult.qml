@@ -5,6 +5,7 @@ Item {
     anchors.fill: parent
     visible: false
     StatusIcons {
+        id: badges
         review: true
         x: (parent.width - width) / 2
         y: 60
@@ -16,7 +17,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 32
         font.bold: true
-        color: Theme.text
+        color: badges.tone
     }
     Text {
         objectName: "text_msg"

@@ -18,6 +18,7 @@ Card {
         width: 420
         height: parent.height
         StatusIcons {
+            id: badges
             x: 150
             y: 70
         }
@@ -29,7 +30,7 @@ Card {
             wrapMode: Text.WordWrap
             font.pixelSize: 32
             font.bold: true
-            color: Theme.text
+            color: badges.tone
         }
         Text {
             objectName: "errorText"

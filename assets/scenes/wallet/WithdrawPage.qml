@@ -176,16 +176,16 @@ WalletPage {
     Sheet {
         objectName: "input_paytm"
         titleId: "text_paytm_details"
-        cardHeight: 380
+        cardHeight: 420
         SheetField { y: 96; captionId: "text_paytm_number"; fieldName: "paytmInputfiled"; field.maximumLength: 12 }
-        GoldButton { objectName: "confirm"; x: 180; y: 276; labelId: "text_continue" }
+        GoldButton { objectName: "confirm"; x: 180; y: 316; labelId: "text_continue" }
     }
     Sheet {
         objectName: "input_upi"
         titleId: "text_upi_details"
-        cardHeight: 380
+        cardHeight: 420
         SheetField { y: 96; captionId: "text_upi_address"; fieldName: "upiInputfiled"; field.maximumLength: 64 }
-        GoldButton { objectName: "confirm"; x: 180; y: 276; labelId: "text_continue" }
+        GoldButton { objectName: "confirm"; x: 180; y: 316; labelId: "text_continue" }
     }
 
     // A confirmation sheet covers its mode's account sheet exactly (the same card), with the
@@ -217,12 +217,12 @@ WalletPage {
     }
     ConfirmSheet {
         objectName: "confirm_paytm"
-        cardHeight: 380
+        cardHeight: 420
         accountTitleId: "text_paytm_number"
     }
     ConfirmSheet {
         objectName: "confirm_upi"
-        cardHeight: 380
+        cardHeight: 420
         accountTitleId: "text_upi_address"
     }
 
