@@ -101,6 +101,8 @@ TEST_F(KycTest, PanFormGoesToReviewAndThenVerified)
     EXPECT_EQ(shown(kyc + u"view_verify_result/text_status"_s), text(u"text_Request_Under"_s));
     EXPECT_EQ(shown(kyc + u"view_verify_result/text_msg"_s), text(u"text_Review_24"_s));
     EXPECT_FALSE(visible(kyc + u"view_verify_result/btn_resubmit"_s));
+    EXPECT_TRUE(visible(kyc + u"toggles/kyc/mark/review"_s)) << "the tab shows the review";
+    EXPECT_FALSE(visible(kyc + u"toggles/address/mark/review"_s));
     EXPECT_TRUE(node(kyc + u"view_verify_result/status"_s).children()[0].isVisible());
     EXPECT_EQ(WalletApi::userKycdocCache->dob,
         (shown(document + u"input_birth/Text"_s).replace(u'-', u'/')).toStdString());
@@ -111,6 +113,8 @@ TEST_F(KycTest, PanFormGoesToReviewAndThenVerified)
     EXPECT_EQ(
         shown(kyc + u"view_verify_result/text_status"_s), text(u"text_Verified_Successfully"_s));
     EXPECT_TRUE(node(kyc + u"view_verify_result/status"_s).children()[2].isVisible());
+    EXPECT_TRUE(visible(kyc + u"toggles/kyc/mark/verified"_s));
+    EXPECT_FALSE(visible(kyc + u"toggles/kyc/mark/review"_s));
 }
 
 TEST_F(KycTest, AddressProofIsPickedFromTheListsAndSent)

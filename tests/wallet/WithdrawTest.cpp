@@ -51,6 +51,7 @@ TEST_F(WithdrawTest, VerifiedPlayerWithdrawsToABankAccount)
 {
     openWithdrawal(50000);
     EXPECT_EQ(shown(page + u"top/currentCoin/coin"_s), u"₹500"_s);
+    EXPECT_TRUE(visible(u"panel_root/panel_total/content/kycDone"_s)) << "the balance page says so";
     EXPECT_EQ(shown(page + u"content/withdrawCount/tip/Text"_s), u"3"_s);
     // A typed 5 becomes the minimum without a message, and then it is accepted.
     type(amount, u"5"_s);
@@ -96,6 +97,7 @@ TEST_F(WithdrawTest, WithoutKycTheWithdrawButtonOpensKyc)
 {
     giveWinnings(50000);
     openWallet();
+    EXPECT_FALSE(visible(u"panel_root/panel_total/content/kycDone"_s));
     click(u"panel_root/panel_total/content/win/withdraw"_s);
     EXPECT_TRUE(visible(u"panel_root/panel_kyc"_s));
     EXPECT_FALSE(visible(page));
