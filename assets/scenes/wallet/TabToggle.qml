@@ -37,11 +37,16 @@ AbstractButton {
             property string textId
             x: 78
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: ink.offset
             width: parent.width - (mark.shown ? 130 : 90)
             wrapMode: Text.WordWrap
             font.pixelSize: 22
             font.bold: true
             color: tab.checked ? Theme.text : Theme.soft
+            InkOffset {
+                id: ink
+                target: tabLabel
+            }
         }
     }
     // the state of the tab's document, "mark": one of its badges shows
