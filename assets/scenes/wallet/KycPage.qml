@@ -42,8 +42,9 @@ WalletPage {
             objectName: "view_profile"
             anchors.fill: parent
             Caption { x: 48; y: 36; textId: "text_kyc_mobile" }
-            Text { objectName: "text_mobile_hint"; x: 48; y: 66; font.pixelSize: 20; font.bold: true; color: Theme.gold }
-            Text { objectName: "text_mobile"; x: 48; y: 104; font.pixelSize: 34; font.bold: true; color: Theme.text }
+            // the hints read green beside a verified number or address, amber while one is missing
+            Text { objectName: "text_mobile_hint"; x: 48; y: 66; font.pixelSize: 20; font.bold: true; color: mobileNumber.visible ? Theme.green : Theme.gold }
+            Text { id: mobileNumber; objectName: "text_mobile"; x: 48; y: 104; font.pixelSize: 34; font.bold: true; color: Theme.text }
             Caption { id: pinCaption; x: 48; y: 66; textId: "text_pin_sent_to"; visible: verifyText.visible }
             // the number the PIN went to, after its caption; cancel sits beside the verify button
             Text {
@@ -73,8 +74,8 @@ WalletPage {
             Rectangle { x: 48; y: 236; width: 784; height: 1; color: Theme.line }
 
             Caption { x: 48; y: 270; textId: "text_kyc_email" }
-            Text { objectName: "text_emil_hint"; x: 48; y: 300; font.pixelSize: 20; font.bold: true; color: Theme.gold }
-            Text { objectName: "text_emil"; x: 48; y: 338; width: 440; elide: Text.ElideRight; font.pixelSize: 30; font.bold: true; color: Theme.text }
+            Text { objectName: "text_emil_hint"; x: 48; y: 300; font.pixelSize: 20; font.bold: true; color: emailAddress.visible ? Theme.green : Theme.gold }
+            Text { id: emailAddress; objectName: "text_emil"; x: 48; y: 338; width: 440; elide: Text.ElideRight; font.pixelSize: 30; font.bold: true; color: Theme.text }
             WalletField {
                 objectName: "emilInputField"
                 x: 48
