@@ -15,10 +15,15 @@ Rectangle {
         id: valueText
         x: 20
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: valueInk.offset
         width: parent.width - 56
         elide: Text.ElideRight
         font.pixelSize: 22
         color: Theme.text
+        InkOffset {
+            id: valueInk
+            target: valueText
+        }
     }
     // shown while nothing has been chosen
     Text {
