@@ -6,17 +6,6 @@ import QtQuick
 WalletPage {
     titleId: "text_transactions_title"
 
-    // a text of a row, centred on its ink (see InkOffset)
-    component RowText: Text {
-        id: rowText
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: rowInk.offset
-        InkOffset {
-            id: rowInk
-            target: rowText
-        }
-    }
-
     property Component item: Item {
         width: 1160
         height: 64
@@ -24,11 +13,11 @@ WalletPage {
             objectName: "bg"
             anchors.fill: parent
         }
-        RowText { objectName: "text_type"; x: 20; width: 250; elide: Text.ElideRight; font.pixelSize: 21; font.bold: true; color: "#ffffff" }
-        RowText { objectName: "text_amount"; x: 280; width: 170; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; font.pixelSize: 22; font.bold: true }
-        RowText { objectName: "text_date"; x: 490; width: 230; elide: Text.ElideRight; font.pixelSize: 19; color: "#9fc3d6" }
-        RowText { objectName: "text_destination"; x: 730; width: 200; elide: Text.ElideRight; font.pixelSize: 19; color: "#9fc3d6" }
-        RowText { objectName: "text_id"; x: 940; width: 200; horizontalAlignment: Text.AlignRight; elide: Text.ElideMiddle; font.pixelSize: 17; color: "#6f93a8" }
+        Text { objectName: "text_type"; x: 20; width: 250; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 21; font.bold: true; color: "#ffffff" }
+        Text { objectName: "text_amount"; x: 280; width: 170; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; font.pixelSize: 22; font.bold: true }
+        Text { objectName: "text_date"; x: 490; width: 230; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 19; color: "#9fc3d6" }
+        Text { objectName: "text_destination"; x: 730; width: 200; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 19; color: "#9fc3d6" }
+        Text { objectName: "text_id"; x: 940; width: 200; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideMiddle; font.pixelSize: 17; color: "#6f93a8" }
     }
 
     Item {
