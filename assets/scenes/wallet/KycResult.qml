@@ -8,11 +8,11 @@ Item {
         id: badges
         review: true
         x: (parent.width - width) / 2
-        y: 60
+        y: 110
     }
     Text {
         objectName: "text_status"
-        y: 210
+        y: 260
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 32
@@ -22,7 +22,7 @@ Item {
     Text {
         objectName: "text_msg"
         x: 60
-        y: 264
+        y: 314
         width: parent.width - 120
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -32,7 +32,7 @@ Item {
     GoldButton {
         objectName: "btn_resubmit"
         x: (parent.width - width) / 2
-        y: 380
+        y: 430
         labelId: "text_resubmit"
         visible: false
     }
