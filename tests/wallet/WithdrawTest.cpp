@@ -85,6 +85,9 @@ TEST_F(WithdrawTest, VerifiedPlayerWithdrawsToABankAccount)
     ASSERT_TRUE(waitFor([&] { return !rows[0].child(u"value"_s).text().isEmpty(); }));
     EXPECT_EQ(rows[1].child(u"value"_s).text(), u"₹200"_s);
     EXPECT_EQ(rows[2].child(u"value"_s).text(), u"123456789012"_s);
+    // What is withheld: the sandbox's 2 % commission and 30 % tax of ₹200.
+    EXPECT_EQ(rows[4].child(u"value"_s).text(), u"₹4"_s);
+    EXPECT_EQ(rows[5].child(u"value"_s).text(), u"₹60"_s);
     EXPECT_EQ(shown(page + u"resultPanel/left/info"_s), text(u"text_Transaction_Pending"_s));
     // Winnings leave at once on the backend; the balances follow the fresh profile.
     EXPECT_EQ(backendProfile().at("winnings").get<double>(), 30000);

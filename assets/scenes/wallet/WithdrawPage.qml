@@ -227,6 +227,7 @@ WalletPage {
     }
 
     ResultPanel {
-        titles: ["text_Transaction_id", "text_Withdrawal_Amount", "text_Withdrawal_To", "text_Date"]
+        titles: ["text_Transaction_id", "text_Withdrawal_Amount", "text_Withdrawal_To", "text_Date",
+            "text_Commission", "text_tax"]
     }
 }
