@@ -40,7 +40,7 @@ Card {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 20
-            color: Theme.red
+            color: "#f5b3b3"
         }
     }
     Rectangle {
