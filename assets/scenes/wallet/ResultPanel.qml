@@ -55,6 +55,8 @@ Card {
         id: rowsHolder
         property var titles: []
         readonly property int step: titles.length > 4 ? 56 : 64
+        // a failed order's figures are dimmed: nothing was credited or sent
+        opacity: badges.bad.visible ? 0.6 : 1
         objectName: "right"
         x: 470
         y: titles.length > 4 ? 44 : 90
