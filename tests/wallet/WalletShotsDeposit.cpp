@@ -12,15 +12,25 @@ const QString balance = u"panel_root/panel_total/content/"_s;
 const QString recharge = u"panel_root/panel_recharge/"_s;
 const QString withdraw = u"panel_root/panel_withdraw/"_s;
 
+class DepositShots : public WalletShots {
+protected:
+    // Opens the deposit page and waits for its payment ways, which arrive with their own reply.
+    void openDeposit()
+    {
+        click(balance + u"deposite/add"_s);
+        ASSERT_TRUE(waitFor([this] { return visible(recharge + u"content/ways/GPAY/check"_s); }));
+    }
+};
+
 } // namespace
 
-TEST_F(WalletShots, ReadmePictures)
+TEST_F(DepositShots, ReadmePictures)
 {
     seedPlayer();
     openWallet();
     save(u"wallet"_s);
 
-    click(balance + u"deposite/add"_s);
+    openDeposit();
     clickChild(recharge + u"content/items"_s, 2);
     save(u"deposit"_s);
 
@@ -31,7 +41,7 @@ TEST_F(WalletShots, ReadmePictures)
     save(u"withdraw"_s);
 }
 
-TEST_F(WalletShots, BalanceHintsAndDepositForm)
+TEST_F(DepositShots, BalanceHintsAndDepositForm)
 {
     if (!allPictures())
         GTEST_SKIP();
@@ -41,14 +51,14 @@ TEST_F(WalletShots, BalanceHintsAndDepositForm)
     save(u"wallet-hint"_s);
     click(u"panel_root/panel_total/hit"_s);
 
-    click(balance + u"deposite/add"_s);
+    openDeposit();
     type(recharge + u"content/rechargeCount"_s, u"7"_s);
     save(u"deposit-range"_s);
     click(recharge + u"content/totalget/Button"_s);
     save(u"deposit-hint"_s);
 }
 
-TEST_F(WalletShots, DepositResults)
+TEST_F(DepositShots, DepositResults)
 {
     if (!allPictures())
         GTEST_SKIP();
