@@ -42,8 +42,15 @@ void BalancePanel::bindViewData(const IUserModel& profile)
     pages.withdraw().bindViewData(profile);
 }
 
+// A verified mobile number, PAN and address: the player may withdraw.
+static bool kycComplete(const IKycdocModel& record)
+{
+    return !record.mobile_no.empty() && record.status == 200 && record.address_status == 200;
+}
+
 void BalancePanel::updateKycData(const std::optional<IKycdocModel>& kycdoc)
 {
+    node.child(u"content/kycDone"_s).setVisible(kycdoc && kycComplete(*kycdoc));
     pages.withdraw().updateKycdoc(kycdoc);
     pages.kyc().bindViewData(WalletApi::userKycdocCache);
 }
@@ -81,7 +88,7 @@ void BalancePanel::onWithdrawBtnClick()
     const auto& record = WalletApi::userKycdocCache;
     if (!record)
         return;
-    if (record->mobile_no.empty() || record->status != 200 || record->address_status != 200) {
+    if (!kycComplete(*record)) {
         pages.openPage(u"kycdoc"_s);
         return;
     }

@@ -29,6 +29,18 @@ void KycPanel::bindViewData(const std::optional<IKycdocModel>& kycdoc)
     documentView.bindViewData(kycdoc);
     addressView.bindViewData(kycdoc);
     addressResultView.bindViewData(kycdoc ? kycdoc->address_status : 0);
+    markTab(u"kyc"_s, kycdoc ? kycdoc->status : 0);
+    markTab(u"address"_s, kycdoc ? kycdoc->address_status : 0);
+}
+
+// A document's tab carries its state: nothing before it is sent, then under review, verified
+// or refused (any other state).
+void KycPanel::markTab(const QString& tab, int state)
+{
+    const engine::Node mark = viewSwitch.child(tab + u"/mark"_s);
+    mark.child(u"review"_s).setVisible(state == 101);
+    mark.child(u"verified"_s).setVisible(state == 200);
+    mark.child(u"refused"_s).setVisible(state != 0 && state != 101 && state != 200);
 }
 
 void KycPanel::viewSelect(int index)
@@ -73,18 +85,27 @@ void KycPanel::addressSubmit()
     bindViewData(WalletApi::userKycdocCache);
 }
 
+// A choice from a picker answers the field's error line, as typing does for the inputs.
 void KycPanel::setDocumentStr(const QString& str)
 {
-    if (documentView.node.isVisible())
-        documentView.dobText.setText(str);
+    if (!documentView.node.isVisible())
+        return;
+    documentView.dobText.setText(str);
+    if (!str.isEmpty())
+        documentView.dobErrorText.setText(QString());
 }
 
 void KycPanel::setAddressStr(const QString& str)
 {
     if (!addressView.node.isVisible())
         return;
-    if (addressView.listPickType == 1)
+    if (addressView.listPickType == 1) {
         addressView.stateText.setText(str);
-    else if (addressView.listPickType == 2)
+        if (!str.isEmpty())
+            addressView.stateErrorText.setText(QString());
+    } else if (addressView.listPickType == 2) {
         addressView.typeText.setText(str);
+        if (!str.isEmpty())
+            addressView.typeErrorText.setText(QString());
+    }
 }

@@ -36,4 +36,7 @@ public:
     KycResultView kycResultView;
     AddressView addressView;
     AddressResultView addressResultView;
+
+private:
+    void markTab(const QString& tab, int state);
 };

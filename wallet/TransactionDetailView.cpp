@@ -64,11 +64,7 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
         detail.node.show();
         detail.bindViewData(order);
         labels[4].titleText.setText(PlayerMessage::text(u"text_Withdrawal_Amount"_s));
-        const QString mobile = QString::fromStdString(order.mobile_no);
-        label(5, u"text_Withdrawal_To"_s,
-            mobile.isEmpty() ? PlayerMessage::text(u"text_Bank_Account"_s)
-                    + QString::fromStdString(order.pay_account)
-                             : PlayerMessage::text(u"text_Paytm_Wallet"_s) + mobile.mid(2, 10));
+        label(5, u"text_Withdrawal_To"_s, payeeText(order));
         label(6, u"text_Commission"_s,
             rupee + QString::number(std::nearbyint(order.commission), 'f', 0));
         value(7, rupee + QString::number(std::nearbyint(order.tax_amount), 'f', 0));
@@ -84,6 +80,18 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
     label(5, u"text_Bonus"_s, u"+"_s + rupee + MoneyText::fixed2(double(data.bonus / 100)));
     labels[6].node.hide();
     labels[7].node.hide();
+}
+
+QString TransactionDetailView::payeeText(const IOrderModel& order)
+{
+    const QString mobile = QString::fromStdString(order.mobile_no);
+    if (!mobile.isEmpty())
+        return PlayerMessage::text(u"text_Paytm_Wallet"_s) + mobile.mid(2, 10);
+    // The pay account is a bank account or a UPI ID; only a UPI ID has an "@".
+    const QString account = QString::fromStdString(order.pay_account);
+    return PlayerMessage::text(
+               account.contains(u'@') ? u"text_UPI_Account"_s : u"text_Bank_Account"_s)
+        + account;
 }
 
 void TransactionDetailView::onContactUsBtnClick()

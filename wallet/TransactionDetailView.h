@@ -16,6 +16,8 @@ public:
     void bindViewData(const ITransactionModel& data);
     void onContactUsBtnClick();
     void onRefreshTransaction();
+    // Where a withdrawal goes: the Paytm number, the UPI ID or the bank account, named.
+    static QString payeeText(const IOrderModel& order);
 
     engine::Node node;
     std::vector<TextLabelView> labels;

@@ -45,11 +45,17 @@ void TransactionItemView::bindViewData(const ITransactionModel& data, int index)
     typeText.setText(kindText(data));
     QString shown = amount >= 0 ? u"+"_s + Constants::getRubi() + MoneyText::fixed2(amount)
                                 : MoneyText::fixed2(amount);
-    if (data.order && data.order->status == 2)
+    // Credits green, debits rose; an order still running amber, a failed one red.
+    QColor colour = amount >= 0 ? QColor(47, 208, 122) : QColor(255, 138, 138);
+    if (data.order && data.order->status == 2) {
         shown = PlayerMessage::text(u"text_Failed"_s);
-    else if (data.order && data.order->status == 0)
+        colour = QColor(255, 84, 84);
+    } else if (data.order && data.order->status == 0) {
         shown = PlayerMessage::text(u"text_Processing"_s);
+        colour = QColor(245, 197, 66);
+    }
     amountText.setText(shown);
+    amountText.setColor(colour);
     dateText.setText(TimeUtils::getDateTimeString(TimeUtils::GetDateTime(data.created_at)));
     destinationText.setText(PlayerMessage::text(
         data.deposit != 0 ? u"text_Deposited_Balance"_s : u"text_Winnings_Balance"_s));

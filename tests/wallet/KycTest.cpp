@@ -93,6 +93,7 @@ TEST_F(KycTest, PanFormGoesToReviewAndThenVerified)
     pickEntry(yearWheel, born);
     tapPickerBlocker();
     EXPECT_TRUE(shown(document + u"input_birth/Text"_s).endsWith(u"-"_s + born));
+    EXPECT_EQ(shown(document + u"input_birth/error"_s), QString()) << "the picked date answers it";
     click(document + u"Toggle"_s);
     click(document + u"submit"_s);
     ASSERT_TRUE(waitFor([this] { return visible(kyc + u"view_verify_result"_s); }));
@@ -100,6 +101,8 @@ TEST_F(KycTest, PanFormGoesToReviewAndThenVerified)
     EXPECT_EQ(shown(kyc + u"view_verify_result/text_status"_s), text(u"text_Request_Under"_s));
     EXPECT_EQ(shown(kyc + u"view_verify_result/text_msg"_s), text(u"text_Review_24"_s));
     EXPECT_FALSE(visible(kyc + u"view_verify_result/btn_resubmit"_s));
+    EXPECT_TRUE(visible(kyc + u"toggles/kyc/mark/review"_s)) << "the tab shows the review";
+    EXPECT_FALSE(visible(kyc + u"toggles/address/mark/review"_s));
     EXPECT_TRUE(node(kyc + u"view_verify_result/status"_s).children()[0].isVisible());
     EXPECT_EQ(WalletApi::userKycdocCache->dob,
         (shown(document + u"input_birth/Text"_s).replace(u'-', u'/')).toStdString());
@@ -110,6 +113,8 @@ TEST_F(KycTest, PanFormGoesToReviewAndThenVerified)
     EXPECT_EQ(
         shown(kyc + u"view_verify_result/text_status"_s), text(u"text_Verified_Successfully"_s));
     EXPECT_TRUE(node(kyc + u"view_verify_result/status"_s).children()[2].isVisible());
+    EXPECT_TRUE(visible(kyc + u"toggles/kyc/mark/verified"_s));
+    EXPECT_FALSE(visible(kyc + u"toggles/kyc/mark/review"_s));
 }
 
 TEST_F(KycTest, AddressProofIsPickedFromTheListsAndSent)
@@ -129,6 +134,7 @@ TEST_F(KycTest, AddressProofIsPickedFromTheListsAndSent)
     pickEntry(listWheel, u"Delhi"_s);
     tapPickerBlocker();
     EXPECT_EQ(shown(address + u"input_proof/Text"_s), u"Aadhaar Card"_s);
+    EXPECT_EQ(shown(address + u"input_proof/error"_s), QString()) << "the picked type answers it";
     EXPECT_EQ(shown(address + u"input_state/Text"_s), u"Delhi"_s);
     type(address + u"input_number"_s, u"1234 5678 9012"_s);
     type(address + u"input_detail"_s, u"12 MG Road, New Delhi 110001"_s);

@@ -172,7 +172,7 @@ TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
     EXPECT_EQ(labels[3].child(u"Texttitle"_s).text(), text(u"text_From"_s));
     EXPECT_EQ(labels[4].child(u"Texttitle"_s).text(), text(u"text_Withdrawal_Amount"_s));
     EXPECT_EQ(labels[4].child(u"value"_s).text(), u"-₹100.00"_s);
-    EXPECT_EQ(labels[5].child(u"value"_s).text(), text(u"text_Bank_Account"_s) + u"asha@okbank"_s);
+    EXPECT_EQ(labels[5].child(u"value"_s).text(), text(u"text_UPI_Account"_s) + u"asha@okbank"_s);
     EXPECT_EQ(labels[6].child(u"value"_s).text(), u"₹2"_s);
     EXPECT_EQ(labels[7].child(u"value"_s).text(), u"₹30"_s);
     EXPECT_EQ(shown(sheet + u"content/view_detail/Text2"_s), text(u"text_Paytm_Processing"_s));
@@ -238,3 +238,56 @@ TEST_F(TransactionTest, ReturnedPayoutIsRefundedToTheWinnings)
     runTask(WalletApi::getTransactionList(0));
     EXPECT_EQ(backendProfile().at("winnings").get<double>(), 50000);
 }
+
+namespace {
+
+struct PayeeCase {
+    const char* name;
+    const char* mode;
+    const char* account;
+    const char* labelKey;
+};
+
+void PrintTo(const PayeeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WithdrawalPayee : public TransactionTest, public ::testing::WithParamInterface<PayeeCase> { };
+
+} // namespace
+
+// The sheet names where a withdrawal went by its mode: a UPI ID is not a bank account.
+TEST_P(WithdrawalPayee, SheetNamesTheAccountByItsKind)
+{
+    const PayeeCase& c = GetParam();
+    completeKyc();
+    giveWinnings(50000);
+    WithdrawModel request;
+    request.amount = 100;
+    request.mode = c.mode;
+    request.holderName = request.bankAccount = request.ifsc = std::string();
+    if (c.mode == std::string("BANK")) {
+        request.bankAccount = c.account;
+        request.ifsc = "HDFC0001234";
+        request.holderName = "Asha Rao";
+    } else if (c.mode == std::string("PAYTM")) {
+        request.paytm = c.account;
+    } else {
+        request.vpa = c.account;
+    }
+    const auto sent = runTask(WalletApi::withdraw(request));
+    ASSERT_TRUE(sent.value && sent.value->succ) << (sent.value ? sent.value->msg : "no reply");
+    openWallet("transaction");
+    ASSERT_TRUE(waitFor([this] { return rows().size() == 2; }));
+    et::click(rowOf(text(u"text_transaction_reason_302"_s)));
+    settle();
+    EXPECT_EQ(node(sheet + u"content/bg"_s).children()[5].child(u"value"_s).text(),
+        text(QString::fromLatin1(c.labelKey)) + QString::fromLatin1(c.account));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WithdrawalPayee,
+    ::testing::Values(PayeeCase { "bank", "BANK", "501004455667788", "text_Bank_Account" },
+        PayeeCase { "upi", "UPI", "asha-rao@okbank", "text_UPI_Account" },
+        PayeeCase { "paytm", "PAYTM", "9812345678", "text_Paytm_Wallet" }),
+    [](const auto& info) { return std::string(info.param.name); });

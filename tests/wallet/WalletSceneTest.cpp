@@ -39,9 +39,11 @@ TEST_P(WalletOpensPage, ShowsTheRequestedPageAlone)
     const QString element = QString::fromLatin1(GetParam().element);
     EXPECT_TRUE(visible(u"panel_root/"_s + element));
     for (const char* other :
-        { "panel_total", "panel_recharge", "panel_withdraw", "panel_detail", "panel_kyc" })
-        if (element != QLatin1String(other))
+        { "panel_total", "panel_recharge", "panel_withdraw", "panel_detail", "panel_kyc" }) {
+        if (element != QLatin1String(other)) {
             EXPECT_FALSE(visible(u"panel_root/"_s + QLatin1String(other))) << other;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, WalletOpensPage,

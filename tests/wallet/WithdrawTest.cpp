@@ -51,6 +51,7 @@ TEST_F(WithdrawTest, VerifiedPlayerWithdrawsToABankAccount)
 {
     openWithdrawal(50000);
     EXPECT_EQ(shown(page + u"top/currentCoin/coin"_s), u"₹500"_s);
+    EXPECT_TRUE(visible(u"panel_root/panel_total/content/kycDone"_s)) << "the balance page says so";
     EXPECT_EQ(shown(page + u"content/withdrawCount/tip/Text"_s), u"3"_s);
     // A typed 5 becomes the minimum without a message, and then it is accepted.
     type(amount, u"5"_s);
@@ -84,6 +85,9 @@ TEST_F(WithdrawTest, VerifiedPlayerWithdrawsToABankAccount)
     ASSERT_TRUE(waitFor([&] { return !rows[0].child(u"value"_s).text().isEmpty(); }));
     EXPECT_EQ(rows[1].child(u"value"_s).text(), u"₹200"_s);
     EXPECT_EQ(rows[2].child(u"value"_s).text(), u"123456789012"_s);
+    // What is withheld: the sandbox's 2 % commission and 30 % tax of ₹200.
+    EXPECT_EQ(rows[4].child(u"value"_s).text(), u"₹4"_s);
+    EXPECT_EQ(rows[5].child(u"value"_s).text(), u"₹60"_s);
     EXPECT_EQ(shown(page + u"resultPanel/left/info"_s), text(u"text_Transaction_Pending"_s));
     // Winnings leave at once on the backend; the balances follow the fresh profile.
     EXPECT_EQ(backendProfile().at("winnings").get<double>(), 30000);
@@ -96,6 +100,7 @@ TEST_F(WithdrawTest, WithoutKycTheWithdrawButtonOpensKyc)
 {
     giveWinnings(50000);
     openWallet();
+    EXPECT_FALSE(visible(u"panel_root/panel_total/content/kycDone"_s));
     click(u"panel_root/panel_total/content/win/withdraw"_s);
     EXPECT_TRUE(visible(u"panel_root/panel_kyc"_s));
     EXPECT_FALSE(visible(page));

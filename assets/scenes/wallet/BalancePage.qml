@@ -166,6 +166,36 @@ WalletPage {
                 font.bold: true
                 color: Theme.text
             }
+            // shown once the mobile number, PAN and address are verified
+            Rectangle {
+                objectName: "kycDone"
+                x: parent.width - width - 24
+                y: 24
+                width: doneLabel.implicitWidth + 56
+                height: 36
+                radius: 18
+                visible: false
+                color: "#1a5b3c"
+                border.color: Theme.green
+                border.width: 2
+                Text {
+                    x: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\u2713"
+                    font.pixelSize: 18
+                    font.bold: true
+                    color: Theme.green
+                }
+                Text {
+                    id: doneLabel
+                    property string textId: "text_kyc_done"
+                    x: 38
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: 18
+                    font.bold: true
+                    color: Theme.green
+                }
+            }
             Text {
                 property string textId: "text_kyc_note"
                 x: 28

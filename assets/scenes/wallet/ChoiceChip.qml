@@ -18,6 +18,11 @@ Rectangle {
     border.width: 2
     Row {
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: ink.offset
+        InkOffset {
+            id: ink
+            target: labelText
+        }
         Text {
             id: prefixText
             font: labelText.font

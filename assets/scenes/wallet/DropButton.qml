@@ -1,6 +1,7 @@
 import QtQuick
 
-// A field that opens a picker below it: its text "Text" and a drop arrow.
+// A field that opens a picker below it: its text "Text", a hint while it is empty and a drop
+// arrow.
 Rectangle {
     property alias textColor: valueText.color
     width: 220
@@ -12,12 +13,26 @@ Rectangle {
     Text {
         objectName: "Text"
         id: valueText
-        x: 16
+        x: 20
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: valueInk.offset
         width: parent.width - 56
         elide: Text.ElideRight
         font.pixelSize: 22
         color: Theme.text
+        InkOffset {
+            id: valueInk
+            target: valueText
+        }
+    }
+    // shown while nothing has been chosen
+    Text {
+        property string textId: "text_drop_choose"
+        x: 20
+        anchors.verticalCenter: parent.verticalCenter
+        visible: valueText.text === ""
+        font.pixelSize: 22
+        color: "#6f93a8"
     }
     Text {
         anchors.right: parent.right

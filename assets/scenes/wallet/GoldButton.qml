@@ -15,15 +15,10 @@ Rectangle {
     }
     border.color: "#fff0b3"
     border.width: 1
-    Text {
+    PillLabel {
         id: label
-        property string textId
-        anchors.centerIn: parent
         width: parent.width - 24
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
         font.pixelSize: 26
-        font.bold: true
         color: "#3a2500"
     }
 }

@@ -16,17 +16,20 @@ Item {
         objectName: "Texttitle"
         property string textId
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * 0.45
+        width: Math.min(implicitWidth, parent.width * 0.5)
         elide: Text.ElideRight
         font.pixelSize: 21
         color: Theme.soft
     }
+    // A long value (an id, an account) shrinks to fit beside the title before it is shortened.
     Text {
         objectName: "value"
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
-        width: parent.width * 0.55
+        width: parent.width - titleText.width - 16
         horizontalAlignment: Text.AlignRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 15
         elide: Text.ElideMiddle
         font.pixelSize: 22
         font.bold: true

@@ -42,19 +42,21 @@ WalletPage {
             objectName: "view_profile"
             anchors.fill: parent
             Caption { x: 48; y: 36; textId: "text_kyc_mobile" }
-            Text { objectName: "text_mobile_hint"; x: 48; y: 66; font.pixelSize: 20; font.bold: true; color: Theme.gold }
-            Text { objectName: "text_mobile"; x: 48; y: 104; font.pixelSize: 34; font.bold: true; color: Theme.text }
-            Caption { x: 48; y: 66; textId: "text_pin_sent_to"; visible: verifyText.visible }
+            // the hints read green beside a verified number or address, amber while one is missing
+            Text { objectName: "text_mobile_hint"; x: 48; y: 66; font.pixelSize: 20; font.bold: true; color: mobileNumber.visible ? Theme.green : Theme.gold }
+            Text { id: mobileNumber; objectName: "text_mobile"; x: 48; y: 104; font.pixelSize: 34; font.bold: true; color: Theme.text }
+            Caption { id: pinCaption; x: 48; y: 66; textId: "text_pin_sent_to"; visible: verifyText.visible }
+            // the number the PIN went to, after its caption; cancel sits beside the verify button
             Text {
                 id: verifyText
                 objectName: "text_mobile_verify"
-                x: 250
+                x: pinCaption.x + pinCaption.implicitWidth + 10
                 y: 66
                 visible: false
                 font.pixelSize: 20
                 font.bold: true
                 color: Theme.gold
-                PlainButton { objectName: "btn_cnacel"; x: 260; y: -6; width: 150; height: 40; labelSize: 18; labelId: "text_cancel" }
+                PlainButton { objectName: "btn_cnacel"; x: 716 - verifyText.x; y: 34; width: 150; height: 62; labelSize: 20; labelId: "text_cancel" }
             }
             WalletField {
                 objectName: "MobileInputField"
@@ -65,15 +67,15 @@ WalletPage {
                 maximumLength: 12
             }
             GoldButton { objectName: "btn_mobile_otp"; x: 500; y: 100; width: 260; height: 62; labelSize: 22; labelId: "text_Send_OTP" }
-            GoldButton { objectName: "btn_mobile_verify"; x: 500; y: 100; width: 260; height: 62; labelSize: 22; labelId: "text_verify"; visible: false }
+            GoldButton { objectName: "btn_mobile_verify"; x: 500; y: 100; width: 200; height: 62; labelSize: 22; labelId: "text_verify"; visible: false }
             PlainButton { objectName: "btn_mobile_change"; x: 500; y: 100; width: 200; height: 56; labelId: "text_change" }
             Text { objectName: "text_mobile_error"; x: 48; y: 170; width: 760; elide: Text.ElideRight; font.pixelSize: 18; color: Theme.red }
 
             Rectangle { x: 48; y: 236; width: 784; height: 1; color: Theme.line }
 
             Caption { x: 48; y: 270; textId: "text_kyc_email" }
-            Text { objectName: "text_emil_hint"; x: 48; y: 300; font.pixelSize: 20; font.bold: true; color: Theme.gold }
-            Text { objectName: "text_emil"; x: 48; y: 338; width: 440; elide: Text.ElideRight; font.pixelSize: 30; font.bold: true; color: Theme.text }
+            Text { objectName: "text_emil_hint"; x: 48; y: 300; font.pixelSize: 20; font.bold: true; color: emailAddress.visible ? Theme.green : Theme.gold }
+            Text { id: emailAddress; objectName: "text_emil"; x: 48; y: 338; width: 440; elide: Text.ElideRight; font.pixelSize: 30; font.bold: true; color: Theme.text }
             WalletField {
                 objectName: "emilInputField"
                 x: 48
@@ -95,28 +97,47 @@ WalletPage {
             visible: false
             Caption { x: 48; y: 30; textId: "text_kyc_name" }
             WalletField { objectName: "input_name"; x: 48; y: 60; width: 784; maximumLength: 60 }
-            Caption { x: 48; y: 146; textId: "text_kyc_pan" }
-            WalletField { objectName: "input_pan"; x: 48; y: 176; width: 380; maximumLength: 10; font.capitalization: Font.AllUppercase }
-            Caption { x: 460; y: 146; textId: "text_kyc_dob" }
+            Caption { x: 48; y: 162; textId: "text_kyc_pan" }
+            WalletField { objectName: "input_pan"; x: 48; y: 192; width: 380; maximumLength: 10; font.capitalization: Font.AllUppercase }
+            Caption { x: 460; y: 162; textId: "text_kyc_dob" }
             DropButton {
                 objectName: "input_birth"
                 x: 460
-                y: 176
+                y: 192
                 width: 372
                 height: 62
                 Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }
             }
             CheckBox {
+                id: agree
                 objectName: "Toggle"
-                x: 44
-                y: 290
-                font.pixelSize: 20
-                palette.windowText: Theme.soft
+                x: 48
+                y: 310
+                width: 784
+                padding: 0
+                spacing: 16
                 text: ""
+                indicator: Rectangle {
+                    x: agree.leftPadding
+                    y: (agree.height - height) / 2
+                    width: 36
+                    height: 36
+                    radius: 9
+                    color: agree.checked ? Theme.gold : "#0a2130"
+                    border.color: agree.checked ? Theme.gold : Theme.line
+                    border.width: 2
+                    Text {
+                        anchors.centerIn: parent
+                        visible: agree.checked
+                        text: "\u2713"
+                        font.pixelSize: 24
+                        font.bold: true
+                        color: Theme.ink
+                    }
+                }
                 contentItem: Text {
                     property string textId: "text_kyc_agree"
-                    leftPadding: 44
-                    width: 740
+                    leftPadding: agree.indicator.width + agree.spacing
                     wrapMode: Text.WordWrap
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: 20
@@ -143,13 +164,13 @@ WalletPage {
             }
             Caption { x: 460; y: 30; textId: "text_kyc_number" }
             WalletField { objectName: "input_number"; x: 460; y: 60; width: 372; maximumLength: 30 }
-            Caption { x: 48; y: 156; textId: "text_kyc_address" }
-            WalletField { objectName: "input_detail"; x: 48; y: 186; width: 784; maximumLength: 200 }
-            Caption { x: 48; y: 282; textId: "text_kyc_state" }
+            Caption { x: 48; y: 166; textId: "text_kyc_address" }
+            WalletField { objectName: "input_detail"; x: 48; y: 196; width: 784; maximumLength: 200 }
+            Caption { x: 48; y: 302; textId: "text_kyc_state" }
             DropButton {
                 objectName: "input_state"
                 x: 48
-                y: 312
+                y: 332
                 width: 380
                 height: 62
                 Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }

@@ -5,23 +5,24 @@ Item {
     anchors.fill: parent
     visible: false
     StatusIcons {
+        id: badges
         review: true
         x: (parent.width - width) / 2
-        y: 60
+        y: 110
     }
     Text {
         objectName: "text_status"
-        y: 210
+        y: 260
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 32
         font.bold: true
-        color: Theme.text
+        color: badges.tone
     }
     Text {
         objectName: "text_msg"
         x: 60
-        y: 264
+        y: 314
         width: parent.width - 120
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -31,7 +32,7 @@ Item {
     GoldButton {
         objectName: "btn_resubmit"
         x: (parent.width - width) / 2
-        y: 380
+        y: 430
         labelId: "text_resubmit"
         visible: false
     }

@@ -13,15 +13,10 @@ Rectangle {
     border.color: tint
     border.width: 2
     opacity: enabled ? 1 : 0.5
-    Text {
+    PillLabel {
         id: label
-        property string textId
-        anchors.centerIn: parent
         width: parent.width - 20
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
         font.pixelSize: 22
-        font.bold: true
         color: parent.tint
     }
 }

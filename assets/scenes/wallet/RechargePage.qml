@@ -58,15 +58,19 @@ WalletPage {
                 ChoiceChip { objectName: "item"; x: 220; y: 82; width: 200; prefix: "\u20B9"; label: "2000" }
                 ChoiceChip { objectName: "item"; x: 440; y: 82; width: 200; prefix: "\u20B9"; label: "5000" }
             }
+            // the payment ways show once the server has named them
             Text {
                 property string textId: "text_pay_with"
                 x: 32
                 y: 352
+                visible: payWays.visible
                 font.pixelSize: 22
                 color: Theme.soft
             }
             Item {
+                id: payWays
                 objectName: "ways"
+                visible: false
                 x: 32
                 y: 392
                 width: 640

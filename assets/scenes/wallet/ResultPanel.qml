@@ -1,8 +1,8 @@
 import QtQuick
 
 // The outcome of one order, "resultPanel": on the left the status badge "left/status", its text
-// "left/info" and the error line "left/errorText"; on the right four label rows; the button
-// back to the lobby "btn_lobby".
+// "left/info" and the error line "left/errorText"; on the right a label row per title; the
+// button back to the lobby "btn_lobby".
 Card {
     property alias titles: rowsHolder.titles
     objectName: "resultPanel"
@@ -18,6 +18,7 @@ Card {
         width: 420
         height: parent.height
         StatusIcons {
+            id: badges
             x: 150
             y: 70
         }
@@ -29,7 +30,7 @@ Card {
             wrapMode: Text.WordWrap
             font.pixelSize: 32
             font.bold: true
-            color: Theme.text
+            color: badges.tone
         }
         Text {
             objectName: "errorText"
@@ -39,7 +40,7 @@ Card {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 20
-            color: Theme.red
+            color: "#f5b3b3"
         }
     }
     Rectangle {
@@ -49,18 +50,31 @@ Card {
         height: parent.height - 80
         color: Theme.line
     }
+    // up to six label rows, as many as there are titles; more rows sit closer together
     Item {
         id: rowsHolder
         property var titles: []
+        readonly property int step: titles.length > 4 ? 56 : 64
+        // a failed order's figures are dimmed: nothing was credited or sent
+        opacity: badges.bad.visible ? 0.6 : 1
         objectName: "right"
         x: 470
-        y: 90
+        y: titles.length > 4 ? 44 : 90
         width: 580
-        height: 260
-        InfoRow { y: 0; width: 580; titleId: rowsHolder.titles[0] || "" }
-        InfoRow { y: 64; width: 580; titleId: rowsHolder.titles[1] || "" }
-        InfoRow { y: 128; width: 580; titleId: rowsHolder.titles[2] || "" }
-        InfoRow { y: 192; width: 580; titleId: rowsHolder.titles[3] || "" }
+        height: 6 * step
+        component ResultRow: InfoRow {
+            property int index
+            y: index * rowsHolder.step
+            width: 580
+            visible: index < rowsHolder.titles.length
+            titleId: rowsHolder.titles[index] || ""
+        }
+        ResultRow { index: 0 }
+        ResultRow { index: 1 }
+        ResultRow { index: 2 }
+        ResultRow { index: 3 }
+        ResultRow { index: 4 }
+        ResultRow { index: 5 }
     }
     GoldButton {
         objectName: "btn_lobby"

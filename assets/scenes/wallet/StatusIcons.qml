@@ -22,7 +22,13 @@ Item {
             color: "#ffffff"
         }
     }
-    Badge { color: Theme.pending; glyph: "\u231B" }
-    Badge { color: review ? "#d9434b" : "#1eb43c"; glyph: review ? "\u2715" : "\u2713" }
-    Badge { color: review ? "#1eb43c" : "#d9434b"; glyph: review ? "\u2713" : "\u2715" }
+    // The colour of the status text beside the badge: green when done, red when refused,
+    // lavender while it waits.
+    readonly property color tone: good.visible ? Theme.green
+        : (bad.visible ? Theme.red : (waiting.visible ? "#b9c1f7" : Theme.text))
+    Badge { id: waiting; color: Theme.pending; glyph: "\u231B" }
+    Badge { id: second; color: review ? "#d9434b" : "#1eb43c"; glyph: review ? "\u2715" : "\u2713" }
+    Badge { id: third; color: review ? "#1eb43c" : "#d9434b"; glyph: review ? "\u2713" : "\u2715" }
+    readonly property Item good: review ? third : second
+    readonly property Item bad: review ? second : third
 }

@@ -37,11 +37,42 @@ AbstractButton {
             property string textId
             x: 78
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 90
+            anchors.verticalCenterOffset: ink.offset
+            width: parent.width - (mark.shown ? 130 : 90)
             wrapMode: Text.WordWrap
             font.pixelSize: 22
             font.bold: true
             color: tab.checked ? Theme.text : Theme.soft
+            InkOffset {
+                id: ink
+                target: tabLabel
+            }
         }
+    }
+    // the state of the tab's document, "mark": one of its badges shows
+    Item {
+        id: mark
+        readonly property bool shown: review.visible || verified.visible || refused.visible
+        objectName: "mark"
+        x: parent.width - 50
+        y: (parent.height - height) / 2
+        width: 34
+        height: 34
+        component Mark: Rectangle {
+            property alias glyph: markGlyph.text
+            anchors.fill: parent
+            radius: 17
+            visible: false
+            Text {
+                id: markGlyph
+                anchors.centerIn: parent
+                font.pixelSize: 18
+                font.bold: true
+                color: "#ffffff"
+            }
+        }
+        Mark { id: review; objectName: "review"; color: Theme.pending; glyph: "\u231B" }
+        Mark { id: verified; objectName: "verified"; color: "#1eb43c"; glyph: "\u2713" }
+        Mark { id: refused; objectName: "refused"; color: "#d9434b"; glyph: "!" }
     }
 }

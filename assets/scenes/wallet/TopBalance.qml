@@ -19,17 +19,19 @@ Item {
         color: "#0a2130"
         border.color: Theme.gold
         border.width: 2
+        // the caption stands on the amount's baseline
         Text {
             id: caption
             property string textId
             x: 20
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.baseline: coin.baseline
             width: 120
             elide: Text.ElideRight
             font.pixelSize: 18
             color: Theme.soft
         }
         Text {
+            id: coin
             objectName: "coin"
             anchors.right: parent.right
             anchors.rightMargin: 20
@@ -49,14 +51,10 @@ Item {
         color: "#1d5877"
         border.color: "#9fd8ff"
         border.width: 2
-        Text {
-            property string textId: "text_service"
-            anchors.centerIn: parent
+        PillLabel {
+            textId: "text_service"
             width: parent.width - 12
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
             font.pixelSize: 18
-            font.bold: true
             color: "#9fd8ff"
         }
     }

@@ -14,7 +14,7 @@ WalletPage {
             anchors.fill: parent
         }
         Text { objectName: "text_type"; x: 20; width: 250; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 21; font.bold: true; color: "#ffffff" }
-        Text { objectName: "text_amount"; x: 280; width: 170; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; font.pixelSize: 22; font.bold: true; color: text.charAt(0) === "+" ? "#2fd07a" : (text.charAt(0) === "-" ? "#ff8a8a" : "#f5c542") }
+        Text { objectName: "text_amount"; x: 280; width: 170; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; font.pixelSize: 22; font.bold: true }
         Text { objectName: "text_date"; x: 490; width: 230; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 19; color: "#9fc3d6" }
         Text { objectName: "text_destination"; x: 730; width: 200; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 19; color: "#9fc3d6" }
         Text { objectName: "text_id"; x: 940; width: 200; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideMiddle; font.pixelSize: 17; color: "#6f93a8" }
@@ -66,19 +66,23 @@ WalletPage {
         }
     }
 
-    // column heads
+    // column heads, over the columns of the rows (x, width, key, right-aligned); hidden with the list
     Item {
         x: 60
         y: 186
         width: 1160
         height: 28
+        visible: !emptyNote.visible
         Repeater {
-            model: [[0, "text_col_type"], [280, "text_col_amount"], [490, "text_col_date"], [730, "text_col_balance"], [940, "text_col_id"]]
+            model: [[20, 250, "text_col_type", false], [280, 170, "text_col_amount", true],
+                [490, 230, "text_col_date", false], [730, 200, "text_col_balance", false],
+                [940, 200, "text_col_id", true]]
             Text {
-                property string textId: modelData[1]
-                x: modelData[0] + 20
-                width: index === 1 || index === 4 ? 180 : 220
-                horizontalAlignment: index === 1 || index === 4 ? Text.AlignRight : Text.AlignLeft
+                property string textId: modelData[2]
+                x: modelData[0]
+                width: modelData[1]
+                elide: Text.ElideRight
+                horizontalAlignment: modelData[3] ? Text.AlignRight : Text.AlignLeft
                 font.pixelSize: 16
                 font.bold: true
                 font.capitalization: Font.AllUppercase
@@ -110,16 +114,56 @@ WalletPage {
         }
     }
 
-    Text {
+    // the empty list: a ledger badge, the note and what will show here
+    Item {
+        id: emptyNote
         objectName: "empty"
-        property string textId: "text_no_transactions"
-        x: 0
-        y: 400
-        width: 1280
+        x: 340
+        y: 250
+        width: 600
+        height: 340
         visible: false
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 26
-        color: Theme.soft
+        Rectangle {
+            x: (parent.width - width) / 2
+            width: 132
+            height: 132
+            radius: 66
+            color: "#133b52"
+            border.color: "#40f5c542"
+            border.width: 3
+            Column {
+                anchors.centerIn: parent
+                spacing: 10
+                Repeater {
+                    model: [56, 44, 56]
+                    Rectangle {
+                        width: modelData
+                        height: 8
+                        radius: 4
+                        color: index === 1 ? Theme.gold : "#5f8aa3"
+                    }
+                }
+            }
+        }
+        Text {
+            property string textId: "text_no_transactions"
+            y: 164
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: 28
+            font.bold: true
+            color: Theme.text
+        }
+        Text {
+            property string textId: "text_no_transactions_hint"
+            y: 214
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: 21
+            color: Theme.soft
+        }
     }
 
     // the detail sheet of one transaction

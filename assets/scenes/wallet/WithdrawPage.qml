@@ -176,46 +176,58 @@ WalletPage {
     Sheet {
         objectName: "input_paytm"
         titleId: "text_paytm_details"
-        cardHeight: 340
+        cardHeight: 420
         SheetField { y: 96; captionId: "text_paytm_number"; fieldName: "paytmInputfiled"; field.maximumLength: 12 }
-        GoldButton { objectName: "confirm"; x: 180; y: 236; labelId: "text_continue" }
+        GoldButton { objectName: "confirm"; x: 180; y: 316; labelId: "text_continue" }
     }
     Sheet {
         objectName: "input_upi"
         titleId: "text_upi_details"
-        cardHeight: 340
+        cardHeight: 420
         SheetField { y: 96; captionId: "text_upi_address"; fieldName: "upiInputfiled"; field.maximumLength: 64 }
-        GoldButton { objectName: "confirm"; x: 180; y: 236; labelId: "text_continue" }
+        GoldButton { objectName: "confirm"; x: 180; y: 316; labelId: "text_continue" }
     }
 
+    // A confirmation sheet covers its mode's account sheet exactly (the same card), with the
+    // fee note above its buttons.
     component ConfirmSheet: Sheet {
         property alias accountTitleId: accountRow.titleId
         closable: false
         titleId: "text_confirm_withdrawal"
-        InfoRow { objectName: "amount"; x: 40; y: 100; width: 560; titleId: "text_Withdrawal_Amount" }
-        InfoRow { id: accountRow; objectName: "account"; x: 40; y: 156; width: 560 }
+        InfoRow { objectName: "amount"; x: 40; y: 96; width: 560; titleId: "text_Withdrawal_Amount" }
+        InfoRow { id: accountRow; objectName: "account"; x: 40; y: 152; width: 560 }
+        Text {
+            property string textId: "text_withdraw_fee_note"
+            x: 40
+            y: parent.height - 168
+            width: 560
+            wrapMode: Text.WordWrap
+            font.pixelSize: 18
+            color: "#7fa6ba"
+        }
         PlainButton { objectName: "cancel"; x: 60; y: parent.height - 96; width: 240; height: 60; labelId: "text_back" }
         GoldButton { objectName: "confirm"; x: 340; y: parent.height - 96; width: 240; height: 60; labelId: "text_confirm" }
     }
     ConfirmSheet {
         objectName: "confirm_bank"
-        cardHeight: 440
+        cardHeight: 520
         accountTitleId: "text_bank_account"
-        InfoRow { objectName: "ifsc"; x: 40; y: 212; width: 560; titleId: "text_bank_ifsc" }
-        InfoRow { objectName: "holdername"; x: 40; y: 268; width: 560; titleId: "text_bank_holder" }
+        InfoRow { objectName: "ifsc"; x: 40; y: 208; width: 560; titleId: "text_bank_ifsc" }
+        InfoRow { objectName: "holdername"; x: 40; y: 264; width: 560; titleId: "text_bank_holder" }
     }
     ConfirmSheet {
         objectName: "confirm_paytm"
-        cardHeight: 340
+        cardHeight: 420
         accountTitleId: "text_paytm_number"
     }
     ConfirmSheet {
         objectName: "confirm_upi"
-        cardHeight: 340
+        cardHeight: 420
         accountTitleId: "text_upi_address"
     }
 
     ResultPanel {
-        titles: ["text_Transaction_id", "text_Withdrawal_Amount", "text_Withdrawal_To", "text_Date"]
+        titles: ["text_Transaction_id", "text_Withdrawal_Amount", "text_Withdrawal_To", "text_Date",
+            "text_Commission", "text_tax"]
     }
 }
