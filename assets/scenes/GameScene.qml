@@ -407,8 +407,10 @@ Item {
                 height: 44
                 Text {
                     y: 0
-                    text: "ENTRY"
+                    property string textId: "text_entry_fee"
+                    text: "Entry Fee"
                     font.pixelSize: 13
+                    font.capitalization: Font.AllUppercase
                     color: "#a8c8b8"
                 }
                 Text {
@@ -600,15 +602,24 @@ Item {
                     height: 68
                     visible: false
                     CountdownRing { objectName: "prog_cd"; anchors.fill: parent }
-                    Text {
-                        objectName: "text_cd"
-                        x: 62
-                        y: -4
-                        font.pixelSize: 18
-                        font.bold: true
-                        color: "#ffffff"
-                        style: Text.Outline
-                        styleColor: "#000000"
+                    // The seconds in a badge left of the ring, inside the bar: above it they
+                    // would cover the hand's marks and the name.
+                    Rectangle {
+                        x: -32
+                        y: 17
+                        width: 36
+                        height: 34
+                        radius: 17
+                        color: "#e0101c18"
+                        border.color: "#f5c542"
+                        border.width: 2
+                        Text {
+                            objectName: "text_cd"
+                            anchors.centerIn: parent
+                            font.pixelSize: 17
+                            font.bold: true
+                            color: "#ffffff"
+                        }
                     }
                 }
                 Rectangle {
@@ -684,10 +695,12 @@ Item {
                 width: 140
                 height: 38
                 radius: 12
-                color: "#30f5c542"
+                // No frame before the hand is dealt and scored.
+                color: scoreValue.text.length > 0 ? "#30f5c542" : "transparent"
                 border.color: "#f5c542"
-                border.width: 1
+                border.width: scoreValue.text.length > 0 ? 1 : 0
                 Text {
+                    id: scoreValue
                     objectName: "text_value"
                     anchors.centerIn: parent
                     font.pixelSize: 20
