@@ -301,11 +301,11 @@ Item {
         property Component item_card: Component { CardItem {} }
         Rectangle {
             objectName: "icon_glow"
-            x: 640 - 70
-            y: 360 - 90
-            width: 140
-            height: 180
-            radius: 24
+            x: 640 - 54
+            y: 360 - 70
+            width: 108
+            height: 140
+            radius: 18
             color: "#50f5c542"
             border.color: "#ffe680"
             border.width: 4
