@@ -664,14 +664,30 @@ Item {
                     visible: false
                     Text { objectName: "text_pts"; font.pixelSize: 17; font.bold: true; color: "#f5c542" }
                 }
+                // Dropped or out: a stamp over the avatar, as on the other seats.
                 Item {
                     objectName: "view_status"
-                    x: 240
+                    x: 0
                     y: 4
-                    width: 80
-                    height: 24
+                    width: 76
+                    height: 50
                     visible: false
-                    Text { objectName: "text_status"; font.pixelSize: 15; font.bold: true; color: "#ff8080" }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        color: "#d8a23030"
+                        border.color: "#ffd0d0"
+                        border.width: 2
+                    }
+                    Text {
+                        objectName: "text_status"
+                        anchors.centerIn: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        lineHeight: 0.9
+                        font.pixelSize: 14
+                        font.bold: true
+                        color: "#ffffff"
+                    }
                 }
             }
             Item {

@@ -7,6 +7,7 @@
 #include "engine/testing/Testing.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
+#include "table/ResultPage.h"
 #include "table/ScorePage.h"
 #include "tests/table/TableFixture.h"
 #include "world/RumWorld.h"
@@ -85,6 +86,31 @@ TEST_P(TableShots, RenderPages)
     ASSERT_TRUE(questionOpen());
     save(u"table-drop"_s);
     answerQuestion(false);
+}
+
+// The score sheet of a six-seat Pool series after its first deal, which the player drops.
+TEST_P(TableShots, RenderTheScoreSheetOfAPoolSeries)
+{
+    Constants::i18n().switchLang(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(signIn("919822000092"));
+    ASSERT_TRUE(enterTable(2, 256 + 96));
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForHand());
+    ASSERT_TRUE(waitForMyTurn());
+    clickButton(u"menu_btm/right/btn_drop"_s);
+    answerQuestion(true);
+    ASSERT_TRUE(waitFor([&] { return node(u"view_table/block_card"_s).isVisible(); }));
+    save(u"table-dropped"_s);
+    ASSERT_TRUE(waitFor([&] {
+        const auto scores = world.room ? world.room->scores() : std::vector<ScoreItem> {};
+        return !scores.empty() && !scores.front().scores.empty();
+    }));
+    // The next deal's count-down closes the result sheet.
+    ASSERT_TRUE(waitFor([&] { return !scene()->_pages->resultPage->isOpen(); }));
+    settle(20);
+    scene()->_pages->openPage(u"score"_s);
+    scene()->_pages->scorePage->bindViewData(*world.room);
+    save(u"table-score-pool"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableShots, ::testing::Values("en", "hindi"),
