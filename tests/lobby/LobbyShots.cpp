@@ -1,8 +1,8 @@
 // Renders every page the lobby opens, with real data from a fresh local backend, in English and
-// in Hindi: the room lists, practice, the daily bonus, the first-deposit offer, the inbox, the
-// profile and photo picker, the menu, how to play, settings, the invoice, the logout question, a
-// message box and a toast. Not a test: run by scripts/lobby-screenshots, which passes the output
-// folder in LOBBY_SHOTS_DIR.
+// in Hindi: the room lists, practice, the daily bonus, the first-deposit offer, the inbox (full
+// and empty), the profile and photo picker, the menu, the language choice, how to play, settings,
+// the invoice, the logout question, a message box and a toast. Not a test: run by
+// scripts/lobby-screenshots, which passes the output folder in LOBBY_SHOTS_DIR.
 #include "core/Constants.h"
 #include "core/PlayerMessage.h"
 #include "engine/store/KeyValueStore.h"
@@ -93,6 +93,11 @@ TEST_P(LobbyShots, RenderPages)
     save(u"practice"_s);
     reloadLobby();
 
+    click(u"Bottons/logout/message_btn"_s);
+    ASSERT_TRUE(waitFor([this] { return shown(u"page_root/message/empty"_s); }));
+    save(u"inbox-empty"_s);
+    reloadLobby();
+
     click(u"playerInfo/headBG"_s);
     ASSERT_TRUE(waitFor([this] { return shown(u"page_root/page_profile"_s); }));
     save(u"profile"_s);
@@ -107,6 +112,10 @@ TEST_P(LobbyShots, RenderPages)
     openMenu(u"howPlay"_s);
     ASSERT_TRUE(shown(u"page_root/howToPlay"_s));
     save(u"how-to-play"_s);
+    reloadLobby();
+    openMenu(u"language"_s);
+    ASSERT_TRUE(waitFor([this] { return shown(u"page_root/language"_s); }));
+    save(u"language"_s);
     reloadLobby();
     openMenu(u"setting"_s);
     ASSERT_TRUE(shown(u"page_root/page_setting"_s));

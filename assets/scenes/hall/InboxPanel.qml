@@ -10,13 +10,30 @@ HallPage {
 
     Text {
         objectName: "empty"
-        y: 240
+        y: 300
         width: 980
         horizontalAlignment: Text.AlignHCenter
         property string textId: "text_inbox_empty"
         font.pixelSize: 28
         color: "#a9d3bf"
         visible: false
+        // An empty envelope over the line.
+        Rectangle {
+            x: (parent.width - width) / 2
+            y: -140
+            width: 120
+            height: 120
+            radius: 60
+            color: "#26000000"
+            border.color: "#3f9a72"
+            border.width: 3
+            Text {
+                anchors.centerIn: parent
+                text: "\u2709"
+                font.pixelSize: 64
+                color: "#a9d3bf"
+            }
+        }
     }
 
     Flickable {
