@@ -119,6 +119,7 @@ TEST_P(LobbyShots, RenderPages)
     reloadLobby();
     openMenu(u"setting"_s);
     ASSERT_TRUE(shown(u"page_root/page_setting"_s));
+    click(u"page_root/page_setting/effect/Toggle_effect"_s); // one switch on, one off
     save(u"settings"_s);
     reloadLobby();
     openMenu(u"gstRelated"_s);
