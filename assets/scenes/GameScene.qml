@@ -301,11 +301,11 @@ Item {
         property Component item_card: Component { CardItem {} }
         Rectangle {
             objectName: "icon_glow"
-            x: 640 - 70
-            y: 360 - 90
-            width: 140
-            height: 180
-            radius: 24
+            x: 640 - 54
+            y: 360 - 70
+            width: 108
+            height: 140
+            radius: 18
             color: "#50f5c542"
             border.color: "#ffe680"
             border.width: 4
@@ -407,8 +407,10 @@ Item {
                 height: 44
                 Text {
                     y: 0
-                    text: "ENTRY"
+                    property string textId: "text_entry_fee"
+                    text: "Entry Fee"
                     font.pixelSize: 13
+                    font.capitalization: Font.AllUppercase
                     color: "#a8c8b8"
                 }
                 Text {
@@ -600,15 +602,24 @@ Item {
                     height: 68
                     visible: false
                     CountdownRing { objectName: "prog_cd"; anchors.fill: parent }
-                    Text {
-                        objectName: "text_cd"
-                        x: 62
-                        y: -4
-                        font.pixelSize: 18
-                        font.bold: true
-                        color: "#ffffff"
-                        style: Text.Outline
-                        styleColor: "#000000"
+                    // The seconds in a badge left of the ring, inside the bar: above it they
+                    // would cover the hand's marks and the name.
+                    Rectangle {
+                        x: -32
+                        y: 17
+                        width: 36
+                        height: 34
+                        radius: 17
+                        color: "#e0101c18"
+                        border.color: "#f5c542"
+                        border.width: 2
+                        Text {
+                            objectName: "text_cd"
+                            anchors.centerIn: parent
+                            font.pixelSize: 17
+                            font.bold: true
+                            color: "#ffffff"
+                        }
                     }
                 }
                 Rectangle {
@@ -653,14 +664,30 @@ Item {
                     visible: false
                     Text { objectName: "text_pts"; font.pixelSize: 17; font.bold: true; color: "#f5c542" }
                 }
+                // Dropped or out: a stamp over the avatar, as on the other seats.
                 Item {
                     objectName: "view_status"
-                    x: 240
+                    x: 0
                     y: 4
-                    width: 80
-                    height: 24
+                    width: 76
+                    height: 50
                     visible: false
-                    Text { objectName: "text_status"; font.pixelSize: 15; font.bold: true; color: "#ff8080" }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        color: "#d8a23030"
+                        border.color: "#ffd0d0"
+                        border.width: 2
+                    }
+                    Text {
+                        objectName: "text_status"
+                        anchors.centerIn: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        lineHeight: 0.9
+                        font.pixelSize: 14
+                        font.bold: true
+                        color: "#ffffff"
+                    }
                 }
             }
             Item {
@@ -684,10 +711,12 @@ Item {
                 width: 140
                 height: 38
                 radius: 12
-                color: "#30f5c542"
+                // No frame before the hand is dealt and scored.
+                color: scoreValue.text.length > 0 ? "#30f5c542" : "transparent"
                 border.color: "#f5c542"
-                border.width: 1
+                border.width: scoreValue.text.length > 0 ? 1 : 0
                 Text {
+                    id: scoreValue
                     objectName: "text_value"
                     anchors.centerIn: parent
                     font.pixelSize: 20

@@ -24,12 +24,27 @@ Item {
             GradientStop { position: 1.0; color: "#0b3626" }
         }
     }
+    // A notice badge across the top edge.
     Rectangle {
-        x: 24
-        y: 16
-        width: parent.width - 48
-        height: 2
-        color: "#40f5c542"
+        x: (parent.width - width) / 2
+        y: -30
+        width: 60
+        height: 60
+        radius: 30
+        border.color: "#fff1b8"
+        border.width: 3
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#ffd95a" }
+            GradientStop { position: 1.0; color: "#d99a16" }
+        }
+        Text {
+            anchors.centerIn: parent
+            text: "i"
+            font.pixelSize: 34
+            font.bold: true
+            font.italic: true
+            color: "#5a3a00"
+        }
     }
 
     Text {

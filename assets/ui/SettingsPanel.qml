@@ -47,26 +47,30 @@ Item {
             width: 230
             height: 66
             radius: 33
-            color: "#0a2a1e"
+            // Green while the knob sits on the left (on), dark when it has moved right (off).
+            readonly property bool on: knob.x + knob.width / 2 < width / 2
+            color: on ? "#2a9463" : "#0a2a1e"
             border.color: "#f5c542"
             border.width: 2
             Rectangle {
+                id: knob
                 objectName: "Background"
                 x: 3
                 y: 8
                 width: 110
                 height: 56
                 radius: 28
+                // Gold while on, grey while off.
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#ffd75e" }
-                    GradientStop { position: 1.0; color: "#d8900f" }
+                    GradientStop { position: 0.0; color: toggle.on ? "#ffd75e" : "#dfe5e2" }
+                    GradientStop { position: 1.0; color: toggle.on ? "#d8900f" : "#98a59f" }
                 }
                 Text {
                     objectName: "Text"
                     anchors.centerIn: parent
                     font.pixelSize: 24
                     font.bold: true
-                    color: "#4a2c00"
+                    color: toggle.on ? "#4a2c00" : "#37423d"
                 }
             }
         }

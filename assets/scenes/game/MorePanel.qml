@@ -16,30 +16,57 @@ Item {
         width: 300
         height: 96
         radius: 22
-        color: "#16664a"
         border.color: "#f5c542"
         border.width: 2
-        Text {
-            id: glyphText
-            x: 24
-            width: 52
-            height: parent.height
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 34
-            color: "#f5c542"
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#23885f" }
+            GradientStop { position: 1.0; color: "#125a40" }
+        }
+        // The entry's sign in a gold badge.
+        Rectangle {
+            x: 18
+            y: (parent.height - height) / 2
+            width: 58
+            height: 58
+            radius: 29
+            border.color: "#fff1b8"
+            border.width: 2
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#ffd95a" }
+                GradientStop { position: 1.0; color: "#d99a16" }
+            }
+            Text {
+                id: glyphText
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 30
+                font.bold: true
+                color: "#4a2c00"
+            }
         }
         Text {
             id: label
             property string textId
             x: 92
-            width: parent.width - 108
+            width: parent.width - 130
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 18
             font.pixelSize: 26
             font.bold: true
             color: "#ffffff"
+        }
+        Text {
+            x: parent.width - 34
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            text: "\u203A"
+            font.pixelSize: 36
+            font.bold: true
+            color: "#f5c542"
         }
     }
 
@@ -73,7 +100,7 @@ Item {
     Entry {
         objectName: "info"
         y: 250
-        glyph: "\u2139"
+        glyph: "i"
         labelId: "text_more_info"
     }
     Entry {
@@ -81,5 +108,14 @@ Item {
         y: 370
         glyph: "\u21BA"
         labelId: "text_more_last"
+    }
+    Text {
+        x: 0
+        y: 600
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "\u2660  \u2665  \u2663  \u2666"
+        font.pixelSize: 40
+        color: "#2effffff"
     }
 }

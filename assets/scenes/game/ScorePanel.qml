@@ -103,6 +103,19 @@ PanelFrame {
             }
         }
     }
+    Text {
+        x: 30
+        y: 160
+        width: page.firstColumn + 6 * page.column
+        height: 380
+        visible: rows.visibleChildren.length === 0
+        property string textId: "text_score_empty"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: 24
+        color: "#a9d3bf"
+    }
 
     Rectangle {
         x: 30

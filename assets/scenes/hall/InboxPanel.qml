@@ -10,13 +10,30 @@ HallPage {
 
     Text {
         objectName: "empty"
-        y: 240
+        y: 300
         width: 980
         horizontalAlignment: Text.AlignHCenter
         property string textId: "text_inbox_empty"
         font.pixelSize: 28
         color: "#a9d3bf"
         visible: false
+        // An empty envelope over the line.
+        Rectangle {
+            x: (parent.width - width) / 2
+            y: -140
+            width: 120
+            height: 120
+            radius: 60
+            color: "#26000000"
+            border.color: "#3f9a72"
+            border.width: 3
+            Text {
+                anchors.centerIn: parent
+                text: "\u2709"
+                font.pixelSize: 64
+                color: "#a9d3bf"
+            }
+        }
     }
 
     Flickable {
@@ -124,18 +141,49 @@ HallPage {
                 GradientStop { position: 1.0; color: "#0b3626" }
             }
         }
+        // A coin over a reward, an envelope over a notice.
+        Item {
+            x: (parent.width - 104) / 2
+            y: 34
+            width: 104
+            height: 104
+            Rectangle {
+                anchors.fill: parent
+                radius: 52
+                visible: !collect.visible
+                color: "#1f7a55"
+                border.color: "#f5c542"
+                border.width: 3
+                Text {
+                    anchors.centerIn: parent
+                    text: "\u2709"
+                    font.pixelSize: 52
+                    color: "#ffffff"
+                }
+            }
+            Image {
+                anchors.fill: parent
+                visible: collect.visible
+                source: "image://common/coin"
+                sourceSize: Qt.size(104, 104)
+            }
+        }
         Text {
             objectName: "Text"
             x: 48
-            y: 50
+            y: 156
             width: 704
-            height: 260
+            height: collect.visible ? 180 : 270
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
             font.pixelSize: 26
             lineHeight: 1.2
             color: "#ffffff"
         }
         LabelButton {
+            id: collect
             objectName: "Button"
             x: 250
             y: 360

@@ -9,13 +9,79 @@ HallPage {
     Item {
         objectName: "bg"
         anchors.fill: parent
+        // A GST receipt: paper with its lines and a rupee seal.
+        Item {
+            x: 60
+            y: 62
+            width: 120
+            height: 150
+            Rectangle {
+                x: 6
+                y: 8
+                width: 100
+                height: 134
+                radius: 8
+                color: "#50000000"
+            }
+            Rectangle {
+                width: 100
+                height: 134
+                radius: 8
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#ffffff" }
+                    GradientStop { position: 1.0; color: "#e4ece8" }
+                }
+                Text {
+                    x: 12
+                    y: 8
+                    text: "GST"
+                    font.pixelSize: 20
+                    font.bold: true
+                    color: "#1f7a55"
+                }
+                Repeater {
+                    model: 4
+                    Rectangle {
+                        required property int index
+                        x: 12
+                        y: 42 + index * 18
+                        width: index % 2 ? 52 : 76
+                        height: 6
+                        radius: 3
+                        color: "#b9c9c1"
+                    }
+                }
+            }
+            Rectangle {
+                x: 66
+                y: 100
+                width: 50
+                height: 50
+                radius: 25
+                border.color: "#fff1b8"
+                border.width: 2
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#ffd95a" }
+                    GradientStop { position: 1.0; color: "#d99a16" }
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: "\u20B9"
+                    font.pixelSize: 28
+                    font.bold: true
+                    color: "#5a3a00"
+                }
+            }
+        }
         Text {
             property string textId: "text_invoice_hint"
-            x: 50
-            y: 70
-            width: 580
+            x: 210
+            y: 62
+            width: 420
+            height: 150
             wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
             font.pixelSize: 24
             lineHeight: 1.2
             color: "#ffffff"

@@ -14,7 +14,7 @@ Item {
     }
 
     component Source: Rectangle {
-        property alias glyph: icon.text
+        property alias art: picture.sourceComponent
         property alias labelId: label.textId
         width: 200
         height: 160
@@ -22,13 +22,12 @@ Item {
         color: "#0a2a1e"
         border.color: "#f5c542"
         border.width: 2
-        Text {
-            id: icon
-            y: 18
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 56
-            color: "#f5c542"
+        Loader {
+            id: picture
+            x: (parent.width - 88) / 2
+            y: 20
+            width: 88
+            height: 72
         }
         Text {
             id: label
@@ -39,6 +38,53 @@ Item {
             font.pixelSize: 24
             font.bold: true
             color: "#ffffff"
+        }
+    }
+    // A framed landscape: sun and two hills.
+    property Component galleryArt: Component {
+        Rectangle {
+            radius: 10
+            color: "#123d2c"
+            border.color: "#f5c542"
+            border.width: 4
+            Item {
+                x: 4
+                y: 4
+                width: parent.width - 8
+                height: parent.height - 8
+                clip: true
+                Rectangle { x: 54; y: 8; width: 18; height: 18; radius: 9; color: "#ffd95a" }
+                Rectangle { x: 6; y: 38; width: 44; height: 44; rotation: 45; color: "#3fbf7f" }
+                Rectangle { x: 36; y: 46; width: 40; height: 40; rotation: 45; color: "#2a9463" }
+            }
+        }
+    }
+    // A camera body with its lens and flash.
+    property Component cameraArt: Component {
+        Item {
+            Rectangle { x: 20; y: 4; width: 30; height: 16; radius: 5; color: "#f5c542" }
+            Rectangle {
+                y: 12
+                width: parent.width
+                height: 58
+                radius: 12
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#ffd95a" }
+                    GradientStop { position: 1.0; color: "#d99a16" }
+                }
+            }
+            Rectangle {
+                x: (parent.width - 42) / 2
+                y: 20
+                width: 42
+                height: 42
+                radius: 21
+                color: "#123d2c"
+                border.color: "#fff1b8"
+                border.width: 4
+                Rectangle { x: 11; y: 11; width: 12; height: 12; radius: 6; color: "#5fd39a" }
+            }
+            Rectangle { x: 70; y: 20; width: 10; height: 8; radius: 3; color: "#fff1b8" }
         }
     }
 
@@ -72,8 +118,8 @@ Item {
             font.bold: true
             color: "#f5c542"
         }
-        Source { objectName: "gallery"; x: 60; y: 74; glyph: "\u25A3"; labelId: "text_photo_gallery" }
-        Source { objectName: "camery"; x: 300; y: 74; glyph: "\u25C9"; labelId: "text_photo_camera" }
+        Source { objectName: "gallery"; x: 60; y: 74; art: page.galleryArt; labelId: "text_photo_gallery" }
+        Source { objectName: "camery"; x: 300; y: 74; art: page.cameraArt; labelId: "text_photo_camera" }
         LabelButton {
             objectName: "cancel"
             x: 180

@@ -68,6 +68,17 @@ HallPage {
             y: 24
             width: 160
             height: 160
+            // A tile in the avatar mask's colour: the mask's corners blend into it.
+            Rectangle {
+                x: -10
+                y: -10
+                width: 180
+                height: 180
+                radius: 28
+                color: "#093021"
+                border.color: "#3f9a72"
+                border.width: 2
+            }
             Item {
                 objectName: "mask"
                 x: 12
