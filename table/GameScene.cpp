@@ -44,6 +44,7 @@ const QString pHistoryContent = u"history_cards_scroll/Viewport/Content"_s;
 const QString pAddCash = u"menu_top/left/addcash"_s;
 const QString pLeave = u"menu_top/left/btn_leave"_s;
 const QString pSetting = u"menu_top/right/btn_setting"_s;
+const QString pScore = u"menu_top/btn_score"_s;
 const QString pOpen = u"btn_open"_s;
 const QString pDeclareBtn = u"toast_declare/btn_declare"_s;
 
@@ -92,6 +93,7 @@ GameScene::GameScene(const engine::SceneContext& context)
     historyCardsRoot = historyCardsNode.child(pHistoryContent);
     tossNode = scene.child(pToss);
     openBtn = scene.child(pOpen);
+    scoreBtn = scene.child(pScore);
     // Resolved here so that a scene without them fails at once, naming the path.
     scene.child(pAddCash);
     scene.child(pLeave);
@@ -113,7 +115,7 @@ QStringList GameScene::elementPaths()
 {
     QStringList paths { pSeat, pMeSeat, pTable, pMenu, pToss, pInfo, pCdToast, pPanels, pNetIcon,
         pLatency, pTime, pBalance, pMeName, pDeclare, pHistory, pHistory + u'/' + pHistoryContent,
-        pAddCash, pLeave, pSetting, pOpen, pDeclareBtn, u"MessageUI"_s };
+        pAddCash, pLeave, pSetting, pScore, pOpen, pDeclareBtn, u"MessageUI"_s };
     for (const char* name :
         { "btn_sort", "btn_best", "btn_drop", "btn_finish", "btn_group", "btn_discard" })
         paths.append(pMenu + u'/' + QLatin1String(name));
@@ -137,6 +139,7 @@ void GameScene::start()
     scene.child(pLeave).onClick([this] { onLeaveBtnClick(); });
     scene.child(pSetting).onClick([this] { onSettingsBtnClick(); });
     openBtn.onClick([this] { showHistoryCards(); });
+    scoreBtn.onClick([this] { onScoreBtnClick(); });
     scene.child(pDeclareBtn).onClick([this] { onDeclareBtnClick(); });
     MenuView* menu = _tableView->getMenu();
     menu->sortBtn.onClick([this] { _tableView->onSortBtnClick(); });
@@ -174,6 +177,8 @@ void GameScene::start()
     const bool points = world.room && world.room->type() == 1;
     balanceText.parent().setVisible(!points);
     meNameText.setVisible(points);
+    // A Points deal stands alone; Pool and Deals keep a sheet of the series' rounds.
+    scoreBtn.setVisible(!points);
     if (world.profile)
         meNameText.setText(QString::fromStdString(world.profile->name));
     reportFirstEntry();
@@ -275,6 +280,8 @@ void GameScene::updateRoom(const std::shared_ptr<RegularRoom>& regular)
     const bool points = regular->type() == 1;
     balanceText.parent().setVisible(!points);
     meNameText.setVisible(points);
+    // A Points deal stands alone; Pool and Deals keep a sheet of the series' rounds.
+    scoreBtn.setVisible(!points);
 }
 
 void GameScene::subscribeRoom(const std::shared_ptr<RegularRoom>& r)

@@ -100,6 +100,7 @@ public:
     engine::Node meNameText;
     engine::Node tossNode;
     engine::Node openBtn;
+    engine::Node scoreBtn;
 
 private:
     void subscribeAvatar(const std::shared_ptr<Avatar>& avatar);

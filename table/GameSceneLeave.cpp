@@ -135,6 +135,7 @@ engine::Task<> GameScene::sendFindRoom(int type, int mode)
 void GameScene::onRoomDestroy()
 {
     room.reset();
+    scoreBtn.hide();
     timerCd = -1;
     switch (leaveState) {
     case 1:

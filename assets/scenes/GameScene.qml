@@ -461,6 +461,34 @@ Item {
                 }
             }
         }
+        // The series' score sheet (Pool and Deals tables only).
+        Rectangle {
+            objectName: "btn_score"
+            x: 1280 - 132
+            y: 6
+            width: 52
+            height: 52
+            radius: 26
+            color: "#16664a"
+            border.color: "#f5c542"
+            border.width: 2
+            visible: false
+            Rectangle {
+                anchors.centerIn: parent
+                width: 22
+                height: 26
+                radius: 3
+                color: "#f5c542"
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 4
+                    Repeater {
+                        model: 3
+                        Rectangle { width: 14; height: 3; radius: 1; color: "#16664a" }
+                    }
+                }
+            }
+        }
         Item {
             objectName: "right"
             x: 1280 - 70
