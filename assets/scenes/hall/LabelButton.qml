@@ -16,6 +16,9 @@ Image {
         anchors.centerIn: parent
         width: parent.width - 16
         horizontalAlignment: Text.AlignHCenter
+        // A long label shrinks to fit before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
         elide: Text.ElideRight
         font.pixelSize: 24
         font.bold: true
