@@ -208,7 +208,10 @@ void summarise()
     const double tableMiB = medianOf("table", &ChildRun::residentMiB);
     const double atlasMiB = cardPicturesMiB();
     const double memoryTarget = 1.5 * emptyMiB + atlasMiB;
-    const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+    // A row left out (--benchmark_filter) has no runs and no verdict.
+    const auto verdict = [](double value, double limit) {
+        return value <= 0 ? "not run" : value <= limit ? "met" : "MISSED";
+    };
     std::printf("\nmedians of %d runs each (offscreen, software renderer)\n", runs);
     std::printf(
         "  empty Qt Quick window: first frame %7.1f ms, resident %6.1f MiB\n", empty, emptyMiB);
@@ -217,8 +220,8 @@ void summarise()
     std::printf("  app, lobby signed in:  first frame %7.1f ms (%.2fx), resident %6.1f MiB\n",
         lobby, empty > 0 ? lobby / empty : 0, lobbyMiB);
     std::printf("  app, 6-seat table dealt: resident %6.1f MiB\n", tableMiB);
-    std::printf("  start-up target 1.5x: login %s, lobby %s\n", verdict(login <= 1.5 * empty),
-        verdict(lobby <= 1.5 * empty));
+    std::printf("  start-up target 1.5x: login %s, lobby %s\n", verdict(login, 1.5 * empty),
+        verdict(lobby, 1.5 * empty));
     printSteps("login steps", "login");
     printSteps("lobby steps", "lobby");
     std::printf("  resident, own / mapped files: empty %.1f / %.1f, login %.1f / %.1f, "
@@ -231,8 +234,8 @@ void summarise()
         "  of which drawing the login scene's felt and card fan: %.1f ms\n", loginPicturesMs());
     std::printf("  memory target 1.5 x %.1f + %.1f (card pictures) = %.1f MiB: lobby %s, "
                 "table %s\n",
-        emptyMiB, atlasMiB, memoryTarget, verdict(lobbyMiB <= memoryTarget),
-        verdict(tableMiB <= memoryTarget));
+        emptyMiB, atlasMiB, memoryTarget, verdict(lobbyMiB, memoryTarget),
+        verdict(tableMiB, memoryTarget));
 }
 
 } // namespace
