@@ -9,6 +9,57 @@ using namespace Qt::StringLiterals;
 
 namespace engine {
 
+namespace {
+
+// The cloth's weave: a faint light thread down every 6 units and a faint dark one across.
+constexpr int kWeavePeriod = 6;
+const QColor kThreadDown(255, 255, 255, 10);
+const QColor kThreadAcross(0, 0, 0, 14);
+
+void drawThreads(QPainter& p, double width, double height)
+{
+    p.setPen(QPen(kThreadDown, 1));
+    for (int x = 0; x < width; x += kWeavePeriod)
+        p.drawLine(QPointF(x, 0), QPointF(x, height));
+    p.setPen(QPen(kThreadAcross, 1));
+    for (int y = 0; y < height; y += kWeavePeriod)
+        p.drawLine(QPointF(0, y), QPointF(width, y));
+}
+
+} // namespace
+
+// Where one period of the weave is a whole number of pixels (at the design size and at every
+// scale that is a multiple of 1/6), the weave is one period drawn the same way and repeated:
+// the same pixels as every thread drawn alone, in a fraction of the time. Otherwise the
+// threads are drawn one by one.
+void drawClothWeave(QPainter& p, QSizeF cloth)
+{
+    const QTransform scale = p.transform();
+    const double tileWidth = kWeavePeriod * scale.m11();
+    const double tileHeight = kWeavePeriod * scale.m22();
+    const bool whole = scale.type() <= QTransform::TxScale
+        && std::abs(tileWidth - std::round(tileWidth)) < 1e-6
+        && std::abs(tileHeight - std::round(tileHeight)) < 1e-6 && tileWidth >= 1
+        && tileHeight >= 1;
+    if (!whole) {
+        drawThreads(p, cloth.width(), cloth.height());
+        return;
+    }
+    QImage tile(int(std::round(tileWidth)), int(std::round(tileHeight)),
+        QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter period(&tile);
+        period.setRenderHints(p.renderHints());
+        period.scale(scale.m11(), scale.m22());
+        // The threads on both edges of the period: each lies half on either side of its line.
+        drawThreads(period, kWeavePeriod + 1, kWeavePeriod + 1);
+    }
+    QBrush weave(tile);
+    weave.setTransform(QTransform::fromScale(1 / scale.m11(), 1 / scale.m22()));
+    p.fillRect(QRectF(QPointF(0, 0), cloth), weave);
+}
+
 void drawGlossyButton(QPainter& p, QColor top, QColor bottom, QColor edge, Gloss gloss)
 {
     const QRectF body(2, 2, 236, 76);
@@ -88,12 +139,7 @@ void drawFelt(QPainter& p)
     felt.setColorAt(1, QColor(0x07, 0x33, 0x22));
     p.fillRect(QRectF(0, 0, 1280, 720), felt);
     // A fine weave, so the cloth does not look like plastic.
-    p.setPen(QPen(QColor(255, 255, 255, 10), 1));
-    for (int x = 0; x < 1280; x += 6)
-        p.drawLine(x, 0, x, 720);
-    p.setPen(QPen(QColor(0, 0, 0, 14), 1));
-    for (int y = 0; y < 720; y += 6)
-        p.drawLine(0, y, 1280, y);
+    drawClothWeave(p, QSizeF(1280, 720));
 }
 
 // A row of a list: a rounded band, lighter on odd rows so that rows read apart.

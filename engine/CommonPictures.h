@@ -17,6 +17,10 @@ struct Gloss {
     int shineAlpha;
 };
 
+// The felt's fine weave over a cloth of `size` at the painter's origin: a faint light thread
+// down every 6 units and a faint dark one across, crisp at the painter's scale.
+void drawClothWeave(QPainter& p, QSizeF size);
+
 // A glossy button face on a 240 x 80 picture: a vertical gradient from `top` to `bottom`
 // inside an `edge` line, and the highlight.
 void drawGlossyButton(QPainter& p, QColor top, QColor bottom, QColor edge, Gloss gloss);

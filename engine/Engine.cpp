@@ -80,11 +80,20 @@ Engine::Engine(EngineOptions options)
     _timer.setTimerType(Qt::PreciseTimer);
     _timer.setInterval(16);
     QObject::connect(&_timer, &QTimer::timeout, [this] { onTimer(); });
+    _sceneFrame.setSingleShot(true);
+    _sceneFrame.setInterval(0);
+    QObject::connect(&_sceneFrame, &QTimer::timeout, [this] {
+        if (!_pendingScene || !_timer.isActive())
+            return;
+        onTimer();
+        _timer.start(); // the next tick a whole frame later
+    });
 }
 
 Engine::~Engine()
 {
     _timer.stop();
+    _sceneFrame.stop();
     _pendingScene.reset();
     SignalRelay::silence(_sceneRoot.data());
     _controller.reset();
@@ -120,6 +129,14 @@ void Engine::registerScene(const QString& name, SceneFactory factory)
 void Engine::loadScene(const QString& name)
 {
     _pendingScene = name;
+    scheduleSceneFrame();
+}
+
+void Engine::scheduleSceneFrame()
+{
+    // A fixed step keeps frames on the timer's beat, so that a replay steps the same frames.
+    if (_pendingScene && _timer.isActive() && _options.fixedStep <= 0)
+        _sceneFrame.start();
 }
 
 void Engine::step(double dt)
@@ -218,11 +235,13 @@ void Engine::start()
 {
     _elapsed.start();
     _timer.start();
+    scheduleSceneFrame();
 }
 
 void Engine::stop()
 {
     _timer.stop();
+    _sceneFrame.stop();
 }
 
 void Engine::onTimer()

@@ -84,7 +84,8 @@ public:
     void step(double dt);
     double time() const { return _clock.time(); }
     // Drives step() from a 16 ms precise timer with the measured elapsed time (at most 0.1 s
-    // per frame), or with the options' fixed step.
+    // per frame), or with the options' fixed step. While it runs with measured time, a scene
+    // asked for gets its frame at once instead of at the next tick.
     void start();
     void stop();
     bool isRunning() const { return _timer.isActive(); }
@@ -108,6 +109,7 @@ private:
     void endScene();
     void buildController(const QString& name);
     void onTimer();
+    void scheduleSceneFrame();
 
     EngineOptions _options;
     std::unique_ptr<QQmlEngine> _qml;
@@ -128,6 +130,7 @@ private:
 
     bool _stepping = false;
     QTimer _timer;
+    QTimer _sceneFrame; // the early frame of a scene asked for between ticks
     QElapsedTimer _elapsed;
     Orientation _orientation = Orientation::LandscapeAuto;
     bool _keepScreenOnLogged = false;

@@ -27,7 +27,7 @@ SandboxProcess::~SandboxProcess()
     }
 }
 
-bool SandboxProcess::start(QString* error)
+bool SandboxProcess::start(QString* error, const QStringList& settings)
 {
     if (!_dir.isValid()) {
         *error = QStringLiteral("cannot create a temporary folder: ") + _dir.errorString();
@@ -37,8 +37,9 @@ bool SandboxProcess::start(QString* error)
     // nobody reads.
     _process.setStandardErrorFile(_dir.filePath(QStringLiteral("sandbox.log")));
     _process.start(_program,
-        { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-            _dir.filePath(QStringLiteral("sandbox.db")), QStringLiteral("--reset") });
+        QStringList { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+            _dir.filePath(QStringLiteral("sandbox.db")), QStringLiteral("--reset") }
+            + settings);
     if (!_process.waitForStarted(kStartTimeoutMs)) {
         *error = QStringLiteral("cannot run %1: %2").arg(_program, _process.errorString());
         return false;

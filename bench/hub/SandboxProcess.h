@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A rummy-sandbox child on a free loopback port with a fresh database in a temporary folder;
@@ -11,8 +12,9 @@ public:
     explicit SandboxProcess(QString program);
     ~SandboxProcess();
 
-    // Starts the sandbox and waits for it to listen; false with the reason otherwise.
-    bool start(QString* error);
+    // Starts the sandbox (with `settings`, such as faster table timers, after its own port and
+    // database) and waits for it to listen; false with the reason otherwise.
+    bool start(QString* error, const QStringList& settings = {});
     // "http://127.0.0.1:PORT" once started.
     const QString& origin() const { return _origin; }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRunTimeoutMs = 30000;
+constexpr int kRunTimeoutMs = 60000;
 
 // The resident memory of a running process, MiB.
 void readMemory(qint64 pid, ChildRun& run)
@@ -63,7 +63,9 @@ std::optional<ChildRun> runToMarker(const QString& program, const QStringList& a
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
+    // The marker may be on either stream (the app logs on standard error; its autoplay reports
+    // moves on standard output).
+    process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
     const QTime started = QTime::currentTime();
@@ -77,7 +79,7 @@ std::optional<ChildRun> runToMarker(const QString& program, const QStringList& a
     const QByteArray wanted = marker.toUtf8();
     while (!deadline.hasExpired() && process.state() == QProcess::Running) {
         process.waitForReadyRead(50);
-        seen += process.readAllStandardError();
+        seen += process.readAllStandardOutput();
         if (!seen.contains(wanted))
             continue;
         ChildRun run;
@@ -87,7 +89,7 @@ std::optional<ChildRun> runToMarker(const QString& program, const QStringList& a
         settle.start();
         while (settle.elapsed() < settleMs) {
             process.waitForReadyRead(static_cast<int>(settleMs - settle.elapsed()) + 1);
-            process.readAllStandardError();
+            process.readAllStandardOutput();
         }
         readMemory(process.processId(), run);
         readSteps(seen, started, run);

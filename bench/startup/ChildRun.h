@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-// One run of a program to a line it writes on standard error: how long from starting the
+// One run of a program to a line it writes on standard output or error: how long from starting the
 // process to that line, and its resident memory a moment later.
 struct ChildRun {
     double milliseconds = 0;
@@ -21,7 +21,7 @@ struct ChildRun {
     std::vector<std::pair<QString, double>> steps;
 };
 
-// Starts `program` with `arguments` (offscreen), waits for a standard-error line containing
+// Starts `program` with `arguments` (offscreen), waits for an output line containing
 // `marker`, waits `settleMs` more, reads the resident set size, then ends the process. None,
 // with `error` filled, when the line does not come within the time limit.
 std::optional<ChildRun> runToMarker(const QString& program, const QStringList& arguments,

@@ -2,10 +2,12 @@
 // and against one sandbox process: the time from starting the process to the first frame of
 // the empty window, of the login scene (no stored sign-in) and of the lobby (a signed-in player:
 // the start-up refreshes the stored token and goes straight there), and the resident memory a
-// moment after each. A row's Time is the mean over its runs (manual time); its counter is the
-// median resident set. A summary at the end compares the app with the empty window against the
-// targets: start-up within 1.5 times the empty window's, lobby memory within 1.5 times its
-// footprint plus what the card pictures need when all are drawn at their design size.
+// moment after each; and the resident memory at a 6-seat Points table with the sandbox's bots
+// (a signed-in player's autoplay seats itself; read a moment after the first dealt hand shows). A
+// row's Time is the mean over its runs (manual time); its counter is the median resident set. A
+// summary at the end compares the app with the empty window against the targets: start-up
+// within 1.5 times the empty window's, lobby and table memory within 1.5 times its footprint plus
+// what the card pictures need when all are drawn at their design size.
 //
 // startup_bench [--startup_runs=N] [Google Benchmark flags]
 #include "bench/hub/RestSignIn.h"
@@ -25,21 +27,32 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr const char* kMobileNo = "919812345672";
+// Each table run seats a player of its own, so that no run finds the last one's seat held.
+constexpr const char* kTableMobilePrefix = "9198123457";
 constexpr const char* kPinCode = "123456"; // the sandbox's default PIN setting
 // How long after the first frame the resident memory is read: the scene's first requests
 // and pictures are in by then.
 constexpr int kSettleMs = 500;
 
+// The sandbox's table timers, short so that a table deals within moments of the player
+// sitting down; the bots still think as long as at a real table.
+const QStringList kFastTable { QStringLiteral("--bot-wait"), QStringLiteral("0.3"),
+    QStringLiteral("--count-down"), QStringLiteral("0.5"), QStringLiteral("--deal-time"),
+    QStringLiteral("0"), QStringLiteral("--deal-time-no-toss"), QStringLiteral("0") };
+
 struct Setup {
     QString origin;
     QString signedOutDir;
     QString signedInDir;
+    std::vector<QString> tableDirs; // one signed-in player per table run
 };
 Setup setup;
 int runs = 5;
@@ -62,11 +75,12 @@ double medianOf(const std::string& name, double ChildRun::*field)
 }
 
 void runChild(benchmark::State& state, const std::string& name, const QString& program,
-    const QStringList& arguments, const QString& marker)
+    const std::function<QStringList(int run)>& arguments, const QString& marker)
 {
+    int index = 0;
     for (auto _ : state) {
         QString error;
-        const auto run = runToMarker(program, arguments, marker, kSettleMs, error);
+        const auto run = runToMarker(program, arguments(index++), marker, kSettleMs, error);
         if (!run) {
             state.SkipWithError(error.toStdString().c_str());
             return;
@@ -77,15 +91,19 @@ void runChild(benchmark::State& state, const std::string& name, const QString& p
     state.counters["rss_MiB"] = medianOf(name, &ChildRun::residentMiB);
 }
 
-QStringList appArguments(const QString& dataDir)
+std::function<QStringList(int)> appArguments(const QString& dataDir)
 {
-    return { QStringLiteral("--server"), setup.origin, QStringLiteral("--data-dir"), dataDir };
+    return [dataDir](int) {
+        return QStringList { QStringLiteral("--server"), setup.origin, QStringLiteral("--data-dir"),
+            dataDir };
+    };
 }
 
 void BM_EmptyQuickWindow(benchmark::State& state)
 {
     runChild(
-        state, "empty", QStringLiteral(STARTUP_EMPTY_WINDOW), {}, QStringLiteral("first frame"));
+        state, "empty", QStringLiteral(STARTUP_EMPTY_WINDOW), [](int) { return QStringList {}; },
+        QStringLiteral("first frame"));
 }
 
 void BM_AppToLoginScene(benchmark::State& state)
@@ -98,6 +116,17 @@ void BM_AppToLobbySignedIn(benchmark::State& state)
 {
     runChild(state, "lobby", QStringLiteral(STARTUP_APP), appArguments(setup.signedInDir),
         QStringLiteral("first frame of scene hall"));
+}
+
+// The autoplay writes "deal 1: hand ..." once it has read the first dealt hand off the table.
+void BM_AppAtSixSeatTable(benchmark::State& state)
+{
+    const auto arguments = [](int run) {
+        return appArguments(setup.tableDirs.at(static_cast<size_t>(run)))(run)
+            + QStringList { QStringLiteral("--autoplay"), QStringLiteral("--seats"),
+                  QStringLiteral("6"), QStringLiteral("--variant"), QStringLiteral("points") };
+    };
+    runChild(state, "table", QStringLiteral(STARTUP_APP), arguments, QStringLiteral("deal 1: "));
 }
 
 // Bytes of every card picture drawn once at its design size (32-bit pixels).
@@ -136,9 +165,9 @@ double loginPicturesMs()
 }
 
 // A data folder holding a signed-in player's access token, as the app stores it.
-bool storeSignIn(const QString& dataDir, QString& error)
+bool storeSignIn(const QString& dataDir, const std::string& mobileNo, QString& error)
 {
-    auto token = runTask(signInWithPin(setup.origin, kMobileNo, kPinCode), 30000);
+    auto token = runTask(signInWithPin(setup.origin, mobileNo, kPinCode), 30000);
     if (!token.value) {
         error = QStringLiteral("cannot sign in: ")
             + QString::fromStdString(token.error.value_or("timed out"));
@@ -176,9 +205,13 @@ void summarise()
     const double emptyMiB = medianOf("empty", &ChildRun::residentMiB);
     const double loginMiB = medianOf("login", &ChildRun::residentMiB);
     const double lobbyMiB = medianOf("lobby", &ChildRun::residentMiB);
+    const double tableMiB = medianOf("table", &ChildRun::residentMiB);
     const double atlasMiB = cardPicturesMiB();
     const double memoryTarget = 1.5 * emptyMiB + atlasMiB;
-    const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+    // A row left out (--benchmark_filter) has no runs and no verdict.
+    const auto verdict = [](double value, double limit) {
+        return value <= 0 ? "not run" : value <= limit ? "met" : "MISSED";
+    };
     std::printf("\nmedians of %d runs each (offscreen, software renderer)\n", runs);
     std::printf(
         "  empty Qt Quick window: first frame %7.1f ms, resident %6.1f MiB\n", empty, emptyMiB);
@@ -186,19 +219,23 @@ void summarise()
         login, empty > 0 ? login / empty : 0, loginMiB);
     std::printf("  app, lobby signed in:  first frame %7.1f ms (%.2fx), resident %6.1f MiB\n",
         lobby, empty > 0 ? lobby / empty : 0, lobbyMiB);
-    std::printf("  start-up target 1.5x: login %s, lobby %s\n", verdict(login <= 1.5 * empty),
-        verdict(lobby <= 1.5 * empty));
+    std::printf("  app, 6-seat table dealt: resident %6.1f MiB\n", tableMiB);
+    std::printf("  start-up target 1.5x: login %s, lobby %s\n", verdict(login, 1.5 * empty),
+        verdict(lobby, 1.5 * empty));
     printSteps("login steps", "login");
     printSteps("lobby steps", "lobby");
     std::printf("  resident, own / mapped files: empty %.1f / %.1f, login %.1f / %.1f, "
-                "lobby %.1f / %.1f MiB\n",
+                "lobby %.1f / %.1f, table %.1f / %.1f MiB\n",
         medianOf("empty", &ChildRun::anonymousMiB), medianOf("empty", &ChildRun::fileMiB),
         medianOf("login", &ChildRun::anonymousMiB), medianOf("login", &ChildRun::fileMiB),
-        medianOf("lobby", &ChildRun::anonymousMiB), medianOf("lobby", &ChildRun::fileMiB));
+        medianOf("lobby", &ChildRun::anonymousMiB), medianOf("lobby", &ChildRun::fileMiB),
+        medianOf("table", &ChildRun::anonymousMiB), medianOf("table", &ChildRun::fileMiB));
     std::printf(
         "  of which drawing the login scene's felt and card fan: %.1f ms\n", loginPicturesMs());
-    std::printf("  memory target 1.5 x %.1f + %.1f (card pictures) = %.1f MiB: lobby %s\n",
-        emptyMiB, atlasMiB, memoryTarget, verdict(lobbyMiB <= memoryTarget));
+    std::printf("  memory target 1.5 x %.1f + %.1f (card pictures) = %.1f MiB: lobby %s, "
+                "table %s\n",
+        emptyMiB, atlasMiB, memoryTarget, verdict(lobbyMiB, memoryTarget),
+        verdict(tableMiB, memoryTarget));
 }
 
 } // namespace
@@ -215,23 +252,33 @@ int main(int argc, char** argv)
 
     SandboxProcess sandbox(QStringLiteral(STARTUP_SANDBOX));
     QString error;
-    if (!sandbox.start(&error)) {
+    if (!sandbox.start(&error, kFastTable)) {
         std::fprintf(stderr, "startup_bench: %s\n", qPrintable(error));
         return 1;
     }
     setup.origin = sandbox.origin();
     QTemporaryDir signedOut;
-    QTemporaryDir signedIn;
+    QTemporaryDir signedInFolder;
     setup.signedOutDir = signedOut.path();
-    setup.signedInDir = signedIn.path();
-    if (!storeSignIn(setup.signedInDir, error)) {
+    setup.signedInDir = signedInFolder.path();
+    std::vector<std::unique_ptr<QTemporaryDir>> tableDirs;
+    bool signedIn = storeSignIn(setup.signedInDir, kMobileNo, error);
+    for (int i = 0; signedIn && i < runs; ++i) {
+        tableDirs.push_back(std::make_unique<QTemporaryDir>());
+        setup.tableDirs.push_back(tableDirs.back()->path());
+        signedIn = storeSignIn(setup.tableDirs.back(),
+            kTableMobilePrefix + QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')).toStdString(),
+            error);
+    }
+    if (!signedIn) {
         std::fprintf(stderr, "startup_bench: %s\n", qPrintable(error));
         return 1;
     }
 
     for (const auto& [name, function] : { std::pair { "EmptyQuickWindow", &BM_EmptyQuickWindow },
              std::pair { "AppToLoginScene", &BM_AppToLoginScene },
-             std::pair { "AppToLobbySignedIn", &BM_AppToLobbySignedIn } }) {
+             std::pair { "AppToLobbySignedIn", &BM_AppToLobbySignedIn },
+             std::pair { "AppAtSixSeatTable", &BM_AppAtSixSeatTable } }) {
         benchmark::RegisterBenchmark(name, function)
             ->Iterations(runs)
             ->UseManualTime()

@@ -98,6 +98,24 @@ TEST_F(EngineTest, SceneLoadsAtTheNextFrameAndEndsBeforeItsElements)
     EXPECT_EQ(engine->clock().pendingDelays(), 0u);
 }
 
+// Running, the engine does not leave a scene asked for waiting for the frame timer's next tick:
+// the first frame of every screen comes that much sooner. A fixed step keeps to the beat.
+TEST_F(EngineTest, ARunningEngineLoadsASceneAskedForAtOnce)
+{
+    engine->start();
+    engine->loadScene(QStringLiteral("second"));
+    QCoreApplication::processEvents(); // the queued early frame, not a 16 ms tick
+    EXPECT_EQ(engine->sceneName(), QStringLiteral("second"));
+    EXPECT_FALSE(engine->isLoadPending());
+
+    engine->stop();
+    engine->loadScene(QStringLiteral("first"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(engine->isLoadPending()); // stopped: the next step() loads it
+    stepFrames(1);
+    EXPECT_EQ(engine->sceneName(), QStringLiteral("first"));
+}
+
 TEST_F(EngineTest, AFailingSceneIsLoggedAndLeavesAnEmptyCanvas)
 {
     load(QStringLiteral("second"));

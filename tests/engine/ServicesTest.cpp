@@ -1,5 +1,6 @@
 // Picture atlases, opening addresses, sound clips.
 #include "engine/CardPictures.h"
+#include "engine/CommonPictures.h"
 #include "engine/OpenUrl.h"
 #include "engine/PainterImageProvider.h"
 #include "engine/SoundPlayer.h"
@@ -8,6 +9,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace engine;
 
@@ -55,6 +60,49 @@ TEST_F(PicturesTest, CommonAtlasHasItsPicturesAndTakesMore)
         QColor(common.requestImage(QStringLiteral("dot"), nullptr, QSize(16, 16)).pixel(15, 15)),
         QColor(Qt::red));
 }
+
+// The felt's weave is drawn as a repeated period where a period is whole pixels; it must look
+// as every thread drawn alone does, at every scale a picture may be asked for.
+class WeaveTest : public ::testing::TestWithParam<double> { };
+
+QImage clothAt(double scale, const std::function<void(QPainter&, QSizeF)>& weave)
+{
+    const QSizeF cloth(124, 62); // not whole periods, as 1280 x 720 is not
+    QImage image(int(std::ceil(cloth.width() * scale)), int(std::ceil(cloth.height() * scale)),
+        QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0x11, 0x62, 0x42));
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
+    weave(p, cloth);
+    return image;
+}
+
+TEST_P(WeaveTest, LooksAsEveryThreadDrawnAlone)
+{
+    const QImage drawn = clothAt(GetParam(), drawClothWeave);
+    const QImage threads = clothAt(GetParam(), [](QPainter& p, QSizeF cloth) {
+        p.setPen(QPen(QColor(255, 255, 255, 10), 1));
+        for (int x = 0; x < cloth.width(); x += 6)
+            p.drawLine(QPointF(x, 0), QPointF(x, cloth.height()));
+        p.setPen(QPen(QColor(0, 0, 0, 14), 1));
+        for (int y = 0; y < cloth.height(); y += 6)
+            p.drawLine(QPointF(0, y), QPointF(cloth.width(), y));
+    });
+    int worst = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = threads.pixel(x, y);
+            worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                std::abs(qBlue(a) - qBlue(b)) });
+        }
+    }
+    EXPECT_LE(worst, 2) << "scale " << GetParam();
+}
+
+// Whole-pixel periods (1, 1.5, 2, 0.5, 3) and one that is not (1.37: drawn thread by thread).
+INSTANTIATE_TEST_SUITE_P(Scales, WeaveTest, ::testing::Values(1.0, 1.5, 2.0, 0.5, 3.0, 1.37));
 
 struct UrlCase {
     const char* name;
