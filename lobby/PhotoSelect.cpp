@@ -22,15 +22,11 @@ const QString maskPath = u"mask"_s;
 
 PhotoSelect::PhotoSelect(engine::Node node)
     : NormalPage(std::move(node))
-    , _chooser(this->node.property("chooser").value<QObject*>())
 {
     this->node.child(galleryPath).onClick([this] { onGalleryClick(); });
     this->node.child(cameraPath).onClick([this] { onCameraClick(); });
     this->node.child(cancelPath).onClick([this] { close(); });
     this->node.child(maskPath).onClick([this] { close(); });
-    if (_chooser)
-        engine::SignalRelay::bind(_chooser, "accepted()",
-            [this] { onFileChosen(_chooser->property("selectedFile").toUrl()); });
 }
 
 QStringList PhotoSelect::elementPaths()
@@ -43,10 +39,24 @@ void PhotoSelect::onGalleryClick()
 #ifdef Q_OS_ANDROID
     Constants::native().takePhoto(1, tWidth, tHeight, cWidth, cHeight, maxSize);
 #else
-    if (!_chooser)
+    QObject* chooser = fileChooser();
+    if (!chooser)
         return;
-    QMetaObject::invokeMethod(_chooser, "open");
+    QMetaObject::invokeMethod(chooser, "open");
 #endif
+}
+
+QObject* PhotoSelect::fileChooser()
+{
+    if (_chooser)
+        return _chooser;
+    QVariant made;
+    QMetaObject::invokeMethod(this->node.item(), "makeChooser", Q_RETURN_ARG(QVariant, made));
+    _chooser = made.value<QObject*>();
+    if (_chooser)
+        engine::SignalRelay::bind(_chooser, "accepted()",
+            [this] { onFileChosen(_chooser->property("selectedFile").toUrl()); });
+    return _chooser;
 }
 
 void PhotoSelect::onCameraClick()

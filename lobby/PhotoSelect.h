@@ -33,5 +33,8 @@ public:
     static std::optional<QString> avatarData(const QString& path);
 
 private:
+    // The desktop's file chooser, made on first use; none when it cannot be made.
+    QObject* fileChooser();
+
     QObject* _chooser = nullptr;
 };

@@ -189,10 +189,12 @@ TEST_F(PagesTest, APictureFromDiskBecomesTheAvatar)
     click(u"playerInfo/headBG"_s);
     click(profile + u"back_name/view_head"_s);
     ASSERT_TRUE(shown(u"page_root/pageselect"_s));
-    // On the desktop the gallery is the file chooser.
-    QObject* chooser = node(u"page_root/pageselect"_s).property("chooser").value<QObject*>();
-    ASSERT_NE(chooser, nullptr);
+    // On the desktop the gallery is a file chooser, made when it is first asked for.
+    const engine::Node select = node(u"page_root/pageselect"_s);
+    EXPECT_EQ(select.property("chooser").value<QObject*>(), nullptr);
     click(u"page_root/pageselect/content/gallery"_s);
+    QObject* chooser = select.property("chooser").value<QObject*>();
+    ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->property("visible").toBool());
     QMetaObject::invokeMethod(chooser, "close");
     EXPECT_TRUE(hall()._hallPages->select->onFileChosen(QUrl::fromLocalFile(picture)));

@@ -1,16 +1,19 @@
 import QtQuick
-import QtQuick.Dialogs
 
 // Where the new avatar comes from: the picture files ("content/gallery"), the camera
 // ("content/camery") or nothing ("content/cancel", or a tap on the backdrop "mask"). On the
-// desktop the files come from the file chooser `chooser`.
+// desktop the files come from a file chooser made on first use by makeChooser().
 Item {
     id: page
     anchors.fill: parent
     visible: false
 
-    property FileDialog chooser: FileDialog {
-        nameFilters: ["Pictures (*.png *.jpg *.jpeg *.bmp *.webp)"]
+    property QtObject chooser: null
+
+    function makeChooser() {
+        if (!chooser)
+            chooser = Qt.createComponent("PhotoChooser.qml").createObject(page)
+        return chooser
     }
 
     component Source: Rectangle {

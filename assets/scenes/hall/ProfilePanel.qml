@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 
 // The profile page: avatar, editable name and account number on the left ("back_name"), the
 // balances with their deposit and withdrawal buttons on the right ("back_content").
@@ -127,16 +126,20 @@ HallPage {
             color: "#0a2a1e"
             border.color: "#f5c542"
             border.width: 2
-            TextField {
+            // A plain text input: the lobby loads no controls module for one field.
+            TextInput {
                 objectName: "InputFieldName"
                 anchors.fill: parent
-                anchors.margins: 4
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
                 horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
                 font.pixelSize: 26
                 font.bold: true
                 color: "#ffffff"
+                selectionColor: "#806fb08f"
                 maximumLength: 24
-                background: Item {}
             }
         }
         Text {
