@@ -302,11 +302,11 @@ bool TablePlayer::turn(PlayerContext& c)
         return true;
     }
     const bool myDraw = hand.size() == 13 && c.screen.shown(kDrawGlow);
-    if (!myDraw) {
+    // The turn has passed once the deck stops glowing or another card covers the discard: the
+    // others' whole turns can fall between two looks, so the glow need never be seen off.
+    if (!myDraw || c.screen.openTop() != _discarded)
         _awaitTurnEnd = false;
-        return false;
-    }
-    if (_awaitTurnEnd)
+    if (!myDraw || _awaitTurnEnd)
         return false;
     if (_drawAt >= 0 && c.wall - _drawAt < 3)
         return false;
@@ -366,6 +366,7 @@ void TablePlayer::discard(PlayerContext& c, const std::vector<int>& hand)
                 c.say(u"discard %1 (%2 points left)"_s.arg(cardName(best.card)).arg(best.point));
                 c.finger.drag(card.at + kVisiblePart, c.screen.node(kOpen).canvasPosition());
                 _awaitTurnEnd = true;
+                _discarded = best.card;
                 _discardAt = c.wall;
                 c.moved(u"discard"_s);
                 c.waitFor(1.0);
