@@ -303,8 +303,10 @@ bool TablePlayer::turn(PlayerContext& c)
     }
     const bool myDraw = hand.size() == 13 && c.screen.shown(kDrawGlow);
     // The turn has passed once the deck stops glowing or another card covers the discard: the
-    // others' whole turns can fall between two looks, so the glow need never be seen off.
-    if (!myDraw || c.screen.openTop() != _discarded)
+    // others' whole turns can fall between two looks, so the glow need never be seen off. A
+    // player may also take the discard and throw it back, so a glow still seen once the server
+    // has had time to answer the discard is a new turn too.
+    if (!myDraw || c.screen.openTop() != _discarded || c.wall - _discardedAt >= 3)
         _awaitTurnEnd = false;
     if (!myDraw || _awaitTurnEnd)
         return false;
@@ -367,6 +369,7 @@ void TablePlayer::discard(PlayerContext& c, const std::vector<int>& hand)
                 c.finger.drag(card.at + kVisiblePart, c.screen.node(kOpen).canvasPosition());
                 _awaitTurnEnd = true;
                 _discarded = best.card;
+                _discardedAt = c.wall;
                 _discardAt = c.wall;
                 c.moved(u"discard"_s);
                 c.waitFor(1.0);

@@ -50,6 +50,7 @@ private:
     std::vector<int> _before; // the hand before the last draw
     bool _awaitTurnEnd = false; // the last discard's turn has not been seen to pass yet
     int _discarded = 0; // the card the last discard put on the open pile
+    double _discardedAt = -1; // real time of the last discard
     double _discardAt = -1; // frame time of the last discard, until the hand holds 13
     QString _layout; // the hand's places at the last look, while a deal is being shown
     double _dealSeen = -1;
