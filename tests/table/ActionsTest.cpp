@@ -218,7 +218,12 @@ TEST_F(DeclareTest, TheDeclareToastFollowsTheBotsFinish)
 
 class TimeoutTest : public ActionsTest {
 protected:
-    void adjust(SandboxSettings& s) override { s.turnTime = 1.5; }
+    // The bot takes its time, so that the turn it gets stays with it while the seats are read.
+    void adjust(SandboxSettings& s) override
+    {
+        s.turnTime = 1.5;
+        s.thinkMin = s.thinkMax = 1.0;
+    }
     int tableMode() const override { return 32; }
 };
 
@@ -230,10 +235,11 @@ TEST_F(TimeoutTest, TheServerPlaysAnIdleTurn)
     EXPECT_TRUE(node(u"menu_btm/mid/avat/view_cd"_s).isVisible()) << "the own turn ring runs";
     // The server discards the drawn card for the player when the turn runs out.
     ASSERT_TRUE(waitFor([&] { return !myTurn(); }, 15000));
+    settle(2);
+    EXPECT_FALSE(node(u"menu_btm/mid/avat/view_cd"_s).isVisible()) << "the ring ends with the turn";
     ASSERT_TRUE(waitFor([&] { return handKnown(13); }));
     settle(90);
     EXPECT_THAT(shownCodes(), ::testing::UnorderedElementsAreArray(world.avat->cards()));
-    EXPECT_FALSE(node(u"menu_btm/mid/avat/view_cd"_s).isVisible());
 }
 
 } // namespace
