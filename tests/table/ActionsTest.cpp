@@ -61,9 +61,10 @@ TEST_F(ActionsTest, AnInvalidFinishIsRefusedAndAWrongShowCostsTheDeal)
     std::erase_if(groups, [](const auto& g) { return g.empty(); });
     ASSERT_EQ(finished(world.trigger_finish("finish", groups, tried)), 0);
     ASSERT_TRUE(waitFor([&] { return myState() == 4 && handKnown(13); }));
+    // The bots play on meanwhile: the card may be covered on the pile before it is shown there.
+    EXPECT_THAT(table()->openCards(), Contains(tried));
     settle(90);
     EXPECT_THAT(shownCodes(), ::testing::Not(Contains(tried)));
-    EXPECT_EQ(shownOpenTop(), tried);
     EXPECT_TRUE(node(u"view_table/block_card"_s).isVisible());
     EXPECT_EQ(node(u"view_table/block_card/text_label"_s).text(), text(u"text_dropped"_s));
 }
