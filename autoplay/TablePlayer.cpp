@@ -148,6 +148,10 @@ bool TablePlayer::onResultPage(PlayerContext& c)
 {
     if (!c.screen.shown(u"panelRoot/page_result"_s))
         return false;
+    if (_inDeal) {
+        _endedHand = codes(c.screen.hand());
+        std::sort(_endedHand.begin(), _endedHand.end());
+    }
     _inDeal = false;
     const QString status = c.screen.node(u"panelRoot/page_result/cd"_s).text();
     if (!c.screen.shown(u"panelRoot/page_result/cd"_s) || status == text(u"text_wait_declare"_s))
@@ -262,7 +266,10 @@ bool TablePlayer::turn(PlayerContext& c)
             layout += u"%1:%2 "_s.arg(card.name).arg(card.at.x());
         const bool still = layout == _layout;
         _layout = layout;
-        if (!still || !c.screen.shown(u"btn_open"_s)
+        // The last deal's cards stay on the table until the next deal replaces them.
+        std::vector<int> sorted = hand;
+        std::sort(sorted.begin(), sorted.end());
+        if (!still || sorted == _endedHand || !c.screen.shown(u"btn_open"_s)
             || (c.screen.joker() == 0 && c.wall - _dealSeen < 3)) {
             if (_dealSeen < 0)
                 _dealSeen = c.wall;

@@ -53,5 +53,6 @@ private:
     double _discardedAt = -1; // real time of the last discard
     double _discardAt = -1; // frame time of the last discard, until the hand holds 13
     QString _layout; // the hand's places at the last look, while a deal is being shown
+    std::vector<int> _endedHand; // the last deal's cards at its result, sorted
     double _dealSeen = -1;
 };
