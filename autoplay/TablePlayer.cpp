@@ -132,9 +132,12 @@ bool TablePlayer::onTotalPage(PlayerContext& c)
         _totalShown = false;
         return false;
     }
-    if (_totalShown)
+    // A series' total may open once more after "play again" (a late opening of the page): it
+    // is the same series until a deal of the next one has been seen.
+    if (_totalShown || _deals == _dealsAtTotal)
         return true;
     _totalShown = true;
+    _dealsAtTotal = _deals;
     QStringList rows;
     for (const ScreenReader::Row& row : c.screen.totalRows())
         rows.append(row.name + u": "_s + row.texts.join(u", "_s));

@@ -32,6 +32,7 @@ private:
     Arranger _arranger;
     int _games = 0;
     int _deals = 0;
+    int _dealsAtTotal = -1; // the deals seen when the last total page was counted
     bool _inDeal = false;
     bool _drew = false; // drawn at least once this deal
     bool _reported = false; // this deal's result has been printed
