@@ -132,9 +132,11 @@ bool TablePlayer::onTotalPage(PlayerContext& c)
         _totalShown = false;
         return false;
     }
-    // A series' total may open once more after "play again" (a late opening of the page): it
-    // is the same series until a deal of the next one has been seen.
-    if (_totalShown || _deals == _dealsAtTotal)
+    // After "play again" the finished series' pages stay open until the next table deals: they
+    // are neither counted nor answered again.
+    if (_deals == _dealsAtTotal)
+        return false;
+    if (_totalShown)
         return true;
     _totalShown = true;
     _dealsAtTotal = _deals;
@@ -149,7 +151,7 @@ bool TablePlayer::onTotalPage(PlayerContext& c)
 
 bool TablePlayer::onResultPage(PlayerContext& c)
 {
-    if (!c.screen.shown(u"panelRoot/page_result"_s))
+    if (!c.screen.shown(u"panelRoot/page_result"_s) || _deals == _dealsAtTotal)
         return false;
     if (_inDeal) {
         _endedHand = codes(c.screen.hand());
