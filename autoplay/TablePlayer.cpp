@@ -132,9 +132,14 @@ bool TablePlayer::onTotalPage(PlayerContext& c)
         _totalShown = false;
         return false;
     }
+    // After "play again" the finished series' pages stay open until the next table deals: they
+    // are neither counted nor answered again.
+    if (_deals == _dealsAtTotal)
+        return false;
     if (_totalShown)
         return true;
     _totalShown = true;
+    _dealsAtTotal = _deals;
     QStringList rows;
     for (const ScreenReader::Row& row : c.screen.totalRows())
         rows.append(row.name + u": "_s + row.texts.join(u", "_s));
@@ -146,8 +151,12 @@ bool TablePlayer::onTotalPage(PlayerContext& c)
 
 bool TablePlayer::onResultPage(PlayerContext& c)
 {
-    if (!c.screen.shown(u"panelRoot/page_result"_s))
+    if (!c.screen.shown(u"panelRoot/page_result"_s) || _deals == _dealsAtTotal)
         return false;
+    if (_inDeal) {
+        _endedHand = codes(c.screen.hand());
+        std::sort(_endedHand.begin(), _endedHand.end());
+    }
     _inDeal = false;
     const QString status = c.screen.node(u"panelRoot/page_result/cd"_s).text();
     if (!c.screen.shown(u"panelRoot/page_result/cd"_s) || status == text(u"text_wait_declare"_s))
@@ -262,7 +271,10 @@ bool TablePlayer::turn(PlayerContext& c)
             layout += u"%1:%2 "_s.arg(card.name).arg(card.at.x());
         const bool still = layout == _layout;
         _layout = layout;
-        if (!still || !c.screen.shown(u"btn_open"_s)
+        // The last deal's cards stay on the table until the next deal replaces them.
+        std::vector<int> sorted = hand;
+        std::sort(sorted.begin(), sorted.end());
+        if (!still || sorted == _endedHand || !c.screen.shown(u"btn_open"_s)
             || (c.screen.joker() == 0 && c.wall - _dealSeen < 3)) {
             if (_dealSeen < 0)
                 _dealSeen = c.wall;
@@ -302,11 +314,13 @@ bool TablePlayer::turn(PlayerContext& c)
         return true;
     }
     const bool myDraw = hand.size() == 13 && c.screen.shown(kDrawGlow);
-    if (!myDraw) {
+    // The turn has passed once the deck stops glowing or another card covers the discard: the
+    // others' whole turns can fall between two looks, so the glow need never be seen off. A
+    // player may also take the discard and throw it back, so a glow still seen once the server
+    // has had time to answer the discard is a new turn too.
+    if (!myDraw || c.screen.openTop() != _discarded || c.wall - _discardedAt >= 3)
         _awaitTurnEnd = false;
-        return false;
-    }
-    if (_awaitTurnEnd)
+    if (!myDraw || _awaitTurnEnd)
         return false;
     if (_drawAt >= 0 && c.wall - _drawAt < 3)
         return false;
@@ -366,6 +380,8 @@ void TablePlayer::discard(PlayerContext& c, const std::vector<int>& hand)
                 c.say(u"discard %1 (%2 points left)"_s.arg(cardName(best.card)).arg(best.point));
                 c.finger.drag(card.at + kVisiblePart, c.screen.node(kOpen).canvasPosition());
                 _awaitTurnEnd = true;
+                _discarded = best.card;
+                _discardedAt = c.wall;
                 _discardAt = c.wall;
                 c.moved(u"discard"_s);
                 c.waitFor(1.0);

@@ -32,6 +32,7 @@ private:
     Arranger _arranger;
     int _games = 0;
     int _deals = 0;
+    int _dealsAtTotal = -1; // the deals seen when the last total page was counted
     bool _inDeal = false;
     bool _drew = false; // drawn at least once this deal
     bool _reported = false; // this deal's result has been printed
@@ -48,8 +49,11 @@ private:
     bool _drewOpen = false;
     int _taken = 0; // the card the last draw brought
     std::vector<int> _before; // the hand before the last draw
-    bool _awaitTurnEnd = false;
+    bool _awaitTurnEnd = false; // the last discard's turn has not been seen to pass yet
+    int _discarded = 0; // the card the last discard put on the open pile
+    double _discardedAt = -1; // real time of the last discard
     double _discardAt = -1; // frame time of the last discard, until the hand holds 13
     QString _layout; // the hand's places at the last look, while a deal is being shown
+    std::vector<int> _endedHand; // the last deal's cards at its result, sorted
     double _dealSeen = -1;
 };

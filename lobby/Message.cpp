@@ -87,8 +87,12 @@ engine::Task<> Message::look(MessageModel message)
 {
     const bool reward = message.messageType == 1;
     CommonResult<nlohmann::json> reply;
-    {
+    if (reward) {
         ButtonLock busy(_collect);
+        reply = co_await UserApi::lookMessage(message.id, message.messageType);
+    } else {
+        // A notice is read without the collect button: locking it would leave the next reward
+        // opened before this reply arrives with a button that does nothing.
         reply = co_await UserApi::lookMessage(message.id, message.messageType);
     }
     if (!reply.succ) {

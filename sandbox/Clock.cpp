@@ -4,7 +4,12 @@
 
 std::int64_t Clock::now() const
 {
-    return QDateTime::currentSecsSinceEpoch() + _offset;
+    return _frozenAt.value_or(QDateTime::currentSecsSinceEpoch()) + _offset;
+}
+
+void Clock::freeze()
+{
+    _frozenAt = QDateTime::currentSecsSinceEpoch();
 }
 
 std::int64_t Clock::indiaDay(std::int64_t unixSeconds)

@@ -99,7 +99,7 @@ void DeckView::resetDeck()
     closeDeck.setPosition(kCentre);
 }
 
-engine::Task<> DeckView::showDeckAnim(std::vector<int> openCards, int joker)
+engine::Task<> DeckView::showDeckAnim(std::function<std::vector<int>()> openCards, int joker)
 {
     engine::Sequence open;
     open.append(engine::Motion::move(openDeck->node, kOpenAt, 0.4))
@@ -107,7 +107,7 @@ engine::Task<> DeckView::showDeckAnim(std::vector<int> openCards, int joker)
     open.play();
     co_await engine::delay(0.6);
 
-    showOpenTop(openCards, joker);
+    showOpenTop(openCards(), joker);
     co_await engine::delay(0.3);
 
     openBack.show();

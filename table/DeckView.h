@@ -5,6 +5,7 @@
 #include "table/PokerView.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
     void restoreDeck(const std::vector<int>& openCards, int joker);
     // Between deals: the three cards stacked face down in the centre, mirrored.
     void resetDeck();
-    // From the reset layout to the deal layout, animated.
-    engine::Task<> showDeckAnim(std::vector<int> openCards, int joker);
+    // From the reset layout to the deal layout, animated. The open pile is read when its top is
+    // turned up, so that the moves made while the deal is shown are on it.
+    engine::Task<> showDeckAnim(std::function<std::vector<int>()> openCards, int joker);
     // The open pile's view shows the top of `openCards`, a back when there is none.
     void showOpenTop(const std::vector<int>& openCards, int joker);
 

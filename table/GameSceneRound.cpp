@@ -41,7 +41,8 @@ engine::Task<> GameScene::onBattleStart(std::optional<std::vector<TossItem>> tos
     co_await engine::delay(0.01);
     flows.spawn(u"deal hand"_s, _tableView->showDeingAnim(cards));
     co_await engine::delay(0.5);
-    flows.spawn(u"open decks"_s, _deckView->showDeckAnim(openCards, joker));
+    flows.spawn(u"open decks"_s,
+        _deckView->showDeckAnim([view = _tableView.get()] { return view->openCards(); }, joker));
     co_await engine::delay(3);
     openBtn.show();
     if (room)

@@ -5,6 +5,7 @@
 #include "net/hub/Negotiator.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace hub {
 
@@ -107,11 +108,16 @@ QCoro::Task<void> HubConnection::connectOnce(quint64 attempt)
     QString token = accessToken();
     std::optional<QString> redirectToken;
     NegotiateResponse reply;
+    // A reconnect gives a silent negotiate no longer than it gave the silent socket: the server
+    // has just been found dead by that measure.
+    const auto negotiateTimeout = reconnecting
+        ? std::min(_options.negotiateTimeout, _options.serverTimeout)
+        : _options.negotiateTimeout;
     for (int redirects = 0;; ++redirects) {
         if (!reconnecting)
             setState(HubConnectionState::Negotiating);
         current();
-        _negotiateStep = _negotiator->negotiate(url, token, _options.negotiateTimeout);
+        _negotiateStep = _negotiator->negotiate(url, token, negotiateTimeout);
         const auto step = _negotiateStep;
         reply = co_await step;
         current();
@@ -165,6 +171,7 @@ QCoro::Task<void> HubConnection::reconnect(QString error, quint64 attempt)
         }
         if (!self || attempt != _attempt)
             co_return;
+        _negotiator->dropIdleConnections();
         try {
             co_await connectOnce(attempt);
             co_return; // the handshake callback has reported the reconnect

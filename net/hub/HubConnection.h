@@ -30,7 +30,8 @@ class Negotiator;
 //
 // Start: negotiate (following redirects), open the socket, handshake. Once connected, a lost
 // socket, a server time-out or a server Close that allows it starts the reconnect policy:
-// pending invocations fail, reconnecting(error) is emitted, and each attempt negotiates anew.
+// pending invocations fail, reconnecting(error) is emitted, and each attempt negotiates anew
+// on a new HTTP connection, waiting for the reply no longer than the server time-out.
 class HubConnection : public QObject {
     Q_OBJECT
 public:

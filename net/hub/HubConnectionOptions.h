@@ -23,6 +23,8 @@ struct HubConnectionOptions {
     std::chrono::milliseconds keepAliveInterval { 15000 };
     // The connection counts as lost when nothing was received for this long.
     std::chrono::milliseconds serverTimeout { 30000 };
+    // Bounds the negotiate request of a start; a reconnect attempt's is also bounded by
+    // serverTimeout.
     std::chrono::milliseconds negotiateTimeout { 100000 };
     // How long stop() waits for the server to answer the socket's close before dropping it.
     std::chrono::milliseconds closeTimeout { 5000 };

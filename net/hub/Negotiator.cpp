@@ -104,4 +104,10 @@ void Negotiator::abort()
     }
 }
 
+void Negotiator::dropIdleConnections()
+{
+    abort();
+    _client->clearConnectionCache();
+}
+
 } // namespace hub

@@ -29,6 +29,9 @@ public:
         const QUrl& hubUrl, const QString& accessToken, std::chrono::milliseconds timeout);
     // Abandons the request in flight; its completion is left to the caller.
     void abort();
+    // Closes the idle connections kept for reuse, so that the next request opens a new one: a
+    // connection kept from before a loss may sit on the same dead route as the lost socket.
+    void dropIdleConnections();
 
     // A negotiate reply is a few hundred bytes; this is far above any real one.
     static constexpr qint64 kMaxReplyBytes = 1024 * 1024;

@@ -246,6 +246,28 @@ TEST_F(HubLifetime, ASilentServerTimesOutAndTheConnectionReconnects)
     ASSERT_TRUE(reconnected.size() == 1 || reconnected.wait(3000));
 }
 
+TEST_F(HubLifetime, AReconnectDoesNotWaitOutANegotiateThatIsNeverAnswered)
+{
+    // The first reconnect attempt's negotiate is held for good; the others are answered.
+    server.setResponder([](const HttpRequestRecord&, int index) -> std::optional<HttpAnswer> {
+        if (index == 1)
+            return std::nullopt;
+        return ScriptedHubServer::negotiateV1(index + 1);
+    });
+    auto settings = reconnecting();
+    settings.serverTimeout = std::chrono::milliseconds(300);
+    ASSERT_EQ(settings.negotiateTimeout, std::chrono::milliseconds(100000));
+    auto hub = connection(settings);
+    startConnected(*hub);
+    QSignalSpy reconnected(hub.get(), &hub::HubConnection::reconnected);
+
+    // The silent server is found dead, and so is the attempt whose negotiate it never answers.
+    ASSERT_TRUE(reconnected.wait(5000));
+    EXPECT_EQ(reconnected[0][0].toString(), u"conn-id-3");
+    EXPECT_TRUE(logHas("reconnect attempt 1 failed"));
+    EXPECT_EQ(server.negotiates().size(), 3);
+}
+
 TEST_F(HubLifetime, DestroyingTheConnectionFailsTheCallsStillWaiting)
 {
     auto hub = connection(options());

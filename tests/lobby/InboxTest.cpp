@@ -84,6 +84,25 @@ TEST_F(InboxTest, ANoticeIsReadOnOpeningAndARewardIsCollected)
     EXPECT_FALSE(shown(u"Bottons/logout/message_btn/red"_s));
 }
 
+TEST_F(InboxTest, ARewardOpenedWhileANoticeIsStillBeingReadCanBeCollected)
+{
+    addMessage("m-reward", "Festival bonus", 1, 2500);
+    addMessage("m-notice", "Table rules", 0, 0);
+    enterLobby();
+    ASSERT_EQ(rows().size(), 2u);
+    // Frames only, no events: the notice's read request stays unanswered meanwhile.
+    engine::testing::click(rows()[1].child(u"Button"_s));
+    engine::testing::stepFrames(2);
+    engine::testing::click(page + u"/content/close"_s);
+    engine::testing::click(rows()[0].child(u"Button"_s));
+    engine::testing::stepFrames(2);
+    ASSERT_TRUE(shown(page + u"/content/Button"_s));
+    ASSERT_TRUE(node(page + u"/content/Button"_s).isInteractable());
+    click(page + u"/content/Button"_s);
+    EXPECT_EQ(nextMessage(), u"You received a bonus of ₹25.00"_s);
+    EXPECT_TRUE(waitFor([this] { return readOnServer("m-notice") && readOnServer("m-reward"); }));
+}
+
 TEST_F(InboxTest, WaitingMessagesOpenTheInboxAgainAfterEveryProfileUpdate)
 {
     addMessage("m-wait", "Weekend reward", 1, 1000);

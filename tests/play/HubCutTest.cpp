@@ -36,9 +36,8 @@ TEST_P(HubCutTest, TheWorldIsBackAtTheSameTableWithTheSameHand)
     Config::battleNode = "http://127.0.0.1:" + std::to_string(proxy.port());
     WorldOptions options;
     options.hub.serverTimeout = std::chrono::milliseconds(1000);
-    // A stalled route also holds the pooled HTTP connection of the negotiation: the first
-    // reconnect attempt waits on it until this limit, the next one opens a new connection.
-    options.hub.negotiateTimeout = std::chrono::milliseconds(1000);
+    std::vector<std::string> hubLog;
+    options.hub.logSink = [&hubLog](const std::string& line) { hubLog.push_back(line); };
     auto player = std::make_unique<PlayClient>(
         sandbox.get(), signedUp->token(), signedUp->uid(), PlayClient::Plays, options);
     seat(*player, 1, 96);
@@ -64,6 +63,10 @@ TEST_P(HubCutTest, TheWorldIsBackAtTheSameTableWithTheSameHand)
             && world.room && world.avat;
     }));
     EXPECT_EQ(player->signIns, 1);
+    // The first attempt gets through: its negotiation does not reuse an HTTP connection kept
+    // from before, which a stalled route holds too.
+    EXPECT_THAT(hubLog, ::testing::Not(::testing::Contains(::testing::HasSubstr("attempt 1"))))
+        << ::testing::PrintToString(hubLog);
     EXPECT_EQ(world.avat->id(), avatarId);
     EXPECT_EQ(world.room->state(), 2);
     EXPECT_EQ(sorted(world.avat->cards()), hand);

@@ -9,6 +9,8 @@ protected:
     void SetUp() override
     {
         SandboxTestBase::SetUp();
+        // The review ends on a whole second: the real one must not tick over meanwhile.
+        _sandbox->clock().freeze();
         _token = signUp(kMobile);
     }
     Json record() { return get("user/doc/kyc/get", _token)["data"]; }

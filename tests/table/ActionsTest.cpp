@@ -61,9 +61,10 @@ TEST_F(ActionsTest, AnInvalidFinishIsRefusedAndAWrongShowCostsTheDeal)
     std::erase_if(groups, [](const auto& g) { return g.empty(); });
     ASSERT_EQ(finished(world.trigger_finish("finish", groups, tried)), 0);
     ASSERT_TRUE(waitFor([&] { return myState() == 4 && handKnown(13); }));
+    // The bots play on meanwhile: the card may be covered on the pile before it is shown there.
+    EXPECT_THAT(table()->openCards(), Contains(tried));
     settle(90);
     EXPECT_THAT(shownCodes(), ::testing::Not(Contains(tried)));
-    EXPECT_EQ(shownOpenTop(), tried);
     EXPECT_TRUE(node(u"view_table/block_card"_s).isVisible());
     EXPECT_EQ(node(u"view_table/block_card/text_label"_s).text(), text(u"text_dropped"_s));
 }
@@ -218,7 +219,12 @@ TEST_F(DeclareTest, TheDeclareToastFollowsTheBotsFinish)
 
 class TimeoutTest : public ActionsTest {
 protected:
-    void adjust(SandboxSettings& s) override { s.turnTime = 1.5; }
+    // The bot takes its time, so that the turn it gets stays with it while the seats are read.
+    void adjust(SandboxSettings& s) override
+    {
+        s.turnTime = 1.5;
+        s.thinkMin = s.thinkMax = 1.0;
+    }
     int tableMode() const override { return 32; }
 };
 
@@ -230,10 +236,11 @@ TEST_F(TimeoutTest, TheServerPlaysAnIdleTurn)
     EXPECT_TRUE(node(u"menu_btm/mid/avat/view_cd"_s).isVisible()) << "the own turn ring runs";
     // The server discards the drawn card for the player when the turn runs out.
     ASSERT_TRUE(waitFor([&] { return !myTurn(); }, 15000));
+    settle(2);
+    EXPECT_FALSE(node(u"menu_btm/mid/avat/view_cd"_s).isVisible()) << "the ring ends with the turn";
     ASSERT_TRUE(waitFor([&] { return handKnown(13); }));
     settle(90);
     EXPECT_THAT(shownCodes(), ::testing::UnorderedElementsAreArray(world.avat->cards()));
-    EXPECT_FALSE(node(u"menu_btm/mid/avat/view_cd"_s).isVisible());
 }
 
 } // namespace

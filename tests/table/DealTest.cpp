@@ -165,8 +165,13 @@ TEST_F(DealTest, PlaysAWholeDealThroughTheScreenToAValidFinish)
         }
         const auto* card = find(choice.card);
         ASSERT_NE(card, nullptr);
+        // The bot's whole turn may pass between two frames: a new turn of the player's counts too.
+        const int turns = world.avat->turn();
         dragCard(*card, canvasOf(kOpen));
-        ASSERT_TRUE(waitFor([&] { return !myTurn() && handKnown(13); })) << "turn " << turn;
+        ASSERT_TRUE(waitFor([&] {
+            return handKnown(13) && (!myTurn() || world.avat->turn() > turns);
+        })) << "turn "
+            << turn;
         EXPECT_TRUE(waitFor([&] { return shownOpenTop() == choice.card || myTurn(); }));
     }
     ASSERT_FALSE(shownAtFinish.empty()) << "no valid hand in 60 turns";
