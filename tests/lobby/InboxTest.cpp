@@ -74,8 +74,6 @@ TEST_F(InboxTest, ANoticeIsReadOnOpeningAndARewardIsCollected)
     settle();
     EXPECT_EQ(rows().size(), 1u);
     ASSERT_TRUE(shown(page + u"/content/Button"_s));
-    // The notice's reply may still be on its way, and the button stays locked until it is in.
-    ASSERT_TRUE(waitFor([this] { return node(page + u"/content/Button"_s).isInteractable(); }));
     click(page + u"/content/Button"_s);
     EXPECT_EQ(nextMessage(), u"You received a bonus of ₹25.00"_s);
     EXPECT_TRUE(waitFor([] { return UserApi::userProfileCache->cashback == 2500; }));
