@@ -674,6 +674,7 @@ Item {
                     Text { anchors.centerIn: parent; text: "D"; font.pixelSize: 16; font.bold: true; color: "#5a3000" }
                 }
                 Text {
+                    id: meName
                     objectName: "text_name"
                     x: 88
                     y: 4
@@ -683,10 +684,12 @@ Item {
                     font.bold: true
                     color: "#ffffff"
                 }
+                // Under the name at Points tables; in the name's place where the balance line
+                // (Pool, Deals) takes the second line.
                 Item {
                     objectName: "view_pts"
                     x: 88
-                    y: 30
+                    y: meName.visible ? 30 : 4
                     width: 140
                     height: 24
                     visible: false
