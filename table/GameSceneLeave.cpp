@@ -8,6 +8,7 @@
 #include "registry/Constants.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
+#include "table/ResultPage.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
 #include "world/PointRoom.h"
@@ -175,5 +176,9 @@ engine::Task<> GameScene::openTotalLater()
 void GameScene::onPlayAgainBtnClick()
 {
     _seatView->cleanupSeats();
+    // The finished series' last hand and result page go with its seats: nothing of the old
+    // table stays on screen while the new one is found.
+    _tableView->resetTable();
+    _pages->resultPage->close();
     flows.spawn(u"find room"_s, sendFindRoom(_lastType, _lastMode));
 }

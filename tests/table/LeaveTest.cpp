@@ -131,6 +131,15 @@ TEST_F(TableChoiceTest, SwitchingTablesAfterADropSeatsThePlayerAtAnotherTable)
     EXPECT_TRUE(waitForHand()) << "the new table deals";
 }
 
+TEST_F(TableChoiceTest, PlayingAgainClearsTheOldTableAtOnce)
+{
+    ASSERT_FALSE(hand().empty());
+    Constants::EventBus().Post(u"play_again_btn"_s);
+    frames(2);
+    EXPECT_TRUE(hand().empty()) << "the finished table's hand is gone";
+    EXPECT_FALSE(node(u"panelRoot/page_result"_s).isVisible());
+}
+
 TEST_F(TableChoiceTest, ALeaveThatCannotBeSentIsForgottenAndSaid)
 {
     RumWorld& world = Constants::world();
