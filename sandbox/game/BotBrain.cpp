@@ -69,32 +69,36 @@ bool BotBrain::takesOpen(const CardList& hand, int top, int joker, Sorting sorti
     return false;
 }
 
-BotBrain::Discard BotBrain::chooseDiscard(const CardList& hand, int joker, Sorting sorting)
+BotBrain::Discard BotBrain::chooseDiscard(
+    const CardList& hand, int joker, Sorting sorting, int kept)
 {
     if (sorting == Sorting::Smart)
-        return chooseSmartDiscard(hand, joker);
+        return chooseDiscardByTrying(hand, joker, sorting, kept);
     const rules::BestDiscard best = rules::bestDiscard(hand, joker);
+    if (kept != 0 && best.card == kept)
+        return chooseDiscardByTrying(hand, joker, sorting, kept);
     CardList rest = hand;
     HandCheck::removeCard(rest, best.card);
     return { best.card, arrange(rest, joker, sorting) };
 }
 
-BotBrain::Discard BotBrain::chooseSmartDiscard(const CardList& hand, int joker)
+BotBrain::Discard BotBrain::chooseDiscardByTrying(
+    const CardList& hand, int joker, Sorting sorting, int kept)
 {
     Discard best;
     bool found = false;
     std::set<int> tried;
     for (const int card : hand) {
-        if (!tried.insert(card).second)
+        if (card == kept || !tried.insert(card).second)
             continue;
         CardList rest = hand;
         HandCheck::removeCard(rest, card);
-        Arrangement kept = arrange(rest, joker, Sorting::Smart);
-        const bool better = !found || kept.points < best.rest.points
-            || (kept.points == best.rest.points
+        Arrangement left = arrange(rest, joker, sorting);
+        const bool better = !found || left.points < best.rest.points
+            || (left.points == best.rest.points
                 && faceValue(card, joker) > faceValue(best.card, joker));
         if (better) {
-            best = { card, std::move(kept) };
+            best = { card, std::move(left) };
             found = true;
         }
     }

@@ -37,15 +37,17 @@ public:
     bool takesOpen(const CardList& hand, int top, int joker, Sorting sorting);
     // The card whose discard leaves the fewest points (the highest card on a tie; never a
     // wild card while another does as well). The best arrangement also breaks a tie at the cap
-    // of 80 by the points before the cap.
-    Discard chooseDiscard(const CardList& hand, int joker, Sorting sorting);
+    // of 80 by the points before the cap. A `kept` card (the one just taken from the open
+    // pile) is never the discard: taking a card only to throw it back is no move at all.
+    Discard chooseDiscard(const CardList& hand, int joker, Sorting sorting, int kept = 0);
     // A hand not worth playing, dropped while the drop is cheap: no pure sequence, no wild
     // card and hardly a pair that could become one.
     bool dropsHand(const CardList& hand, int joker, int turn, Sorting sorting);
 
 private:
     int faceValue(int card, int joker) const;
-    Discard chooseSmartDiscard(const CardList& hand, int joker);
+    // The discard leaving the fewest points under `sorting`, trying every card but `kept`.
+    Discard chooseDiscardByTrying(const CardList& hand, int joker, Sorting sorting, int kept);
 
     TableRandom& _random;
     int _skill;

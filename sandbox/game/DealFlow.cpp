@@ -73,6 +73,7 @@ TableReply DealFlow::grab(TableSeat& seat, int from, bool byPlayer)
     }
     seat.cards.push_back(card);
     seat.lastDrawn = card;
+    seat.lastDrawnOpen = from == OPEN_PILE;
     if (byPlayer)
         seat.timeouts = 0;
     _messenger.roomTrigger("grab", json::array({ seat.id, from }));

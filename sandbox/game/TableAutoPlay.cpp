@@ -106,7 +106,8 @@ void TableAutoPlay::playBot(TableSeat& seat)
     const int joker = _table.deck.joker();
     const BotBrain::Sorting sorting = _brain.sortingForMove();
     if (seat.hasDrawn()) {
-        const BotBrain::Discard choice = _brain.chooseDiscard(seat.cards, joker, sorting);
+        const int kept = seat.lastDrawnOpen ? seat.lastDrawn : 0;
+        const BotBrain::Discard choice = _brain.chooseDiscard(seat.cards, joker, sorting, kept);
         if (choice.rest.points == 0)
             _deal.finish(seat, choice.rest.groups, choice.card);
         else

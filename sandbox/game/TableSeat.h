@@ -47,6 +47,7 @@ struct TableSeat {
     bool inSeries = false; // Pool and Deals: plays the running series
     int timeouts = 0; // turns in a row the table played for him
     int lastDrawn = 0; // the card drawn in this turn, 0 before the draw
+    bool lastDrawnOpen = false; // that card came from the open pile
     int dealPoints = 0; // points of the running deal, once known
     std::int64_t stake = 0; // money held by the table for him (paise)
     double holdUntil = -1; // offline between games: the seat is his until then

@@ -3,6 +3,7 @@
 #include "ReferenceRules.h"
 #include "sandbox/game/TableRandom.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +52,19 @@ TEST_P(TableEngineBot, NeverThrowsAWildCardWhileANaturalOneDoesAsWell)
     hand[12] = c(3, 13);
     const auto choice = brain.chooseDiscard(hand, NO_WILD_RANK, sorting);
     EXPECT_NE(choice.card, 0x4F);
+}
+
+TEST_P(TableEngineBot, NeverThrowsBackTheCardItTookFromTheOpenPile)
+{
+    // The lone king is the discard of choice, unless it was just taken from the open pile.
+    const auto choice = brain.chooseDiscard(kReady, NO_WILD_RANK, sorting, c(3, 13));
+    EXPECT_NE(choice.card, c(3, 13));
+    bool kingKept = false;
+    for (const auto& group : choice.rest.groups)
+        kingKept = kingKept || std::count(group.begin(), group.end(), c(3, 13)) == 1;
+    EXPECT_TRUE(kingKept);
+    EXPECT_EQ(ReferenceRules::handPoints(choice.rest.groups, NO_WILD_RANK), choice.rest.points);
+    EXPECT_GT(choice.rest.points, 0) << "the king stays, so the hand is not finished";
 }
 
 TEST_P(TableEngineBot, TakesTheOpenCardOnlyWhenItHelps)
