@@ -2,27 +2,16 @@
 #include "core/ResLoder.h"
 #include "registry/Constants.h"
 #include "tests/net/TaskRunner.h"
+#include "tests/wallet/KycPaths.h"
 #include "tests/wallet/WalletFixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kyc = u"panel_root/panel_kyc/"_s;
-const QString profile = kyc + u"view_profile/"_s;
-const QString document = kyc + u"view_document/"_s;
-const QString address = kyc + u"view_address/"_s;
-const QString listWheel = u"select_ui/page_list_pick/list_view"_s;
-const QString yearWheel = u"select_ui/page_date_pick/list_total/list_view_year"_s;
+using namespace kyc_paths;
 
-class KycTest : public WalletFixture {
-protected:
-    void tab(const QString& name)
-    {
-        click(kyc + u"toggles/"_s + name);
-        settle();
-    }
-};
+using KycTest = WalletFixture;
 
 } // namespace
 
@@ -70,7 +59,7 @@ TEST_F(KycTest, MobileNumberIsVerifiedWithAPinAndTheEmailIsBound)
 TEST_F(KycTest, PanFormGoesToReviewAndThenVerified)
 {
     openWallet("kycdoc");
-    tab(u"kyc"_s);
+    kycTab(u"kyc"_s);
     ASSERT_TRUE(visible(kyc + u"view_document"_s));
     type(document + u"input_pan"_s, u"ABCD12345F"_s);
     EXPECT_EQ(shown(document + u"input_pan/error"_s), text(u"text_enter_10"_s));
@@ -109,7 +98,7 @@ TEST_F(KycTest, PanFormGoesToReviewAndThenVerified)
 
     passReview();
     openWallet("kycdoc");
-    tab(u"kyc"_s);
+    kycTab(u"kyc"_s);
     EXPECT_EQ(
         shown(kyc + u"view_verify_result/text_status"_s), text(u"text_Verified_Successfully"_s));
     EXPECT_TRUE(node(kyc + u"view_verify_result/status"_s).children()[2].isVisible());
@@ -120,7 +109,7 @@ TEST_F(KycTest, PanFormGoesToReviewAndThenVerified)
 TEST_F(KycTest, AddressProofIsPickedFromTheListsAndSent)
 {
     openWallet("kycdoc");
-    tab(u"address"_s);
+    kycTab(u"address"_s);
     ASSERT_TRUE(visible(kyc + u"view_address"_s));
     click(address + u"submit"_s);
     EXPECT_EQ(shown(address + u"input_detail/error"_s), text(u"text_enter_details"_s));

@@ -17,6 +17,7 @@
 #include "sandbox/Tokens.h"
 #include "tests/net/RecordingServer.h"
 #include "tests/net/TaskRunner.h"
+#include "tests/wallet/KycPaths.h"
 #include "tests/support/WaitUntil.h"
 #include "wallet/WalletScene.h"
 
@@ -106,6 +107,12 @@ void WalletFixture::click(const QString& path)
 {
     et::click(path);
     et::stepFrames(1, frameDt);
+}
+
+void WalletFixture::kycTab(const QString& name)
+{
+    click(kyc_paths::kyc + QStringLiteral("toggles/") + name);
+    settle();
 }
 
 void WalletFixture::dragWheel(const QString& path, double entries)

@@ -36,6 +36,8 @@ protected:
 
     // Taps the element and steps a frame.
     void click(const QString& path);
+    // Taps the KYC page's tab `name` (its toggle "toggles/<name>") and lets it settle.
+    void kycTab(const QString& name);
     // Drags the element upwards by `entries` picker entries (negative: downwards).
     void dragWheel(const QString& path, double entries);
     QString shown(const QString& path) const { return node(path).text(); }

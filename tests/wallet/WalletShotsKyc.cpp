@@ -1,6 +1,7 @@
 // The KYC page: a new player's way through the mobile number, the e-mail address, the PAN form
 // with its date picker and the address form with its list picker, each with its errors; then
 // each document verified, mismatched and rejected.
+#include "tests/wallet/KycPaths.h"
 #include "tests/wallet/WalletShots.h"
 
 #include <QDate>
@@ -9,21 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kyc = u"panel_root/panel_kyc/"_s;
-const QString profile = kyc + u"view_profile/"_s;
-const QString document = kyc + u"view_document/"_s;
-const QString address = kyc + u"view_address/"_s;
-const QString listWheel = u"select_ui/page_list_pick/list_view"_s;
-const QString yearWheel = u"select_ui/page_date_pick/list_total/list_view_year"_s;
+using namespace kyc_paths;
 
-class KycShots : public WalletShots {
-protected:
-    void tab(const QString& name)
-    {
-        click(kyc + u"toggles/"_s + name);
-        settle();
-    }
-};
+using KycShots = WalletShots;
 
 } // namespace
 
@@ -53,7 +42,7 @@ TEST_F(KycShots, NewPlayerVerifiesEverything)
     save(u"kyc-profile"_s);
     ASSERT_TRUE(waitFor([this] { return toasts().isEmpty(); }));
 
-    tab(u"kyc"_s);
+    kycTab(u"kyc"_s);
     click(document + u"submit"_s);
     saveMessage(u"kyc-pan-errors"_s);
     save(u"kyc-pan-missing"_s);
@@ -69,7 +58,7 @@ TEST_F(KycShots, NewPlayerVerifiesEverything)
     ASSERT_TRUE(waitFor([this] { return visible(kyc + u"view_verify_result"_s); }));
     save(u"kyc-pan-review"_s);
 
-    tab(u"address"_s);
+    kycTab(u"address"_s);
     click(address + u"submit"_s);
     save(u"kyc-address-errors"_s);
     click(address + u"input_proof"_s);
@@ -100,9 +89,9 @@ TEST_F(KycShots, DocumentStates)
         { State { "verified", 200 }, State { "mismatch", 201 }, State { "rejected", 300 } }) {
         setKycStates(state.code, state.code);
         openWallet("kycdoc");
-        tab(u"kyc"_s);
+        kycTab(u"kyc"_s);
         save(u"kyc-pan-"_s + QString::fromLatin1(state.name));
-        tab(u"address"_s);
+        kycTab(u"address"_s);
         save(u"kyc-address-"_s + QString::fromLatin1(state.name));
     }
 }
