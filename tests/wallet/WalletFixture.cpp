@@ -17,8 +17,8 @@
 #include "sandbox/Tokens.h"
 #include "tests/net/RecordingServer.h"
 #include "tests/net/TaskRunner.h"
-#include "tests/wallet/KycPaths.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/wallet/KycPaths.h"
 #include "wallet/WalletScene.h"
 
 #include <QCoreApplication>
