@@ -8,6 +8,7 @@
 #include "registry/Constants.h"
 #include "registry/PlayerMessage.h"
 #include "tests/lobby/HallFixture.h"
+#include "tests/support/WindowPicture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,13 +25,9 @@ protected:
     {
         et::stepSeconds(0.6);
         settle();
-        const QString folder = qEnvironmentVariable("LOBBY_SHOTS_DIR", u"docs"_s);
-        QDir().mkpath(folder);
-        const QString lang = QString::fromLatin1(GetParam());
-        const QString file = lang == u"en"_s ? name + u".png"_s : name + u"-"_s + lang + u".png"_s;
-        const QImage picture = engine->grabWindow();
-        ASSERT_FALSE(picture.isNull());
-        ASSERT_TRUE(picture.save(QDir(folder).filePath(file))) << file.toStdString();
+        const bool hindi = QString::fromLatin1(GetParam()) == u"hindi"_s;
+        ASSERT_TRUE(saveWindowPicture(*engine, "LOBBY_SHOTS_DIR", name, hindi))
+            << name.toStdString();
     }
     void message(const std::string& id, const std::string& name, const std::string& details,
         int type, int reward, std::int64_t age)

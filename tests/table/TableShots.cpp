@@ -9,6 +9,7 @@
 #include "table/GameScene.h"
 #include "table/ResultPage.h"
 #include "table/ScorePage.h"
+#include "tests/support/WindowPicture.h"
 #include "tests/table/TableFixture.h"
 #include "world/RumWorld.h"
 
@@ -30,13 +31,9 @@ protected:
     void save(const QString& name)
     {
         frames(40);
-        const QString folder = qEnvironmentVariable("TABLE_SHOTS_DIR", u"docs"_s);
-        QDir().mkpath(folder);
-        const QString lang = QString::fromLatin1(GetParam());
-        const QString file = lang == u"en"_s ? name + u".png"_s : name + u"-"_s + lang + u".png"_s;
-        const QImage picture = engine->grabWindow();
-        ASSERT_FALSE(picture.isNull());
-        ASSERT_TRUE(picture.save(QDir(folder).filePath(file))) << file.toStdString();
+        const bool hindi = QString::fromLatin1(GetParam()) == u"hindi"_s;
+        ASSERT_TRUE(saveWindowPicture(*engine, "TABLE_SHOTS_DIR", name, hindi))
+            << name.toStdString();
     }
     void openMenuEntry(const QString& entry)
     {

@@ -6,6 +6,7 @@
 #include "registry/Constants.h"
 #include "sandbox/Database.h"
 #include "sandbox/Ledger.h"
+#include "tests/support/WindowPicture.h"
 
 #include <QDir>
 #include <QImage>
@@ -29,12 +30,7 @@ bool WalletShots::allPictures() const
 void WalletShots::save(const QString& name)
 {
     settle();
-    const QString folder = qEnvironmentVariable("WALLET_SHOTS_DIR", u"docs"_s);
-    QDir().mkpath(folder);
-    const QImage picture = engine->grabWindow();
-    ASSERT_FALSE(picture.isNull());
-    const QString file = name + (hindi ? u"-hindi.png"_s : u".png"_s);
-    ASSERT_TRUE(picture.save(QDir(folder).filePath(file))) << file.toStdString();
+    ASSERT_TRUE(saveWindowPicture(*engine, "WALLET_SHOTS_DIR", name, hindi)) << name.toStdString();
 }
 
 void WalletShots::saveMessage(const QString& name)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+// The page renderers' pictures: the window grabbed into the folder named by the environment
+// variable `folderVariable` (docs/ when unset), as NAME.png, or NAME-hindi.png in Hindi.
+// False when the window cannot be grabbed or the file not written.
+inline bool saveWindowPicture(
+    engine::Engine& engine, const char* folderVariable, const QString& name, bool hindi)
+{
+    const QString folder = qEnvironmentVariable(folderVariable, QStringLiteral("docs"));
+    QDir().mkpath(folder);
+    const QImage picture = engine.grabWindow();
+    const QString file = name + (hindi ? QStringLiteral("-hindi.png") : QStringLiteral(".png"));
+    return !picture.isNull() && picture.save(QDir(folder).filePath(file));
+}
