@@ -150,8 +150,10 @@ Item {
             Text {
                 anchors.centerIn: parent
                 rotation: -90
-                text: "FINISH"
+                property string textId: "text_table_finish"
+                text: "Finish"
                 font.pixelSize: 22
+                font.capitalization: Font.AllUppercase
                 font.bold: true
                 font.letterSpacing: 3
                 color: "#f5c542"
