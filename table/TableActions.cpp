@@ -200,17 +200,27 @@ engine::Task<> TableView::onUserGrab(int id, int from)
 
 // --- discarding ----------------------------------------------------------------------------
 
-void TableView::onDiscardBtnClick()
+bool TableView::heldByUnconfirmedDraw() const
+{
+    if (!drawUnconfirmed())
+        return false;
+    toast(u"Unstable network ..."_s);
+    return true;
+}
+
+PokerView* TableView::takeSingleSelection()
 {
     if (selectedCards.size() != 1)
-        return;
+        return nullptr;
     PokerView* view = selectedCards.front();
     selectedCards.clear();
-    if (drawUnconfirmed()) {
-        toast(u"Unstable network ..."_s);
-        return;
-    }
-    discardPokerCard(view);
+    return heldByUnconfirmedDraw() ? nullptr : view;
+}
+
+void TableView::onDiscardBtnClick()
+{
+    if (PokerView* view = takeSingleSelection())
+        discardPokerCard(view);
 }
 
 void TableView::flyToPile(PokerView* view, QPointF target)

@@ -82,10 +82,8 @@ void TableView::onBestBtnClick()
 
 void TableView::rearrange(const std::function<PackList(std::vector<int>)>& arrange)
 {
-    if (drawUnconfirmed()) {
-        toast(u"Unstable network ..."_s);
+    if (heldByUnconfirmedDraw())
         return;
-    }
     selectedCards.clear();
     handView = nullptr;
     std::vector<int> codes;

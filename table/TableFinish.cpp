@@ -27,14 +27,9 @@ bool wildCard(int card, int joker)
 
 void TableView::onFinishBtnClick()
 {
-    if (selectedCards.size() != 1)
+    PokerView* view = takeSingleSelection();
+    if (!view)
         return;
-    PokerView* view = selectedCards.front();
-    selectedCards.clear();
-    if (drawUnconfirmed()) {
-        toast(u"Unstable network ..."_s);
-        return;
-    }
     finishCards(view);
     updateMenus = true;
 }

@@ -333,10 +333,8 @@ void TableView::onCardTouchStart(const engine::Node& hit, const engine::PointerE
                 view = card;
     if (!view && grabHold.view && grabHold.view->node == hit)
         view = grabHold.view;
-    if (drawUnconfirmed()) {
-        toast(u"Unstable network ..."_s);
+    if (heldByUnconfirmedDraw())
         return;
-    }
     if (view) {
         handView = view;
         if (isSelected(view))

@@ -149,6 +149,11 @@ private:
     PokerView* createFlyingCard(int card, bool wild);
     void releaseFlyingCard(PokerView* view);
     bool drawUnconfirmed() const { return grabHold.view && !grabHold.succ; }
+    // A draw the server has not confirmed yet holds every hand action: says so, and is true.
+    bool heldByUnconfirmedDraw() const;
+    // The one selected card for a discard or a finish, taken out of the selection; none when
+    // not exactly one card is selected, or when an unconfirmed draw holds the hand.
+    PokerView* takeSingleSelection();
     // Lays the hand out as `arrange` groups its cards, as an arrangement made by hand.
     void rearrange(const std::function<PackList(std::vector<int>)>& arrange);
     void toast(const QString& message) const;
