@@ -7,7 +7,6 @@
 #include "core/ResLoder.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
-#include "engine/Engine.h"
 #include "lobby/Daily.h"
 #include "lobby/FirstRecharge.h"
 #include "lobby/HallPages.h"
