@@ -1,5 +1,8 @@
 #include "engine/CardPictures.h"
 
+#include "engine/CardSuits.h"
+#include "engine/CourtFigures.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -16,66 +19,6 @@ constexpr QSize kCardSize(200, 280);
 constexpr QRectF kCard(2, 2, 196, 276);
 constexpr double kRadius = 16;
 
-const QColor kRed(0xc4, 0x12, 0x2f);
-const QColor kBlack(0x1c, 0x1c, 0x22);
-
-// Suit symbols in a box from -1 to 1, point up.
-QPainterPath heartPath()
-{
-    QPainterPath path;
-    path.moveTo(0, 0.95);
-    path.cubicTo(-0.4, 0.6, -1.05, 0.2, -1.0, -0.35);
-    path.cubicTo(-0.95, -0.98, -0.2, -1.08, 0, -0.5);
-    path.cubicTo(0.2, -1.08, 0.95, -0.98, 1.0, -0.35);
-    path.cubicTo(1.05, 0.2, 0.4, 0.6, 0, 0.95);
-    return path;
-}
-
-QPainterPath suitPath(int suit)
-{
-    QPainterPath path;
-    switch (suit) {
-    case 0: // diamonds
-        path.moveTo(0, -1);
-        path.lineTo(0.72, 0);
-        path.lineTo(0, 1);
-        path.lineTo(-0.72, 0);
-        path.closeSubpath();
-        break;
-    case 1: // clubs
-        path.addEllipse(QPointF(0, -0.48), 0.44, 0.44);
-        path.addEllipse(QPointF(-0.5, 0.12), 0.44, 0.44);
-        path.addEllipse(QPointF(0.5, 0.12), 0.44, 0.44);
-        path.addRect(QRectF(-0.2, -0.3, 0.4, 0.6));
-        path.moveTo(0, 0.1);
-        path.lineTo(0.34, 1);
-        path.lineTo(-0.34, 1);
-        path.closeSubpath();
-        break;
-    case 2: // hearts
-        path = heartPath();
-        break;
-    default: { // spades: a heart upside down with a stem
-        QTransform flip;
-        flip.translate(0, -0.18);
-        flip.scale(1, -0.85);
-        path = flip.map(heartPath());
-        path.moveTo(0, 0.2);
-        path.lineTo(0.34, 1);
-        path.lineTo(-0.34, 1);
-        path.closeSubpath();
-        break;
-    }
-    }
-    path.setFillRule(Qt::WindingFill);
-    return path;
-}
-
-QColor suitColor(int suit)
-{
-    return suit % 2 == 0 ? kRed : kBlack;
-}
-
 QString rankText(int rank)
 {
     switch (rank) {
@@ -90,19 +33,6 @@ QString rankText(int rank)
     default:
         return QString::number(rank);
     }
-}
-
-void drawSuit(QPainter& p, int suit, QPointF centre, double halfSize, bool upsideDown = false)
-{
-    p.save();
-    p.translate(centre);
-    if (upsideDown)
-        p.rotate(180);
-    p.scale(halfSize, halfSize);
-    p.setPen(Qt::NoPen);
-    p.setBrush(suitColor(suit));
-    p.drawPath(suitPath(suit));
-    p.restore();
 }
 
 void drawFace(QPainter& p)
@@ -173,35 +103,12 @@ void drawPips(QPainter& p, int suit, int rank)
     }
 }
 
-void drawCourt(QPainter& p, int suit, int rank)
-{
-    const QRectF panel(50, 50, 100, 180);
-    QLinearGradient fill(panel.topLeft(), panel.bottomRight());
-    fill.setColorAt(0, QColor(0xfb, 0xe9, 0xb7));
-    fill.setColorAt(1, QColor(0xf0, 0xc8, 0x6a));
-    p.setPen(QPen(suitColor(suit), 3));
-    p.setBrush(fill);
-    p.drawRoundedRect(panel, 8, 8);
-    p.setPen(QPen(QColor(0xb8, 0x8a, 0x2a), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(panel.adjusted(6, 6, -6, -6), 5, 5);
-
-    QFont font(u"DejaVu Serif"_s);
-    font.setBold(true);
-    font.setPixelSize(84);
-    p.setFont(font);
-    p.setPen(suitColor(suit));
-    p.drawText(QRectF(panel.left(), panel.top() + 14, panel.width(), 100), Qt::AlignCenter,
-        rankText(rank));
-    drawSuit(p, suit, QPointF(100, 186), 22);
-}
-
 void drawCard(QPainter& p, int suit, int rank)
 {
     drawFace(p);
     drawCorner(p, rankText(rank), suit, suitColor(suit));
     if (rank >= 11)
-        drawCourt(p, suit, rank);
+        drawCourtFigure(p, suit, rank);
     else
         drawPips(p, suit, rank);
 }

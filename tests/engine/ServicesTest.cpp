@@ -47,6 +47,65 @@ TEST_F(PicturesTest, EveryCardIsDrawnAtTheRequestedSize)
         cards.requestImage(QStringLiteral("back"), nullptr, QSize(0, 140)).size(), QSize(100, 140));
 }
 
+// The share of pixels where two pictures of one size differ by more than a faint shade.
+double differingShare(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                    std::abs(qBlue(p) - qBlue(q)) })
+                > 24)
+                ++differing;
+        }
+    }
+    return double(differing) / (a.width() * a.height());
+}
+
+bool showsColour(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) < 12
+                && std::abs(pixel.green() - colour.green()) < 12
+                && std::abs(pixel.blue() - colour.blue()) < 12)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(PicturesTest, CourtCardsShowDoubleEndedFiguresOfTheirOwn)
+{
+    PainterImageProvider& cards = engine->cardPictures();
+    const QColor gold(0xf2, 0xbe, 0x22);
+    const QColor flesh(0xfb, 0xe0, 0xc0);
+    QList<QImage> courts;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 11; rank <= 13; ++rank) {
+            const QString name = cardPictureName(suit, rank);
+            const QImage face = cards.requestImage(name, nullptr, QSize(100, 140));
+            // Turned half a turn, the card is the same but for the paper's shading and the
+            // glyphs' hinting (about 1 % of the pixels; a one-ended figure differs in 20 %).
+            EXPECT_LT(differingShare(face, face.mirrored(true, true)), 0.03) << qPrintable(name);
+            EXPECT_TRUE(showsColour(face, gold)) << qPrintable(name);
+            EXPECT_TRUE(showsColour(face, flesh)) << qPrintable(name);
+            courts << face;
+        }
+    }
+    // Twelve figures, no two alike: ranks by their figure, suits by their dress.
+    for (qsizetype i = 0; i < courts.size(); ++i)
+        for (qsizetype j = i + 1; j < courts.size(); ++j)
+            EXPECT_GT(differingShare(courts[i], courts[j]), 0.05) << i << " and " << j;
+
+    // A pip card stays a pip card: no figure on it.
+    EXPECT_FALSE(
+        showsColour(cards.requestImage(QStringLiteral("2-10"), nullptr, QSize(100, 140)), flesh));
+}
+
 TEST_F(PicturesTest, CommonAtlasHasItsPicturesAndTakesMore)
 {
     PainterImageProvider& common = engine->commonPictures();

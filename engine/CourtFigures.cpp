@@ -1,0 +1,447 @@
+#include "engine/CourtFigures.h"
+
+#include "engine/CardSuits.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QtMath>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The four inks of a classic court card, with the face's flesh and the paper.
+const QColor kInk(0x1c, 0x1c, 0x22);
+const QColor kRed(0xc8, 0x14, 0x2c);
+const QColor kBlue(0x1f, 0x4e, 0xa6);
+const QColor kGold(0xf2, 0xbe, 0x22);
+const QColor kFlesh(0xfb, 0xe0, 0xc0);
+const QColor kPaper(0xff, 0xfe, 0xf9);
+const QColor kSteel(0xe4, 0xe8, 0xee);
+
+// Outlines stay at least half a pixel wide on the smallest cards (50 x 70 pixels).
+constexpr double kLine = 2.2;
+
+enum Court { Jack = 11, Queen = 12, King = 13 };
+
+struct Dress {
+    QColor robe;
+    QColor sleeve;
+};
+
+// Four dresses taken in turn over suits and ranks: no two courts of a suit, and no two of a
+// rank, dress alike.
+Dress dressOf(int suit, int rank)
+{
+    const Dress dresses[] = { { kRed, kBlue }, { kBlue, kRed }, { kRed, kInk }, { kBlue, kInk } };
+    return dresses[(suit + rank) % 4];
+}
+
+// The panel: the card less its margins, less the two corners that hold the indices.
+QPolygonF panel(double inset)
+{
+    const double d = inset;
+    return QPolygonF(
+        { { 52 + d, 12 + d }, { 188 - d, 12 + d }, { 188 - d, 190 - d }, { 148 - d, 190 - d },
+            { 148 - d, 268 - d }, { 12 + d, 268 - d }, { 12 + d, 90 + d }, { 52 + d, 90 + d } });
+}
+
+// The halves meet on a slanted line through the centre; y = -kSlant * x above the centre.
+constexpr double kSlant = 0.12;
+
+QPainterPath upperHalf()
+{
+    QPainterPath half;
+    half.addPolygon(QPolygonF(
+        { { -100, -140 }, { 100, -140 }, { 100, -100 * kSlant }, { -100, 100 * kSlant } }));
+    half.closeSubpath();
+    return half;
+}
+
+QPen outline(double width = kLine)
+{
+    return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void fill(QPainter& p, const QPainterPath& path, const QColor& color, double width = kLine)
+{
+    p.setPen(outline(width));
+    p.setBrush(color);
+    p.drawPath(path);
+}
+
+QPainterPath ellipse(QPointF centre, double rx, double ry)
+{
+    QPainterPath path;
+    path.addEllipse(centre, rx, ry);
+    return path;
+}
+
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
+// The body from the shoulders down, past the dividing line: a robe with a gold front and a
+// chain of lozenges between two sleeves banded in gold.
+void drawRobe(QPainter& p, const Dress& dress)
+{
+    QPainterPath robe;
+    robe.moveTo(-10, -64);
+    robe.cubicTo(-24, -60, -40, -58, -52, -52);
+    robe.cubicTo(-64, -46, -72, -34, -74, -18);
+    robe.lineTo(-76, 30);
+    robe.lineTo(76, 30);
+    robe.lineTo(74, -18);
+    robe.cubicTo(72, -34, 64, -46, 52, -52);
+    robe.cubicTo(40, -58, 24, -60, 10, -64);
+    robe.closeSubpath();
+    fill(p, robe, dress.robe);
+
+    for (const double side : { -1.0, 1.0 }) {
+        QPainterPath sleeve;
+        sleeve.moveTo(side * 50, -53);
+        sleeve.cubicTo(side * 64, -46, side * 72, -34, side * 74, -18);
+        sleeve.lineTo(side * 76, 30);
+        sleeve.lineTo(side * 52, 30);
+        sleeve.cubicTo(side * 50, 0, side * 48, -30, side * 38, -50);
+        sleeve.closeSubpath();
+        fill(p, sleeve, dress.sleeve);
+        p.save();
+        p.setClipPath(sleeve, Qt::IntersectClip);
+        for (const double y : { -34.0, -6.0 }) {
+            fill(p,
+                polygon({ { side * 30, y }, { side * 90, y - 4 }, { side * 90, y + 3 },
+                    { side * 30, y + 7 } }),
+                kGold, 1.6);
+        }
+        p.restore();
+        // A fold down the robe beside the sleeve.
+        p.setPen(outline(1.4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath fold;
+        fold.moveTo(side * 30, -52);
+        fold.quadTo(side * 34, -20, side * 40, 20);
+        p.drawPath(fold);
+    }
+
+    const QPainterPath front = polygon({ { -12, -62 }, { 12, -62 }, { 24, 30 }, { -24, 30 } });
+    fill(p, front, kGold);
+    for (double y = -46; y < 12; y += 13)
+        fill(p, polygon({ { 0, y - 5.5 }, { 5.5, y }, { 0, y + 5.5 }, { -5.5, y } }), dress.robe,
+            1.6);
+}
+
+// An ermine collar for the king, a jewelled one for the queen, a plain one for the jack.
+void drawCollar(QPainter& p, const Dress& dress, int rank)
+{
+    if (rank == King) {
+        const QPainterPath collar = ellipse({ 0, -56 }, 40, 11);
+        fill(p, collar, kPaper);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        for (const double x : { -28.0, -14.0, 14.0, 28.0 }) {
+            p.drawPath(polygon({ { x, -58 }, { x + 2.2, -52 }, { x - 2.2, -52 } }));
+        }
+    } else {
+        const QPainterPath collar = ellipse({ 0, -57 }, 30, 8);
+        fill(p, collar, rank == Queen ? kGold : dress.sleeve);
+        if (rank == Queen) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kRed);
+            for (const double x : { -16.0, 0.0, 16.0 })
+                p.drawEllipse(QPointF(x, -55), 2.6, 2.6);
+        }
+    }
+}
+
+void drawHair(QPainter& p, int rank)
+{
+    QPainterPath hair;
+    const double length = rank == Jack ? -66 : -58;
+    hair.moveTo(-12, -100);
+    hair.cubicTo(-30, -98, -26, -80, -24, length);
+    hair.quadTo(-12, length + 6, -8, -70);
+    hair.lineTo(8, -70);
+    hair.quadTo(12, length + 6, 24, length);
+    hair.cubicTo(26, -80, 30, -98, 12, -100);
+    hair.closeSubpath();
+    fill(p, hair, kGold);
+    p.setPen(outline(1.4));
+    for (const double x : { -19.0, 19.0 }) {
+        QPainterPath curl;
+        curl.moveTo(x, -90);
+        curl.quadTo(x * 1.15, -80, x, length + 8);
+        p.drawPath(curl);
+    }
+}
+
+void drawFace(QPainter& p, int rank)
+{
+    fill(p, polygon({ { -7, -70 }, { 7, -70 }, { 8, -58 }, { -8, -58 } }), kFlesh);
+    fill(p, ellipse({ 0, -82 }, 14, 18), kFlesh);
+
+    // Brows, eyes, nose and mouth in a few strokes.
+    p.setPen(outline(1.5));
+    p.drawLine(QPointF(-10, -89), QPointF(-3, -88));
+    p.drawLine(QPointF(3, -88), QPointF(10, -89));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(-6, -84), 1.9, 1.5);
+    p.drawEllipse(QPointF(6, -84), 1.9, 1.5);
+    p.setPen(outline(1.4));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath nose;
+    nose.moveTo(0, -83);
+    nose.lineTo(-2.5, -75);
+    nose.lineTo(1, -74);
+    p.drawPath(nose);
+    if (rank == Queen) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kRed);
+        p.drawEllipse(QPointF(0, -69), 4, 2.2);
+    } else {
+        p.setPen(QPen(kRed, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(-4, -69), QPointF(4, -69));
+    }
+
+    if (rank == King) {
+        // Beard round the chin and a curled moustache.
+        QPainterPath beard;
+        beard.moveTo(-14, -80);
+        beard.cubicTo(-16, -62, -8, -52, 0, -50);
+        beard.cubicTo(8, -52, 16, -62, 14, -80);
+        beard.quadTo(10, -66, 0, -66);
+        beard.quadTo(-10, -66, -14, -80);
+        beard.closeSubpath();
+        fill(p, beard, kGold);
+        p.setPen(outline(1.4));
+        p.drawLine(QPointF(-4, -60), QPointF(-2, -55));
+        p.drawLine(QPointF(4, -60), QPointF(2, -55));
+        QPainterPath moustache;
+        moustache.moveTo(-10, -70);
+        moustache.quadTo(-5, -75, 0, -72);
+        moustache.quadTo(5, -75, 10, -70);
+        fill(p, moustache, kGold, 1.4);
+    } else if (rank == Jack) {
+        p.setPen(outline(1.4));
+        QPainterPath moustache;
+        moustache.moveTo(-7, -71);
+        moustache.quadTo(0, -75, 7, -71);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(moustache);
+    }
+}
+
+void drawKingCrown(QPainter& p, const Dress& dress)
+{
+    fill(p, polygon({ { -15, -98 }, { 15, -98 }, { 12, -116 }, { -12, -116 } }), dress.robe);
+    QPainterPath crown;
+    crown.moveTo(-19, -96);
+    crown.lineTo(-21, -118);
+    crown.lineTo(-11, -106);
+    crown.lineTo(0, -122);
+    crown.lineTo(11, -106);
+    crown.lineTo(21, -118);
+    crown.lineTo(19, -96);
+    crown.closeSubpath();
+    fill(p, crown, kGold);
+    fill(p, polygon({ { -20, -102 }, { 20, -102 }, { 19, -95 }, { -19, -95 } }), kGold);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kRed);
+    p.drawEllipse(QPointF(0, -98.5), 3, 2.4);
+    p.setBrush(kBlue);
+    p.drawEllipse(QPointF(-11, -98.5), 2.4, 2);
+    p.drawEllipse(QPointF(11, -98.5), 2.4, 2);
+    p.setPen(outline(1.4));
+    p.setBrush(kGold);
+    for (const QPointF tip : { QPointF(-21, -118), QPointF(0, -122), QPointF(21, -118) })
+        p.drawEllipse(tip, 2.8, 2.8);
+}
+
+// A veil falls from the queen's crown behind her hair to the shoulders.
+void drawVeil(QPainter& p, const Dress& dress)
+{
+    QPainterPath veil;
+    veil.moveTo(-16, -104);
+    veil.cubicTo(-40, -100, -38, -70, -36, -54);
+    veil.lineTo(36, -54);
+    veil.cubicTo(38, -70, 40, -100, 16, -104);
+    veil.closeSubpath();
+    fill(p, veil, dress.sleeve);
+}
+
+void drawQueenCrown(QPainter& p)
+{
+    QPainterPath crown;
+    crown.moveTo(-15, -97);
+    crown.lineTo(-16, -110);
+    crown.quadTo(-8, -104, 0, -116);
+    crown.quadTo(8, -104, 16, -110);
+    crown.lineTo(15, -97);
+    crown.closeSubpath();
+    fill(p, crown, kGold);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kRed);
+    p.drawEllipse(QPointF(0, -102), 2.6, 2.6);
+    p.setPen(outline(1.4));
+    p.setBrush(kGold);
+    p.drawEllipse(QPointF(0, -117), 2.6, 2.6);
+}
+
+void drawJackCap(QPainter& p, const Dress& dress)
+{
+    // A plume sweeping back over the cap.
+    QPainterPath plume;
+    plume.moveTo(8, -106);
+    plume.cubicTo(20, -126, 40, -124, 48, -112);
+    plume.cubicTo(36, -116, 24, -112, 14, -100);
+    plume.closeSubpath();
+    fill(p, plume, kPaper);
+    p.setPen(outline(1.2));
+    p.drawLine(QPointF(14, -106), QPointF(40, -116));
+
+    QPainterPath cap;
+    cap.moveTo(-24, -96);
+    cap.cubicTo(-26, -112, -10, -116, 4, -114);
+    cap.cubicTo(20, -112, 28, -104, 24, -96);
+    cap.closeSubpath();
+    fill(p, cap, dress.sleeve);
+    fill(p, polygon({ { -24, -100 }, { 24, -100 }, { 23, -93 }, { -23, -93 } }), kGold);
+}
+
+// The king's sword, held upright in his right hand.
+void drawSword(QPainter& p)
+{
+    const double x = -36;
+    fill(p,
+        polygon({ { x - 3.5, -46 }, { x - 3.5, -110 }, { x, -120 }, { x + 3.5, -110 },
+            { x + 3.5, -46 } }),
+        kSteel);
+    fill(p, polygon({ { x - 11, -48 }, { x + 11, -48 }, { x + 11, -43 }, { x - 11, -43 } }), kGold);
+    fill(p, polygon({ { x - 2.5, -43 }, { x + 2.5, -43 }, { x + 2.5, -30 }, { x - 2.5, -30 } }),
+        kInk);
+    fill(p, ellipse({ x, -28 }, 3.4, 3.4), kGold, 1.4);
+}
+
+// The queen's flower, a five-petalled rose on a stem with a leaf.
+void drawFlower(QPainter& p)
+{
+    const QPointF head(40, -80);
+    p.setPen(QPen(kInk, 2.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(head, QPointF(34, -38));
+    QPainterPath leaf;
+    leaf.moveTo(37, -58);
+    leaf.quadTo(48, -68, 54, -60);
+    leaf.quadTo(46, -52, 37, -58);
+    fill(p, leaf, kBlue, 1.4);
+    for (int i = 0; i < 5; ++i) {
+        const double angle = qDegreesToRadians(-90.0 + 72 * i);
+        fill(p, ellipse(head + 6.5 * QPointF(std::cos(angle), std::sin(angle)), 5.4, 5.4), kRed,
+            1.4);
+    }
+    fill(p, ellipse(head, 3.8, 3.8), kGold, 1.2);
+}
+
+// The jack's staff with a gold head.
+void drawStaff(QPainter& p)
+{
+    const double x = -36;
+    fill(p, polygon({ { x - 2.2, -100 }, { x + 2.2, -100 }, { x + 2.2, -30 }, { x - 2.2, -30 } }),
+        kGold, 1.6);
+    QPainterPath head;
+    head.moveTo(x, -122);
+    head.quadTo(x + 8, -112, x, -100);
+    head.quadTo(x - 8, -112, x, -122);
+    fill(p, head, kSteel, 1.6);
+}
+
+// The forearm, from the elbow in the sleeve, and the hand that holds the king's sword, the
+// queen's flower or the jack's staff.
+void drawHand(QPainter& p, const Dress& dress, QPointF hand)
+{
+    const QPointF elbow(hand.x() < 0 ? -62 : 62, 2);
+    const QPointF along = (hand - elbow) / std::hypot(hand.x() - elbow.x(), hand.y() - elbow.y());
+    const QPointF across(-along.y(), along.x());
+    const QPointF wrist = hand - 5 * along;
+    fill(p,
+        polygon({ elbow + 9 * across, wrist + 7 * across, wrist - 7 * across, elbow - 9 * across }),
+        dress.sleeve);
+    const QPointF cuff = wrist - 6 * along;
+    fill(p,
+        polygon({ cuff + 8 * across, wrist + 8 * across, wrist - 8 * across, cuff - 8 * across }),
+        kGold, 1.6);
+    fill(p, ellipse(hand, 6, 5.4), kFlesh, 1.6);
+}
+
+void drawFigure(QPainter& p, int suit, int rank)
+{
+    const Dress dress = dressOf(suit, rank);
+    drawRobe(p, dress);
+    if (rank == Queen)
+        drawVeil(p, dress);
+    drawCollar(p, dress, rank);
+    if (rank == Queen)
+        drawFlower(p);
+    drawHair(p, rank);
+    drawFace(p, rank);
+    switch (rank) {
+    case King:
+        drawKingCrown(p, dress);
+        drawSword(p);
+        drawHand(p, dress, { -36, -34 });
+        break;
+    case Queen:
+        drawQueenCrown(p);
+        drawHand(p, dress, { 34, -36 });
+        break;
+    default:
+        drawJackCap(p, dress);
+        drawStaff(p);
+        drawHand(p, dress, { -36, -36 });
+        break;
+    }
+    drawSuit(p, suit, QPointF(68, -104), 10);
+}
+
+} // namespace
+
+void drawCourtFigure(QPainter& p, int suit, int rank)
+{
+    QPainterPath inside;
+    inside.addPolygon(panel(0));
+    inside.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPaper);
+    p.drawPath(inside);
+
+    // The upper figure, then the same turned half a turn about the centre.
+    const QPointF centre(100, 140);
+    QPainterPath clip;
+    clip.addPolygon(panel(3).translated(-centre));
+    clip.closeSubpath();
+    clip = clip.intersected(upperHalf());
+    for (int half = 0; half < 2; ++half) {
+        p.save();
+        p.translate(centre);
+        p.rotate(180 * half);
+        p.setClipPath(clip);
+        drawFigure(p, suit, rank);
+        p.restore();
+    }
+
+    // The dividing line and the frame in the suit's colour: a strong outer line, a fine inner.
+    p.setPen(outline(1.6));
+    p.drawLine(QPointF(12, 140 + 88 * kSlant), QPointF(188, 140 - 88 * kSlant));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(suitColor(suit), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPolygon(panel(0));
+    p.setPen(QPen(suitColor(suit), 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPolygon(panel(4));
+}
+
+} // namespace engine
