@@ -28,13 +28,16 @@ enum Court { Jack = 11, Queen = 12, King = 13 };
 struct Dress {
     QColor robe;
     QColor sleeve;
+    QColor band; // the bands round the sleeves
+    QColor hood; // the jack's cap, the queen's veil, the jack's collar
 };
 
 // Four dresses taken in turn over suits and ranks: no two courts of a suit, and no two of a
 // rank, dress alike.
 Dress dressOf(int suit, int rank)
 {
-    const Dress dresses[] = { { kRed, kBlue }, { kBlue, kRed }, { kRed, kInk }, { kBlue, kInk } };
+    const Dress dresses[] = { { kRed, kBlue, kGold, kBlue }, { kBlue, kRed, kGold, kRed },
+        { kRed, kInk, kGold, kInk }, { kBlue, kGold, kRed, kRed } };
     return dresses[(suit + rank) % 4];
 }
 
@@ -117,7 +120,7 @@ void drawRobe(QPainter& p, const Dress& dress)
             fill(p,
                 polygon({ { side * 30, y }, { side * 90, y - 4 }, { side * 90, y + 3 },
                     { side * 30, y + 7 } }),
-                kGold, 1.6);
+                dress.band, 1.6);
         }
         p.restore();
         // A fold down the robe beside the sleeve.
@@ -149,7 +152,7 @@ void drawCollar(QPainter& p, const Dress& dress, int rank)
         }
     } else {
         const QPainterPath collar = ellipse({ 0, -57 }, 30, 8);
-        fill(p, collar, rank == Queen ? kGold : dress.sleeve);
+        fill(p, collar, rank == Queen ? kGold : dress.hood);
         if (rank == Queen) {
             p.setPen(Qt::NoPen);
             p.setBrush(kRed);
@@ -272,7 +275,7 @@ void drawVeil(QPainter& p, const Dress& dress)
     veil.lineTo(36, -54);
     veil.cubicTo(38, -70, 40, -100, 16, -104);
     veil.closeSubpath();
-    fill(p, veil, dress.sleeve);
+    fill(p, veil, dress.hood);
 }
 
 void drawQueenCrown(QPainter& p)
@@ -310,7 +313,7 @@ void drawJackCap(QPainter& p, const Dress& dress)
     cap.cubicTo(-26, -112, -10, -116, 4, -114);
     cap.cubicTo(20, -112, 28, -104, 24, -96);
     cap.closeSubpath();
-    fill(p, cap, dress.sleeve);
+    fill(p, cap, dress.hood);
     fill(p, polygon({ { -24, -100 }, { 24, -100 }, { 23, -93 }, { -23, -93 } }), kGold);
 }
 
