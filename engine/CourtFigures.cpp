@@ -2,6 +2,7 @@
 
 #include "engine/CardSuits.h"
 
+#include <QImage>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
@@ -422,20 +423,32 @@ void drawCourtFigure(QPainter& p, int suit, int rank)
     p.setBrush(kPaper);
     p.drawPath(inside);
 
-    // The upper figure, then the same turned half a turn about the centre.
+    // The upper figure is drawn once into a layer of the device's pixels, then laid down twice,
+    // the second time turned half a turn about the card's centre: with the card filling the
+    // device, that maps pixels onto pixels, so both halves are as sharp as drawn directly.
     const QPointF centre(100, 140);
     QPainterPath clip;
     clip.addPolygon(panel(3).translated(-centre));
     clip.closeSubpath();
     clip = clip.intersected(upperHalf());
-    for (int half = 0; half < 2; ++half) {
-        p.save();
-        p.translate(centre);
-        p.rotate(180 * half);
-        p.setClipPath(clip);
-        drawFigure(p, suit, rank);
-        p.restore();
+    QImage layer(p.device()->width(), p.device()->height(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter figure(&layer);
+        figure.setRenderHints(p.renderHints());
+        figure.setTransform(p.transform());
+        figure.translate(centre);
+        figure.setClipPath(clip);
+        drawFigure(figure, suit, rank);
     }
+    const QPointF pivot = p.transform().map(centre);
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, layer);
+    p.translate(2 * pivot);
+    p.rotate(180);
+    p.drawImage(0, 0, layer);
+    p.restore();
 
     // The dividing line and the frame in the suit's colour: a strong outer line, a fine inner.
     p.setPen(outline(1.6));
