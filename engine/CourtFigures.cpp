@@ -138,6 +138,10 @@ void drawRobe(QPainter& p, const Dress& dress)
     for (double y = -46; y < 12; y += 13)
         fill(p, polygon({ { 0, y - 5.5 }, { 5.5, y }, { 0, y + 5.5 }, { -5.5, y } }), dress.robe,
             1.6);
+    // Gold studs down the robe on either side of the front.
+    for (const double side : { -1.0, 1.0 })
+        for (const double y : { -46.0, -28.0, -10.0 })
+            fill(p, ellipse({ side * (22 - y * 0.1), y }, 2.6, 2.6), kGold, 1.2);
 }
 
 // An ermine collar for the king, a jewelled one for the queen, a plain one for the jack.
