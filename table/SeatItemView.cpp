@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kFade = 0.3;
+constexpr double kRingSteps = 360; // one step per degree of the turn ring
 const QPointF kAway(0, 60);
 const QPointF kHere(0, 0);
 
@@ -120,8 +121,11 @@ void SeatItemView::updateStates(int activeState, int battleState)
 
 void SeatItemView::updateTimerCd(double cd, double top)
 {
-    const double fill = top > 0 ? std::clamp(cd / top, 0.0, 1.0) : 0.0;
-    if (std::abs(fill - _lastFill) > 1e-4) {
+    // The ring is repainted (a canvas) whenever its fill changes: whole degrees of arc look the
+    // same as a finer fill and repaint it a dozen times a second instead of every frame.
+    const double fill
+        = top > 0 ? std::round(std::clamp(cd / top, 0.0, 1.0) * kRingSteps) / kRingSteps : 0.0;
+    if (fill != _lastFill) {
         cdProg.setProperty("fill", fill);
         _lastFill = fill;
     }

@@ -107,6 +107,7 @@ Item {
             border.color: "#70d8f0e0"
             border.width: 2
             Rectangle {
+                id: glow
                 objectName: "back_glow"
                 anchors.centerIn: parent
                 width: parent.width + 16
@@ -116,8 +117,9 @@ Item {
                 border.color: "#ffe680"
                 border.width: 5
                 visible: false
+                // Runs only while shown: a running animation keeps the window rendering.
                 SequentialAnimation on opacity {
-                    running: true
+                    running: glow.visible
                     loops: Animation.Infinite
                     NumberAnimation { from: 1; to: 0.35; duration: 600 }
                     NumberAnimation { from: 0.35; to: 1; duration: 600 }
