@@ -44,10 +44,18 @@ QStringList Message::elementPaths()
     return { rootPath, contentPath, boxTextPath, collectPath, boxClosePath, emptyPath };
 }
 
-void Message::openPage()
+void Message::open()
 {
-    open();
+    NormalPage::open();
     Constants::store().set(shownKey, todayShortDate());
+}
+
+void Message::onClosePageActive()
+{
+    if (content.isVisible())
+        closeBox();
+    else
+        close();
 }
 
 void Message::bindViewData()

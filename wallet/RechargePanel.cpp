@@ -58,6 +58,7 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
         way.onClick([this, name] { toggleSelect(name); });
     }
     addCashBtn.onClick([this] { onAddCashBtnClick(); });
+    mainButton = addCashBtn;
     valueInput.onEditEnd([this] { onValueInput(false); });
     this->node.child(breakdownPath + u"Button"_s).onClick([this] { showCashbackHint(); });
     hit.onClick([this] { hit.hide(); });
