@@ -35,6 +35,8 @@ Message::Message(engine::Node node)
     , _collect(this->node.child(collectPath))
 {
     item = itemRoot;
+    // The open detail box covers the rows: a tap on it must not open the row below.
+    content.blockInput();
     _collect.onClick([this] { getReward(); });
     this->node.child(boxClosePath).onClick([this] { closeBox(); });
 }

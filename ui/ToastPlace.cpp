@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr double kStep = 8;
+constexpr double kStep = 4;
+// Room kept free around the toast, so that it never touches what it passes.
+constexpr double kMargin = 4;
 
 bool isReadOrPressed(const QQuickItem* item)
 {
@@ -69,10 +71,11 @@ double offsetFor(const QQuickItem* scene, QRectF toast, const QQuickItem* ignore
 {
     std::vector<QRectF> taken;
     collect(scene, scene, ignore, scene->boundingRect(), taken);
+    toast.adjust(-kMargin, -kMargin, kMargin, kMargin);
     const double room = (scene->height() - toast.height()) / 2 - kStep;
     double best = 0;
     double bestCover = -1;
-    // 0, -8, +8, -16, ...: down first, where the fewest boxes stand.
+    // 0, then down and up by ever larger steps: down first, where the fewest boxes stand.
     for (double shift = 0; shift <= room; shift += kStep) {
         for (const double down : { shift, -shift }) {
             const double cover = covered(taken, toast.translated(0, down));

@@ -1,5 +1,7 @@
 #include "tests/support/SceneChecks.h"
 
+#include "tests/support/LayoutCheck.h"
+
 #include <QQuickWindow>
 
 bool sceneChecksWanted()
@@ -9,7 +11,9 @@ bool sceneChecksWanted()
 
 void checkScene(QQuickWindow& window, const QString& name, bool hindi)
 {
+    // Laid out as it is drawn: rows and columns place their children only when a frame is made.
+    window.grabWindow();
     const ScenePicture picture { name, hindi, walkScene(window) };
     // Each check of a picture runs here.
-    static_cast<void>(picture);
+    checkLayout(picture);
 }
