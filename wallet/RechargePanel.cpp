@@ -62,6 +62,7 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
     valueInput.onEditEnd([this] { onValueInput(false); });
     this->node.child(breakdownPath + u"Button"_s).onClick([this] { showCashbackHint(); });
     hit.onClick([this] { hit.hide(); });
+    hit.setPlainCursor();
     this->node.child(u"top/service"_s).onClick([] { Constants::native().showConversations(); });
 }
 

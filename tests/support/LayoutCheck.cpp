@@ -2,12 +2,15 @@
 
 #include "engine/InputItem.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
 
 namespace {
 
 // Pixels a box may be passed or shared before it counts: anti-aliased edges and raised text.
 constexpr double kSlack = 2;
+// Texts fainter than this are decoration (a watermark on the felt).
+constexpr double kReadable = 0.3;
 
 enum class Reach { None, Text, Button, Field, Surface };
 
@@ -16,7 +19,7 @@ Reach reachOf(const SeenElement& element)
     if (element.kind == SeenElement::Kind::Input)
         return Reach::Field;
     if (element.kind == SeenElement::Kind::Text)
-        return element.opacity >= 0.1 ? Reach::Text : Reach::None;
+        return element.opacity >= kReadable ? Reach::Text : Reach::None;
     if (!element.interactive || !element.item)
         return Reach::None;
     const auto* input = engine::InputItem::of(element.item.data(), false);
@@ -51,46 +54,12 @@ QString describe(const SeenElement& element)
     return element.path + QStringLiteral(" \"") + element.text + u'"';
 }
 
-struct Open {
-    const SeenElement* element;
-    Reach reach;
-};
-
-// The texts, buttons and fields the player can see and reach: a surface drawn later (a page, a
-// sheet, a blocker) takes everything that lies wholly under it out of reach.
-std::vector<Open> reachable(const std::vector<SeenElement>& elements)
-{
-    std::vector<Open> open;
-    for (const SeenElement& element : elements) {
-        const Reach reach = reachOf(element);
-        if (reach == Reach::None)
-            continue;
-        if (reach == Reach::Surface)
-            std::erase_if(open, [&element](const Open& below) {
-                return inside(below.element->shown, element.shown)
-                    && !isAncestor(element.item, below.element->item);
-            });
-        else
-            open.push_back({ &element, reach });
-    }
-    return open;
-}
-
-bool isCloseButton(const SeenElement& element)
-{
-    const QString name = element.item ? element.item->objectName() : QString();
-    return name == QLatin1String("close") || name == QLatin1String("close_btn");
-}
-
-// The rectangle a text draws its letters in, in window pixels.
-QRectF drawnText(const SeenElement& element);
-
 QString where(const ScenePicture& picture)
 {
     return picture.name + (picture.hindi ? QStringLiteral(" (Hindi)") : QString());
 }
 
-// The rectangle a text draws its letters in, in window pixels.
+// The rectangle a text draws its letters in, in window pixels, cut to what can be seen.
 QRectF drawnText(const SeenElement& element)
 {
     const QQuickItem& item = *element.item;
@@ -111,6 +80,134 @@ QRectF drawnText(const SeenElement& element)
     return item.mapRectToScene(QRectF(x, y, width, height));
 }
 
+// Draws something that hides what lies under it: a picture, or a rectangle of a colour at least
+// half opaque.
+bool paints(const SeenElement& element)
+{
+    const QQuickItem* item = element.item;
+    if (!item || element.opacity < 0.5)
+        return false;
+    if (item->inherits("QQuickImage"))
+        return item->property("status").toInt() == 1;
+    if (!item->inherits("QQuickRectangle"))
+        return false;
+    return item->property("gradient").value<QObject*>() != nullptr
+        || item->property("color").value<QColor>().alphaF() >= 0.5;
+}
+
+bool isToast(const SeenElement& element)
+{
+    return element.item && element.item->objectName() == QLatin1String("box_toast");
+}
+
+bool isCloseButton(const SeenElement& element)
+{
+    const QString name = element.item ? element.item->objectName() : QString();
+    return name == QLatin1String("close") || name == QLatin1String("close_btn");
+}
+
+// A text, button or field still in sight and reach, with what was painted over it since.
+struct Open {
+    const SeenElement* element;
+    Reach reach;
+    std::size_t order;
+    QRectF area; // the letters of a text, the box of a control
+    std::vector<std::pair<std::size_t, QRectF>> paintedOver;
+};
+
+class Walk {
+public:
+    explicit Walk(const ScenePicture& picture)
+        : _picture(picture)
+    {
+    }
+
+    void run()
+    {
+        for (std::size_t order = 0; order < _picture.elements.size(); ++order)
+            visit(_picture.elements[order], order);
+    }
+
+private:
+    void fail(const QString& what) const
+    {
+        ADD_FAILURE() << where(_picture).toStdString() << ": " << what.toStdString();
+    }
+
+    void visit(const SeenElement& element, std::size_t order)
+    {
+        const Reach reach = reachOf(element);
+        if (isToast(element))
+            checkToast(element);
+        if (reach == Reach::Surface)
+            // A surface that takes the taps puts the controls wholly under it out of reach.
+            std::erase_if(_open, [&element](const Open& below) {
+                return below.reach != Reach::Text && inside(below.area, element.shown)
+                    && !isAncestor(element.item, below.element->item);
+            });
+        if (paints(element))
+            for (Open& below : _open)
+                if (!isAncestor(element.item, below.element->item))
+                    below.paintedOver.emplace_back(order, element.shown);
+        if (reach == Reach::None || reach == Reach::Surface)
+            return;
+        Open now { &element, reach, order,
+            reach == Reach::Text ? drawnText(element) & element.shown : element.shown, {} };
+        for (const Open& below : _open)
+            compare(below, now);
+        _open.push_back(std::move(now));
+    }
+
+    void compare(const Open& below, const Open& above)
+    {
+        const SeenElement& a = *below.element;
+        const SeenElement& b = *above.element;
+        if (isAncestor(a.item, b.item) || isAncestor(b.item, a.item))
+            return;
+        if (below.reach == Reach::Text && above.reach == Reach::Text) {
+            // Texts of one element (a glyph and its label) are laid out together; a highlight
+            // repeats the very text it lies over.
+            if (a.path == b.path || a.text == b.text)
+                return;
+            const QRectF common = below.area & above.area;
+            if (!overlap(below.area, above.area) || hiddenBetween(below, above.order, common))
+                return;
+            fail(describe(b) + QStringLiteral(" is drawn over ") + describe(a));
+        } else if (below.reach != Reach::Text && above.reach != Reach::Text) {
+            if (overlap(below.area, above.area))
+                fail(describe(a) + QStringLiteral(" and ") + describe(b)
+                    + QStringLiteral(" overlap"));
+            if (above.reach == Reach::Button && isCloseButton(b) && isCloseButton(a))
+                fail(QStringLiteral("two close buttons: ") + describe(a) + QStringLiteral(", ")
+                    + describe(b));
+        }
+    }
+
+    // Something painted after the lower text and before the upper one hides their common part:
+    // a list under a drop-down, the list's rows showing at its edge.
+    static bool hiddenBetween(const Open& below, std::size_t upper, const QRectF& common)
+    {
+        for (const auto& [order, rect] : below.paintedOver)
+            if (order < upper && inside(common, rect))
+                return true;
+        return false;
+    }
+
+    // A toast covers no text, button or field the player can see.
+    void checkToast(const SeenElement& toast)
+    {
+        QRectF drawn;
+        for (const QQuickItem* part : toast.item->childItems())
+            drawn |= part->mapRectToScene(part->boundingRect());
+        for (const Open& below : _open)
+            if (overlap(drawn, below.area))
+                fail(QStringLiteral("the toast covers ") + describe(*below.element));
+    }
+
+    const ScenePicture& _picture;
+    std::vector<Open> _open;
+};
+
 // The nearest ancestor that draws a box around the text: a rectangle or a picture.
 const QQuickItem* boxAround(const QQuickItem& text)
 {
@@ -126,7 +223,7 @@ const QQuickItem* boxAround(const QQuickItem& text)
 void checkTexts(const ScenePicture& picture)
 {
     for (const SeenElement& element : picture.elements) {
-        if (element.kind != SeenElement::Kind::Text || !element.item || element.opacity < 0.1)
+        if (element.kind != SeenElement::Kind::Text || !element.item || element.opacity < kReadable)
             continue;
         const QRectF drawn = drawnText(element);
         if (!inside(drawn, element.box))
@@ -143,38 +240,10 @@ void checkTexts(const ScenePicture& picture)
     }
 }
 
-void checkReachable(const ScenePicture& picture)
-{
-    const auto open = reachable(picture.elements);
-    int closeButtons = 0;
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        const SeenElement& a = *open[i].element;
-        if (open[i].reach == Reach::Button && isCloseButton(a) && ++closeButtons == 2)
-            ADD_FAILURE() << where(picture).toStdString() << ": a second close button "
-                          << describe(a).toStdString();
-        for (std::size_t j = i + 1; j < open.size(); ++j) {
-            const SeenElement& b = *open[j].element;
-            if (isAncestor(a.item, b.item) || isAncestor(b.item, a.item))
-                continue;
-            // Texts of one element (a glyph and its label, a check mark and its line) are laid
-            // out together; a highlight repeats the very text it lies over.
-            const bool texts = open[i].reach == Reach::Text && open[j].reach == Reach::Text
-                && a.path != b.path && a.text != b.text;
-            const bool controls = open[i].reach != Reach::Text && open[j].reach != Reach::Text;
-            if (texts && overlap(drawnText(a) & a.shown, drawnText(b) & b.shown))
-                ADD_FAILURE() << where(picture).toStdString() << ": " << describe(b).toStdString()
-                              << " is drawn over " << describe(a).toStdString();
-            if (controls && overlap(a.shown, b.shown))
-                ADD_FAILURE() << where(picture).toStdString() << ": " << describe(a).toStdString()
-                              << " and " << describe(b).toStdString() << " overlap";
-        }
-    }
-}
-
 } // namespace
 
 void checkLayout(const ScenePicture& picture)
 {
-    checkReachable(picture);
+    Walk(picture).run();
     checkTexts(picture);
 }

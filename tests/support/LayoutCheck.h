@@ -2,9 +2,10 @@
 
 #include "tests/support/SceneChecks.h"
 
-// The layout check of a scene picture: no two buttons or fields the player can reach overlap,
-// no text is drawn over another (a toast over a label), one close button at most, and no text
-// is drawn outside its own box or partly outside the box (button, frame, picture) it sits in. What
-// lies under a surface that takes the taps over it (a page, a sheet, a blocker) is out of reach and
-// left out. Each fault is a test failure naming the picture and both elements.
+// The layout check of a scene picture: no two buttons or fields the player can reach overlap
+// (two close buttons least of all), no text is drawn over another where nothing hides the one
+// below, a toast covers no text or control, and no text is drawn outside its own box or partly
+// outside the box (button, frame, picture) it sits in. Controls under a surface that takes the
+// taps over them (a page, a sheet, a backdrop) are out of reach and left out. Each fault is a
+// test failure naming the picture and the elements.
 void checkLayout(const ScenePicture& picture);
