@@ -119,6 +119,33 @@ TEST_F(InboxTest, WaitingMessagesOpenTheInboxOncePerLobbyVisit)
     EXPECT_TRUE(shown(page));
 }
 
+TEST_F(InboxTest, EscapeClosesTheDetailBoxThenTheInbox)
+{
+    addMessage("m-esc", "Weekend reward", 1, 1000);
+    enterLobby();
+    ASSERT_TRUE(shown(page));
+    engine::testing::click(rows()[0].child(u"Button"_s));
+    settle();
+    ASSERT_TRUE(shown(page + u"/content"_s));
+    EXPECT_FALSE(shown(page + u"/close"_s)) << "one close button while the box is open";
+
+    engine::testing::pressKey(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(shown(page + u"/content"_s));
+    EXPECT_TRUE(shown(page));
+    EXPECT_TRUE(shown(page + u"/close"_s));
+    engine::testing::pressKey(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(shown(page));
+
+    // With no page open, Escape leaves a room list as its back button does.
+    click(u"gameBtns/Pool_btn"_s);
+    ASSERT_TRUE(shown(u"room_view"_s));
+    engine::testing::pressKey(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(shown(u"room_view"_s));
+}
+
 TEST_F(InboxTest, ARefusedCollectionKeepsTheMessage)
 {
     addMessage("m-gone", "Weekend reward", 1, 1000);
