@@ -10,7 +10,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One card of the fan, drawn around its centre in a 256-unit square.
-void drawCard(QPainter& p, double degrees, double shiftX, const QString& suit, QColor ink)
+// `mark` is where the suit goes on the card, in the card's own units (its centre at 0, 0).
+void drawCard(QPainter& p, double degrees, double shiftX, const QString& suit, QColor ink,
+    QRectF mark, int size)
 {
     p.save();
     p.translate(128 + shiftX, 136);
@@ -20,10 +22,10 @@ void drawCard(QPainter& p, double degrees, double shiftX, const QString& suit, Q
     p.setBrush(QColor(0xfb, 0xf8, 0xef));
     p.drawRoundedRect(card, 14, 14);
     QFont font(u"DejaVu Sans"_s);
-    font.setPixelSize(96);
+    font.setPixelSize(size);
     p.setFont(font);
     p.setPen(ink);
-    p.drawText(card, Qt::AlignCenter, suit);
+    p.drawText(mark, Qt::AlignCenter, suit);
     p.restore();
 }
 
@@ -40,8 +42,9 @@ QPixmap drawIcon(int size)
     p.setPen(QPen(QColor(0xf5, 0xc5, 0x42), 10));
     p.setBrush(felt);
     p.drawRoundedRect(QRectF(6, 6, 244, 244), 48, 48);
-    drawCard(p, -14, -30, u"\u2660"_s, QColor(0x1a, 0x1a, 0x1a));
-    drawCard(p, 12, 30, u"\u2665"_s, QColor(0xc8, 0x1e, 0x1e));
+    // The card behind shows its spade in the corner the front card leaves free.
+    drawCard(p, -16, -36, u"\u2660"_s, QColor(0x1a, 0x1a, 0x1a), QRectF(-56, -80, 60, 70), 56);
+    drawCard(p, 12, 30, u"\u2665"_s, QColor(0xc8, 0x1e, 0x1e), QRectF(-58, -82, 116, 164), 96);
     return pixmap;
 }
 
