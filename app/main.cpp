@@ -1,5 +1,6 @@
 // The rummy app: options, the data folder, the debug log, the registry and the engine, then the
 // start-up scene.
+#include "app/AppIcon.h"
 #include "app/AppOptions.h"
 #include "app/GameControl.h"
 #include "app/RecordReplay.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("rummy"));
+    QGuiApplication::setWindowIcon(appIcon());
 
     QString error;
     auto options = AppOptions::parse(QGuiApplication::arguments(), error);

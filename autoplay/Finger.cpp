@@ -59,7 +59,11 @@ void Finger::type(const engine::Node& field, const QString& text)
     });
     for (const QChar c : text)
         _steps.push_back([this, c] { key(0, QString(c)); });
-    _steps.push_back([this] { key(Qt::Key_Return, QStringLiteral("\r")); });
+    // Moving on ends the edit; Enter would press the form's main button before the next field.
+    _steps.push_back([item] {
+        if (item)
+            item->setFocus(false);
+    });
 }
 
 void Finger::pause(int frames)

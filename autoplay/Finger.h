@@ -21,7 +21,7 @@ public:
     void tap(const engine::Node& node);
     // Presses at `from`, moves to `to` over `moves` frames, holds a little and lets go there.
     void drag(QPointF from, QPointF to, int moves = 12);
-    // Taps the text field, then types `text` key by key and ends the edit with Enter.
+    // Taps the text field, then types `text` key by key and ends the edit by moving on.
     void type(const engine::Node& field, const QString& text);
     // Does nothing for `frames` frames.
     void pause(int frames);

@@ -1,6 +1,8 @@
 #include "engine/Canvas.h"
 
+#include <QKeyEvent>
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -11,6 +13,9 @@ Canvas::Canvas(QQuickItem* parent)
     setSize({ kWidth, kHeight });
     setTransformOrigin(TopLeft);
     setClip(true);
+    // A focus scope: when a field lets go of the focus it comes back here, and the keys with it.
+    setFlag(ItemIsFocusScope);
+    setFocus(true);
 }
 
 Canvas* Canvas::of(const QQuickItem* item)
@@ -28,6 +33,33 @@ void Canvas::fitInto(QSizeF window)
     const double scale = std::min(window.width() / kWidth, window.height() / kHeight);
     setScale(scale);
     setPosition({ (window.width() - kWidth * scale) / 2, (window.height() - kHeight * scale) / 2 });
+}
+
+namespace {
+
+std::optional<Key> keyOf(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Back:
+        return Key::Back;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void Canvas::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<Key> key = keyOf(*event);
+    if (key && !event->isAutoRepeat() && keyHandler && keyHandler(*key))
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace engine

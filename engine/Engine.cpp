@@ -62,6 +62,7 @@ Engine::Engine(EngineOptions options)
     _window->setColor(Qt::black);
     _window->setTitle(_options.title);
     _canvas = new Canvas(_window->contentItem());
+    _canvas->keyHandler = [this](Key key) { return handleKey(key); };
     const auto fit = [this] { _canvas->fitInto(_window->size()); };
     QObject::connect(_window.get(), &QWindow::widthChanged, _canvas, fit);
     QObject::connect(_window.get(), &QWindow::heightChanged, _canvas, fit);
@@ -104,6 +105,28 @@ Engine::~Engine()
     _window.reset();
     _qml.reset();
     s_current = nullptr;
+}
+
+int Engine::addKeyFilter(KeyFilter filter)
+{
+    const int id = _nextKeyFilter++;
+    _keyFilters.emplace_back(id, std::move(filter));
+    return id;
+}
+
+void Engine::removeKeyFilter(int id)
+{
+    std::erase_if(_keyFilters, [id](const auto& entry) { return entry.first == id; });
+}
+
+bool Engine::handleKey(Key key)
+{
+    // A copy: a filter may add or remove filters (a box that closes).
+    const auto filters = _keyFilters;
+    for (auto it = filters.rbegin(); it != filters.rend(); ++it)
+        if (it->second && it->second(key))
+            return true;
+    return _controller && _controller->onKey(key);
 }
 
 Engine* Engine::current()

@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QQmlEngine;
 class QQuickImageProvider;
@@ -92,6 +94,13 @@ public:
     int addFrameCallback(FrameClock::FrameCallback callback);
     void removeFrameCallback(int id);
 
+    // --- keys: the back and Enter keys go to the filters, newest first, until one uses the key
+    // (a message layer over the scene), then to the scene's controller.
+    using KeyFilter = std::function<bool(Key)>;
+    int addKeyFilter(KeyFilter filter);
+    void removeKeyFilter(int id);
+    bool handleKey(Key key);
+
     // --- window and device
     QImage grabWindow();
     void setTitle(const QString& title);
@@ -119,6 +128,9 @@ private:
     PainterImageProvider* _common = nullptr;
     FrameClock _clock;
     TweenRunner _tweens { _clock };
+
+    std::vector<std::pair<int, KeyFilter>> _keyFilters;
+    int _nextKeyFilter = 1;
 
     QHash<QString, SceneFactory> _factories;
     std::optional<QString> _pendingScene;

@@ -4,6 +4,7 @@
 #include "engine/Geometry.h"
 #include "engine/Log.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,30 @@ InputItem* InputItem::of(QQuickItem* node, bool create)
         if (auto* input = qobject_cast<InputItem*>(child))
             return input;
     return create ? new InputItem(node) : nullptr;
+}
+
+void InputItem::setClickHandler(ClickHandler handler)
+{
+    _click = std::move(handler);
+    if (_click && !_plainCursor)
+        setCursor(QCursor(Qt::PointingHandCursor));
+    else
+        unsetCursor();
+}
+
+void InputItem::setPlainCursor()
+{
+    _plainCursor = true;
+    unsetCursor();
+}
+
+bool InputItem::click()
+{
+    const QQuickItem* node = parentItem();
+    if (!_click || !isVisible() || !isEnabled() || !node || !node->isEnabled())
+        return false;
+    dispatch("click", _click);
+    return true;
 }
 
 void InputItem::fill()

@@ -15,7 +15,8 @@ struct PointerEvent {
 // children (so a child with handlers of its own is hit first). It takes the press, so taps do
 // not fall through to what lies below. A tap is a press and a release inside the node. Handlers
 // never fire while the node is hidden or not interactable (Qt Quick does not deliver to hidden or
-// disabled items). A handler that throws is logged; the exception goes no further.
+// disabled items). A handler that throws is logged; the exception goes no further. A node with a
+// click handler shows the pointing hand under the mouse, unless told otherwise.
 class InputItem : public QQuickItem {
     Q_OBJECT
 public:
@@ -27,7 +28,14 @@ public:
     // The node's touch surface, or null; `create` makes it when missing.
     static InputItem* of(QQuickItem* node, bool create);
 
-    void setClickHandler(ClickHandler handler) { _click = std::move(handler); }
+    void setClickHandler(ClickHandler handler);
+    // The arrow instead of the pointing hand (a backdrop that closes what lies over it).
+    void setPlainCursor();
+    // Runs the click handler as a tap would: only while the node is shown and interactable.
+    // True when a handler ran.
+    bool click();
+    // A button: a click handler with the pointing hand.
+    bool clickable() const { return _click && !_plainCursor; }
     void setDownHandler(PointerHandler handler) { _down = std::move(handler); }
     void setDragHandler(PointerHandler handler) { _drag = std::move(handler); }
     void setUpHandler(PointerHandler handler) { _up = std::move(handler); }
@@ -49,6 +57,7 @@ private:
     PointerHandler _drag;
     PointerHandler _up;
     bool _pressed = false;
+    bool _plainCursor = false;
 };
 
 } // namespace engine

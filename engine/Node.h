@@ -111,6 +111,11 @@ public:
     // Gives the element a touch surface even without handlers: taps on it go no further (a
     // page over a blocker that closes pages when tapped).
     void blockInput();
+    // A clickable element shows the pointing hand under the mouse; this one keeps the arrow.
+    void setPlainCursor();
+    // Runs the click handler as a tap would (a key that stands for a button): only while the
+    // element is shown and interactable. True when a handler ran.
+    bool performClick() const;
     // Not interactable: no handler fires and QML's `enabled` is false (artwork may dim). A
     // disabled element lets taps through to what lies below, like a disabled control.
     bool isInteractable() const;

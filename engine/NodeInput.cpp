@@ -60,6 +60,18 @@ void Node::blockInput()
         InputItem::of(_item, true);
 }
 
+void Node::setPlainCursor()
+{
+    if (_item)
+        InputItem::of(_item, true)->setPlainCursor();
+}
+
+bool Node::performClick() const
+{
+    InputItem* input = _item ? InputItem::of(_item, false) : nullptr;
+    return input && input->click();
+}
+
 bool Node::isInteractable() const
 {
     return _item && _item->isEnabled();

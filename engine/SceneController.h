@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Flows.h"
+#include "engine/Keys.h"
 #include "engine/Node.h"
 
 #include <QString>
@@ -31,6 +32,12 @@ public:
 
     virtual void start() { }
     virtual void update(double dt) { (void)dt; }
+    // The back or Enter key, when no message box took it; true when the key was used.
+    virtual bool onKey(Key key)
+    {
+        (void)key;
+        return false;
+    }
 
     Engine& engine() const { return _engine; }
     const QString& sceneName() const { return _name; }

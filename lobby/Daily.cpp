@@ -86,7 +86,7 @@ void Daily::close()
 {
     NormalPage::close();
     if (FirstRecharge::isAutoShow())
-        pages.openPage(u"firstCharge"_s);
+        pages.queuePage(u"firstCharge"_s);
 }
 
 void Daily::bindViewData()

@@ -24,7 +24,8 @@ public:
     static const DailyActivity* dailyActivity();
 
     void open() override;
-    // Closes, then shows the first-deposit offer when its rule asks for it.
+    // Closes, then shows the first-deposit offer when its rule asks for it (after the pages
+    // waiting before it).
     void close() override;
     void bindViewData();
     void initItem(const std::vector<DailyActivityItem>& dayArray);

@@ -131,6 +131,10 @@ void Hall::start()
     bus.Register(referrerEvent, _referrerListener);
 
     HallReports::firstLogin();
+    // What the last lobby of this run knew, until the new replies arrive: never a blank panel.
+    refreshPanels();
+    if (GameApi::onlineData)
+        onlineText.setText(QString::number(GameApi::onlineData->total));
     delayTime = 0;
     flows.spawn(u"start"_s, startStep());
 }
@@ -142,7 +146,19 @@ void Hall::update(double dt)
         delayTime = -1e9f;
         theout();
     }
+    _hallPages->showQueued();
     Constants::world().update();
+}
+
+bool Hall::onKey(engine::Key key)
+{
+    if (_hallPages->onKey(key))
+        return true;
+    if (key == engine::Key::Back && roomList->node.isVisible()) {
+        hideRoomList();
+        return true;
+    }
+    return false;
 }
 
 void Hall::activityClick()
@@ -224,8 +240,9 @@ void Hall::checkMessage()
 {
     const bool waiting = !UserApi::messageCache.empty();
     _messageRed.setVisible(waiting);
+    // On its own once per lobby visit, after the pages before it have closed.
     if (waiting)
-        _hallPages->message->openPage();
+        _hallPages->queuePage(u"message"_s);
 }
 
 void Hall::onNotifiBtnClick()

@@ -30,6 +30,8 @@ public:
 
     void start() override;
     void update(double dt) override;
+    // Back closes the page on top, else the room list; Enter is the top page's main button.
+    bool onKey(engine::Key key) override;
     // The start sequence has run to its last step (the inbox read).
     bool initialised() const { return _initialised; }
 

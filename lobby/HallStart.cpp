@@ -172,7 +172,7 @@ void Hall::autoShowActivityPage()
     const DailyActivity* activity = Daily::dailyActivity();
     _hallPages->daily->showGetTips(activity ? activity->record : std::nullopt);
     if (Daily::isShow())
-        _hallPages->openPage(u"daily"_s);
+        _hallPages->queuePage(u"daily"_s);
     else if (FirstRecharge::isAutoShow())
-        _hallPages->openPage(u"firstCharge"_s);
+        _hallPages->queuePage(u"firstCharge"_s);
 }

@@ -18,6 +18,7 @@ Invoice::Invoice(engine::Node node)
     , select(this->node.child(selectPath))
 {
     select.onClick([this] { onInvoiceClick(); });
+    mainButton = select;
 }
 
 QStringList Invoice::elementPaths()

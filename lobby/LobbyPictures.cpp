@@ -57,6 +57,22 @@ void drawAvatarMask(QPainter& p)
     p.drawPath(outside);
 }
 
+// A quiet head and shoulders on the header's green: the avatar before the player's picture is
+// known.
+void drawAvatarEmpty(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x16, 0x4d, 0x38));
+    p.drawEllipse(QRectF(0, 0, 100, 100));
+    QPainterPath clip;
+    clip.addEllipse(QRectF(0, 0, 100, 100));
+    p.setClipPath(clip);
+    p.setBrush(QColor(0x4f, 0x8a, 0x70));
+    p.drawEllipse(QRectF(34, 20, 32, 34));
+    p.drawEllipse(QRectF(16, 60, 68, 60));
+}
+
 } // namespace
 
 void addLobbyPictures(engine::PainterImageProvider& provider)
@@ -89,4 +105,5 @@ void addLobbyPictures(engine::PainterImageProvider& provider)
     provider.add(u"seats_2"_s, QSize(120, 44), [](QPainter& p) { drawSeats(p, 2); });
     provider.add(u"seats_6"_s, QSize(120, 44), [](QPainter& p) { drawSeats(p, 6); });
     provider.add(u"avatar_mask"_s, QSize(100, 100), drawAvatarMask);
+    provider.add(u"avatar_empty"_s, QSize(100, 100), drawAvatarEmpty);
 }

@@ -35,6 +35,8 @@ Message::Message(engine::Node node)
     , _collect(this->node.child(collectPath))
 {
     item = itemRoot;
+    // The open detail box covers the rows: a tap on it must not open the row below.
+    content.blockInput();
     _collect.onClick([this] { getReward(); });
     this->node.child(boxClosePath).onClick([this] { closeBox(); });
 }
@@ -44,10 +46,18 @@ QStringList Message::elementPaths()
     return { rootPath, contentPath, boxTextPath, collectPath, boxClosePath, emptyPath };
 }
 
-void Message::openPage()
+void Message::open()
 {
-    open();
+    NormalPage::open();
     Constants::store().set(shownKey, todayShortDate());
+}
+
+void Message::onClosePageActive()
+{
+    if (content.isVisible())
+        closeBox();
+    else
+        close();
 }
 
 void Message::bindViewData()

@@ -17,7 +17,10 @@ public:
     static QStringList elementPaths();
 
     // Opens the page and remembers the day.
-    void openPage();
+    void open() override;
+    void openPage() { open(); }
+    // The back key closes an open detail box first, then the page.
+    void onClosePageActive() override;
     // Rebuilds the rows from UserApi::messageCache.
     void bindViewData();
     void showBoxContent(const MessageModel& data);

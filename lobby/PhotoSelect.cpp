@@ -26,7 +26,10 @@ PhotoSelect::PhotoSelect(engine::Node node)
     this->node.child(galleryPath).onClick([this] { onGalleryClick(); });
     this->node.child(cameraPath).onClick([this] { onCameraClick(); });
     this->node.child(cancelPath).onClick([this] { close(); });
-    this->node.child(maskPath).onClick([this] { close(); });
+    engine::Node mask = this->node.child(maskPath);
+    mask.onClick([this] { close(); });
+    // The backdrop closes the chooser; it is no button to point at.
+    mask.setPlainCursor();
 }
 
 QStringList PhotoSelect::elementPaths()

@@ -77,6 +77,8 @@ RoomListView::RoomListView(engine::Node node)
 {
     for (int i = 0; i < headerCount; ++i)
         headers.push_back(this->node.child(headerPath(i)));
+    // The list lies over the game buttons: a tap between its rows must not start a game.
+    this->node.blockInput();
 }
 
 QStringList RoomListView::elementPaths()

@@ -57,3 +57,8 @@ void LoginScene::update(double dt)
     _loginPage->page_register->refreshSendText();
     _loginPage->page_reset->refreshSendText();
 }
+
+bool LoginScene::onKey(engine::Key key)
+{
+    return _loginPage->onKey(key);
+}

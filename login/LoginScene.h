@@ -21,6 +21,8 @@ public:
 
     void start() override;
     void update(double dt) override;
+    // Back and Enter go to the page on top: back to the sign-in page, Enter its main button.
+    bool onKey(engine::Key key) override;
 
     engine::Node panelRoot;
     std::unique_ptr<LoginPages> _loginPage;

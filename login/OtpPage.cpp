@@ -38,6 +38,7 @@ OtpPage::OtpPage(
 {
     login_button.onClick([this] { openLoginPage(); });
     sendOtp.onClick([this] { OnSendOtp(); });
+    mainButton = confirmButton;
     refreshSendText();
 }
 

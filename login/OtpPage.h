@@ -23,6 +23,8 @@ public:
     static QStringList elementPaths(const QString& confirmPath);
 
     void openLoginPage();
+    // The back key goes back to the sign-in page, as "Button_login" does.
+    void onClosePageActive() override { openLoginPage(); }
     // Sends a PIN to the typed number unless the cool-down runs.
     void OnSendOtp();
     // The send button shows the cool-down's whole seconds (halves to even), else "Send OTP".

@@ -33,6 +33,7 @@ Page_Login::Page_Login(engine::Node node, PageStack& stack, engine::Flows& flows
     forget.onClick([this] { openResetPanel(); });
     join.onClick([this] { openRegisterPanel(); });
     LoginGame.onClick([this] { loginGame(); });
+    mainButton = LoginGame;
 }
 
 QStringList Page_Login::elementPaths()

@@ -19,6 +19,8 @@ public:
     void openRegisterPanel();
     // Checks the typed details and signs in; a success stores the token and opens the lobby.
     void loginGame();
+    // The sign-in page is where the scene starts: the back key leaves it open.
+    void onClosePageActive() override { }
 
     PageStack& stack;
     engine::Node forget;

@@ -327,3 +327,8 @@ void GameScene::onEntityDestroyEvent(const std::shared_ptr<EntityBase>& entity)
     if (avatar->uid() != me)
         _seatView->leave(avatar);
 }
+
+bool GameScene::onKey(engine::Key key)
+{
+    return _pages->onKey(key);
+}

@@ -38,6 +38,9 @@ public:
 
     void start() override;
     void update(double dt) override;
+    // Back closes the page on top and Enter presses its main button; the table itself answers
+    // neither (a key never drops or leaves a game).
+    bool onKey(engine::Key key) override;
 
     // --- entities
     void onEntityCreateEvent(const std::shared_ptr<EntityBase>& entity, bool old);

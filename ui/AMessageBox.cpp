@@ -20,3 +20,8 @@ void AMessageBox::show(const OptionBase& op)
             confirm();
     });
 }
+
+void AMessageBox::onEnterKey()
+{
+    confirmBtn.performClick();
+}

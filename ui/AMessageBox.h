@@ -8,6 +8,8 @@ public:
     explicit AMessageBox(engine::Node node);
 
     void show(const OptionBase& op) override;
+    // Enter confirms, as the button does.
+    void onEnterKey() override;
 
     engine::Node content;
     engine::Node confirmBtn;

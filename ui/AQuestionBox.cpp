@@ -32,3 +32,9 @@ void AQuestionBox::show(const OptionBase& op)
     cancle_btn.onClick([this] { answer(option.cancleCallBack); });
     close_btn.onClick([this] { close(); });
 }
+
+void AQuestionBox::onCancleAction()
+{
+    if (!option.force)
+        close();
+}

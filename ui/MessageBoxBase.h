@@ -17,7 +17,9 @@ public:
     // Hides the shared blocker (even when other boxes are still open) and destroys the box.
     void close();
     // A back key or the like: cancel() unless the option is forced.
-    void onCancleAction();
+    virtual void onCancleAction();
+    // The Enter key: the box's main button, where it has one.
+    virtual void onEnterKey() { }
     void cancle();
 
     engine::Node node;

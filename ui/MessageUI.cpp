@@ -6,9 +6,11 @@
 #include "ui/AMessageBox.h"
 #include "ui/AQuestionBox.h"
 #include "ui/ToastBox.h"
+#include "ui/ToastPlace.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -55,10 +57,14 @@ MessageUI::MessageUI(
     listen(kMessageOpen, &MessageUI::onMessageOpen);
     listen(kQuestionOpen, &MessageUI::onQuestionOpen);
     listen(kToastMessage, &MessageUI::onToastEvent);
+    if ((_keyEngine = engine::Engine::current()))
+        _keyFilter = _keyEngine->addKeyFilter([this](engine::Key key) { return onKey(key); });
 }
 
 MessageUI::~MessageUI()
 {
+    if (_keyEngine && engine::Engine::current() == _keyEngine)
+        _keyEngine->removeKeyFilter(_keyFilter);
     for (const QString& event : { kMessageOpen, kQuestionOpen, kToastMessage })
         _bus.Deregister(event, EventListener(this, kTag, {}));
 }
@@ -96,15 +102,46 @@ MessageBoxBase* MessageUI::openBox(
 
 MessageBoxBase* MessageUI::onMessageOpen(const OptionBase& option)
 {
-    return openBox<AMessageBox>(*_messageBox, u"MessageBox"_s, option);
+    MessageBoxBase* box = openBox<AMessageBox>(*_messageBox, u"MessageBox"_s, option);
+    if (box)
+        _boxes.emplace_back(box->node, box);
+    return box;
 }
 
 MessageBoxBase* MessageUI::onQuestionOpen(const OptionBase& option)
 {
-    return openBox<AQuestionBox>(*_questionBox, u"QuestionBox"_s, option);
+    MessageBoxBase* box = openBox<AQuestionBox>(*_questionBox, u"QuestionBox"_s, option);
+    if (box)
+        _boxes.emplace_back(box->node, box);
+    return box;
+}
+
+bool MessageUI::onKey(engine::Key key)
+{
+    // A box lives as long as its element: a destroyed element means a closed box.
+    std::erase_if(_boxes, [](const auto& entry) { return !entry.first.isValid(); });
+    if (_boxes.empty())
+        return false;
+    MessageBoxBase* top = _boxes.back().second;
+    if (key == engine::Key::Back)
+        top->onCancleAction();
+    else
+        top->onEnterKey();
+    return true;
 }
 
 MessageBoxBase* MessageUI::onToastEvent(const OptionBase& option)
 {
-    return openBox<ToastBox>(*_toast, u"box_toast"_s, option);
+    MessageBoxBase* toast = openBox<ToastBox>(*_toast, u"box_toast"_s, option);
+    QQuickItem* box = toast ? toast->node.item() : nullptr;
+    QQuickItem* scene = node.item() ? node.item()->parentItem() : nullptr;
+    if (box && scene) {
+        // What the toast draws, centred where it was made; then moved to where it covers
+        // nothing.
+        QRectF drawn;
+        for (const QQuickItem* part : box->childItems())
+            drawn |= part->mapRectToItem(scene, part->boundingRect());
+        toast->node.setPosition(0, ToastPlace::offsetFor(scene, drawn, box));
+    }
+    return toast;
 }

@@ -1,6 +1,7 @@
 #include "ui/PageStack.h"
 
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -8,8 +9,10 @@ PageStack::PageStack(engine::Node root)
     : node(std::move(root))
 {
     block = node.find(u"block"_s);
-    if (block)
+    if (block) {
         block.onClick([this] { onBlockClick(); });
+        block.setPlainCursor();
+    }
 }
 
 PageStack::~PageStack()
@@ -38,6 +41,57 @@ void PageStack::onBlockClick()
     for (const auto& page : pageList)
         if (page->isOpen())
             page->close();
+}
+
+bool PageStack::anyOpen() const
+{
+    for (const auto& page : pageList)
+        if (page->isOpen())
+            return true;
+    return false;
+}
+
+PageBase* PageStack::topOpenPage() const
+{
+    // Pages are siblings under the root: the higher z, then the later child, is drawn on top.
+    const auto order
+        = [](const PageBase* page) { return std::pair(page->node.z(), page->node.siblingIndex()); };
+    PageBase* top = nullptr;
+    for (const auto& page : pageList)
+        if (page->isOpen() && (!top || order(top) < order(page.get())))
+            top = page.get();
+    return top;
+}
+
+bool PageStack::onKey(engine::Key key)
+{
+    PageBase* top = topOpenPage();
+    if (!top)
+        return false;
+    if (key == engine::Key::Back)
+        top->onClosePageActive();
+    else
+        top->onEnterKey();
+    return true;
+}
+
+void PageStack::queuePage(const QString& name)
+{
+    if (!getPage(name))
+        throw std::logic_error(u"no page named %1"_s.arg(name).toStdString());
+    if (_queuedBefore.contains(name))
+        return;
+    _queuedBefore.insert(name);
+    stack.push_back(name);
+}
+
+void PageStack::showQueued()
+{
+    if (stack.empty() || anyOpen())
+        return;
+    const QString name = stack.front();
+    stack.pop_front();
+    openPage(name);
 }
 
 QStringList PageStack::pathsUnder(const QString& node, const QStringList& paths)

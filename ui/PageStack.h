@@ -1,15 +1,19 @@
 #pragma once
 
+#include "engine/Keys.h"
 #include "ui/PageBase.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 #include <vector>
 
 // The pages of one scene, registered by name under a root element whose child "block" is the
-// blocker they share: tapping it closes every open page, in registration order.
+// blocker they share: tapping it closes every open page, in registration order. Pages that open
+// on their own wait in a queue and are shown one at a time.
 class PageStack {
 public:
     explicit PageStack(engine::Node root);
@@ -29,6 +33,20 @@ public:
     // Opens a registered page; an unknown name is a programming error (std::logic_error).
     void openPage(const QString& name);
     void onBlockClick();
+    bool anyOpen() const;
+    // The open page drawn on top of the others, or null.
+    PageBase* topOpenPage() const;
+
+    // The back or Enter key for the open page on top; false when no page is open.
+    bool onKey(engine::Key key);
+
+    // Queues the page to open on its own: showQueued opens it once no page is open, one queued
+    // page at a time, first in first out. Each name is queued once in the life of the stack;
+    // asking again later does nothing. An unknown name is a programming error.
+    void queuePage(const QString& name);
+    // Opens the next queued page when no page is open. Run every frame, never while pages are
+    // being closed (a page closing may queue the next).
+    void showQueued();
 
     // `node` and each of `paths` below it: the element paths of a page under its element.
     static QStringList pathsUnder(const QString& node, const QStringList& paths);
@@ -37,7 +55,11 @@ public:
     engine::Node block;
     QHash<QString, PageBase*> pageMap;
     std::vector<std::unique_ptr<PageBase>> pageList;
+    // The pages waiting to open on their own, first in first out.
+    std::deque<QString> stack;
 
 private:
     void add(const QString& name, std::unique_ptr<PageBase> page);
+
+    QSet<QString> _queuedBefore;
 };

@@ -7,8 +7,8 @@
 #include <array>
 
 // The settings page: two switches, "sound/Toggle_sound" and "effect/Toggle_effect", each with a
-// knob "Background" (and its "Text") that stands left when the setting is on and right when it
-// is off. A press flips the setting, stores it and moves the knob.
+// knob "Background" (and its "Text") that stands right when the setting is on and left when it
+// is off, as switches do everywhere. A press flips the setting, stores it and moves the knob.
 class SettingPage : public NormalPage {
 public:
     explicit SettingPage(engine::Node node);
@@ -24,8 +24,8 @@ public:
 
     engine::Node soundSwitch;
     engine::Node vibrationSwitch;
-    // Knob positions: index 0 off, index 1 on.
-    const std::array<QPointF, 2> pos { QPointF(57, -3), QPointF(-57, -3) };
+    // Knob positions: index 0 off (left), index 1 on (right).
+    const std::array<QPointF, 2> pos { QPointF(-57, -3), QPointF(57, -3) };
 
 private:
     void place(engine::Node& knob, int value);

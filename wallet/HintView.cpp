@@ -6,6 +6,8 @@ HintView::HintView(engine::Node node)
     , msgText(this->node.child(QStringLiteral("Content/Text")))
 {
     this->node.onClick([this] { this->node.hide(); });
+    // A tap anywhere puts the hint away: the backdrop is no button to point at.
+    this->node.setPlainCursor();
 }
 
 void HintView::show(QPointF position, const QString& msg)

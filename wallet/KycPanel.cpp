@@ -109,3 +109,18 @@ void KycPanel::setAddressStr(const QString& str)
             addressView.typeErrorText.setText(QString());
     }
 }
+
+void KycPanel::onEnterKey()
+{
+    if (documentView.node.isVisible()) {
+        documentView.submitBtn.performClick();
+    } else if (addressView.node.isVisible()) {
+        addressView.submitBtn.performClick();
+    } else if (profileView.node.isVisible()) {
+        const QQuickItem* email = profileView.emailInput.item();
+        if (email && email->hasActiveFocus())
+            profileView.emailBindBtn.performClick();
+        else if (!profileView.mobileVerifyBtn.performClick())
+            profileView.mobileOtpBtn.performClick();
+    }
+}

@@ -29,6 +29,9 @@ public:
     // The pickers' choices, handed over every frame.
     void setDocumentStr(const QString& str);
     void setAddressStr(const QString& str);
+    // Enter presses the button of the form in view: the PAN or address form's submit, or on
+    // the profile tab the button beside the field being typed in.
+    void onEnterKey() override;
 
     engine::Node viewSwitch;
     ProfileView profileView;

@@ -58,9 +58,11 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
         way.onClick([this, name] { toggleSelect(name); });
     }
     addCashBtn.onClick([this] { onAddCashBtnClick(); });
+    mainButton = addCashBtn;
     valueInput.onEditEnd([this] { onValueInput(false); });
     this->node.child(breakdownPath + u"Button"_s).onClick([this] { showCashbackHint(); });
     hit.onClick([this] { hit.hide(); });
+    hit.setPlainCursor();
     this->node.child(u"top/service"_s).onClick([] { Constants::native().showConversations(); });
 }
 

@@ -157,6 +157,11 @@ void WalletScene::update(double dt)
     returnToBalance();
 }
 
+bool WalletScene::onKey(engine::Key key)
+{
+    return tools->onKey(key) || _panels->onKey(key);
+}
+
 void WalletScene::returnToBalance()
 {
     // Closing any other page comes back home; closing the home page leaves the wallet.

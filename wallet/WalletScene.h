@@ -20,6 +20,8 @@ public:
 
     void start() override;
     void update(double dt) override;
+    // Back and Enter go to an open picker, else to the page on top.
+    bool onKey(engine::Key key) override;
 
     void onUserProfileUpdate();
 

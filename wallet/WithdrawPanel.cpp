@@ -253,6 +253,28 @@ void WithdrawPanel::closeReconfirm()
         sheet.hide();
 }
 
+void WithdrawPanel::onClosePageActive()
+{
+    for (const engine::Node& sheet : { reconfirmBank, reconfirmPaytm, reconfirmUpi })
+        if (sheet.isVisible())
+            return closeReconfirm();
+    for (const engine::Node& sheet : { bankInput, paytmInput, upiInput })
+        if (sheet.isVisible())
+            return closeInput();
+    close();
+}
+
+void WithdrawPanel::onEnterKey()
+{
+    for (const engine::Node& sheet :
+        { reconfirmBank, reconfirmPaytm, reconfirmUpi, bankInput, paytmInput, upiInput })
+        if (sheet.isVisible()) {
+            sheet.child(u"confirm"_s).performClick();
+            return;
+        }
+    withdrawBtn.performClick();
+}
+
 void WithdrawPanel::reconfirm(engine::Node sheet, engine::Node confirmation)
 {
     _flows.spawn(u"reconfirm"_s, sendWithdraw(sheet, confirmation));

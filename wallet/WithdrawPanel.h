@@ -32,6 +32,10 @@ public:
     void confirmUPI();
     void closeInput();
     void closeReconfirm();
+    // The back key closes an open sheet first, then the page; Enter is the confirm button of
+    // the sheet on top, else the withdraw button.
+    void onClosePageActive() override;
+    void onEnterKey() override;
 
     engine::Node content;
     engine::Node bankInput;

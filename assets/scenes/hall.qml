@@ -124,7 +124,15 @@ Item {
                 y: 7
                 width: 66
                 height: 66
+                // Until the player's picture has loaded, a quiet empty avatar.
                 Image {
+                    anchors.fill: parent
+                    visible: headImage.status !== Image.Ready
+                    source: "image://common/avatar_empty"
+                    sourceSize: Qt.size(66, 66)
+                }
+                Image {
+                    id: headImage
                     objectName: "headImage"
                     anchors.fill: parent
                     sourceSize: Qt.size(66, 66)
@@ -142,6 +150,7 @@ Item {
             }
         }
         Text {
+            id: playerName
             objectName: "text_name"
             x: 94
             y: 4
@@ -150,6 +159,16 @@ Item {
             font.pixelSize: 26
             font.bold: true
             color: "#ffffff"
+        }
+        // Until the profile arrives: a quiet bar where the name goes.
+        Rectangle {
+            x: 94
+            y: 12
+            width: 180
+            height: 20
+            radius: 10
+            color: "#2effffff"
+            visible: playerName.text === ""
         }
         Rectangle {
             objectName: "coin_bg"
@@ -170,6 +189,7 @@ Item {
                 sourceSize: Qt.size(34, 34)
             }
             Text {
+                id: balance
                 objectName: "Text"
                 x: 44
                 width: 168
@@ -178,6 +198,15 @@ Item {
                 font.pixelSize: 24
                 font.bold: true
                 color: "#ffe08a"
+            }
+            Rectangle {
+                x: 46
+                width: 110
+                height: 16
+                radius: 8
+                anchors.verticalCenter: parent.verticalCenter
+                color: "#40ffe08a"
+                visible: balance.text === ""
             }
         }
     }
@@ -287,7 +316,17 @@ Item {
                 border.color: "#d8ffe0"
                 border.width: 2
             }
+            // Until the count arrives: a quiet bar where the number goes.
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 52
+                height: 16
+                radius: 8
+                color: "#40ffffff"
+                visible: onlineCount.text === ""
+            }
             Text {
+                id: onlineCount
                 objectName: "count1"
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: 24

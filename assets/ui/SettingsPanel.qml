@@ -2,7 +2,7 @@ import QtQuick
 
 // The settings page, shared by the lobby and the table: a card with the sound switch
 // "sound/Toggle_sound" and the vibration switch "effect/Toggle_effect". Each switch's knob
-// "Background" (with its "Text") is placed by the controller: left of centre when on, right when
+// "Background" (with its "Text") is placed by the controller: right of centre when on, left when
 // off. Give the page its objectName where it is used; it covers its parent (the page root).
 Item {
     id: page
@@ -47,8 +47,8 @@ Item {
             width: 230
             height: 66
             radius: 33
-            // Green while the knob sits on the left (on), dark when it has moved right (off).
-            readonly property bool on: knob.x + knob.width / 2 < width / 2
+            // Green while the knob sits on the right (on), dark when it has moved left (off).
+            readonly property bool on: knob.x + knob.width / 2 > width / 2
             color: on ? "#2a9463" : "#0a2a1e"
             border.color: "#f5c542"
             border.width: 2

@@ -1,10 +1,10 @@
 import QtQuick
 
-// A toast: one line "text_msg" on a dark pill that fits the text. MessageUI centres a copy of
-// it on the message layer; it takes no taps.
+// A toast: one line "text_msg" on a dark pill that fits the text. MessageUI puts a copy of it
+// on the message layer where it covers nothing; it takes no taps.
 Item {
     width: 1040
-    height: 76
+    height: 60
 
     Rectangle {
         anchors.centerIn: parent
@@ -21,7 +21,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 96)
         elide: Text.ElideRight
-        font.pixelSize: 28
+        font.pixelSize: 26
         color: "#ffffff"
     }
 }

@@ -133,8 +133,22 @@ void typeText(const Node& input, const QString& text)
         sendKey(QEvent::KeyPress, 0, QString(c));
         sendKey(QEvent::KeyRelease, 0, QString(c));
     }
-    sendKey(QEvent::KeyPress, Qt::Key_Return, u"\r"_s);
-    sendKey(QEvent::KeyRelease, Qt::Key_Return, u"\r"_s);
+    // The player moves on (the field's end of edit) without pressing Enter, which would press
+    // the form's main button.
+    input.item()->setFocus(false);
+}
+
+void pressKey(int key)
+{
+    Engine& e = engine();
+    e.window().requestActivate();
+    if (!e.window().activeFocusItem())
+        e.canvas().item()->forceActiveFocus();
+    const QString text = key == Qt::Key_Return ? u"\r"_s
+        : key == Qt::Key_Escape                ? u"\x1b"_s
+                                               : QString();
+    sendKey(QEvent::KeyPress, key, text);
+    sendKey(QEvent::KeyRelease, key, text);
 }
 
 void typeText(const QString& path, const QString& text)

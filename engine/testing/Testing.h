@@ -31,9 +31,13 @@ void click(const QString& path);
 void drag(const Node& node, QPointF canvasTo, int steps = 5);
 void drag(const QString& path, QPointF canvasTo, int steps = 5);
 
-// Focuses the input, types `text` as key presses, then Enter (which ends the edit).
+// Focuses the input, types `text` as key presses, then lets go of the focus (which ends the
+// edit, as moving on to another field does).
 void typeText(const Node& input, const QString& text);
 void typeText(const QString& path, const QString& text);
+// A key pressed and released on the window (Qt::Key_Escape, Qt::Key_Return, ...), to the focused
+// field or, with none, the canvas.
+void pressKey(int key);
 
 // Steps frames of frame time; deferred deletions run between frames, as in the event loop.
 void stepFrames(int frames, double dt = kFrame);

@@ -1,6 +1,7 @@
 // Touch input through real mouse events: taps, cover, visibility, interactable, drags, edits.
 #include "tests/engine/EngineFixture.h"
 
+#include <QCursor>
 #include <QQuickWindow>
 #include <stdexcept>
 
@@ -129,6 +130,60 @@ TEST_F(InputTest, TypingEndsTheEditAndTogglesReportChanges)
     EXPECT_EQ(changes, std::vector<bool>({ true, false }));
 
     EXPECT_FALSE(root.child(QStringLiteral("btn")).onEditEnd([] {}));
+}
+
+TEST_F(InputTest, AButtonShowsThePointingHandAndABackdropTheArrow)
+{
+    Node btn = root.child(QStringLiteral("btn"));
+    btn.onClick([] {});
+    const auto* input = engine::InputItem::of(btn.item(), false);
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(input->clickable());
+
+    Node backdrop = root.child(QStringLiteral("under"));
+    backdrop.onClick([] {});
+    backdrop.setPlainCursor();
+    const auto* plain = engine::InputItem::of(backdrop.item(), false);
+    EXPECT_EQ(plain->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(plain->clickable());
+    // A surface that only stops taps is no button either.
+    root.child(QStringLiteral("over")).blockInput();
+    EXPECT_FALSE(
+        engine::InputItem::of(root.child(QStringLiteral("over")).item(), false)->clickable());
+}
+
+TEST_F(InputTest, BackAndEnterReachTheFiltersNewestFirstAfterTheField)
+{
+    std::vector<QString> seen;
+    const int older = engine->addKeyFilter([&seen](engine::Key key) {
+        seen.push_back(key == engine::Key::Back ? QStringLiteral("older back")
+                                                : QStringLiteral("older enter"));
+        return true;
+    });
+    const int newer = engine->addKeyFilter([&seen](engine::Key key) {
+        seen.push_back(QStringLiteral("newer"));
+        return key == engine::Key::Back;
+    });
+    Node input = root.child(QStringLiteral("input"));
+    ASSERT_TRUE(input.onEditEnd([&seen] { seen.push_back(QStringLiteral("edit end")); }));
+    engine->window().requestActivate();
+    input.item()->forceActiveFocus();
+
+    // Enter ends the field's edit first, then goes up to the scene.
+    et::pressKey(Qt::Key_Return);
+    EXPECT_EQ(seen,
+        std::vector<QString>({ QStringLiteral("edit end"), QStringLiteral("newer"),
+            QStringLiteral("older enter") }));
+    seen.clear();
+    et::pressKey(Qt::Key_Escape);
+    EXPECT_EQ(seen, std::vector<QString> { QStringLiteral("newer") });
+
+    seen.clear();
+    engine->removeKeyFilter(newer);
+    engine->removeKeyFilter(older);
+    et::pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(seen.empty());
 }
 
 } // namespace

@@ -101,17 +101,49 @@ TEST_F(InboxTest, ARewardOpenedWhileANoticeIsStillBeingReadCanBeCollected)
     EXPECT_TRUE(waitFor([this] { return readOnServer("m-notice") && readOnServer("m-reward"); }));
 }
 
-TEST_F(InboxTest, WaitingMessagesOpenTheInboxAgainAfterEveryProfileUpdate)
+TEST_F(InboxTest, WaitingMessagesOpenTheInboxOncePerLobbyVisit)
 {
     addMessage("m-wait", "Weekend reward", 1, 1000);
     enterLobby();
     ASSERT_TRUE(shown(page));
+    EXPECT_EQ(Constants::store().get(u"messageShowDate"_s), todayShortDate());
     click(page + u"/close"_s);
     EXPECT_FALSE(shown(page));
+    // A profile update keeps the red dot but does not push the inbox at the player again.
     Constants::EventBus().Post(u"user_profile_update"_s);
     settle();
+    EXPECT_FALSE(shown(page));
+    EXPECT_TRUE(shown(u"Bottons/logout/message_btn/red"_s));
+    // The next visit of the lobby opens it once more.
+    reloadLobby();
     EXPECT_TRUE(shown(page));
-    EXPECT_EQ(Constants::store().get(u"messageShowDate"_s), todayShortDate());
+}
+
+TEST_F(InboxTest, EscapeClosesTheDetailBoxThenTheInbox)
+{
+    addMessage("m-esc", "Weekend reward", 1, 1000);
+    enterLobby();
+    ASSERT_TRUE(shown(page));
+    engine::testing::click(rows()[0].child(u"Button"_s));
+    settle();
+    ASSERT_TRUE(shown(page + u"/content"_s));
+    EXPECT_FALSE(shown(page + u"/close"_s)) << "one close button while the box is open";
+
+    engine::testing::pressKey(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(shown(page + u"/content"_s));
+    EXPECT_TRUE(shown(page));
+    EXPECT_TRUE(shown(page + u"/close"_s));
+    engine::testing::pressKey(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(shown(page));
+
+    // With no page open, Escape leaves a room list as its back button does.
+    click(u"gameBtns/Pool_btn"_s);
+    ASSERT_TRUE(shown(u"room_view"_s));
+    engine::testing::pressKey(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(shown(u"room_view"_s));
 }
 
 TEST_F(InboxTest, ARefusedCollectionKeepsTheMessage)

@@ -6,6 +6,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
+#include "lobby/HallPages.h"
 #include "registry/Constants.h"
 #include "sandbox/Accounts.h"
 #include "tests/lobby/HallFixture.h"
@@ -27,7 +28,57 @@ protected:
             count += event.name == name;
         return count;
     }
+    // The names of the lobby's open pages.
+    QStringList openPages() const
+    {
+        QStringList open;
+        for (auto it = hall()._hallPages->pageMap.cbegin(); it != hall()._hallPages->pageMap.cend();
+             ++it)
+            if (it.value()->isOpen())
+                open.append(it.key());
+        return open;
+    }
 };
+
+TEST_F(LobbyStartTest, ANewPlayersPagesOpenOneAtATimeOncePerVisit)
+{
+    // Just registered, with the daily bonus, a waiting reward and the first-deposit offer.
+    Config::register_ = true;
+    quietLobby = false;
+    addMessage("m-welcome", "Welcome bonus", 1, 2500);
+    loadLobby();
+    ASSERT_TRUE(waitFor([this] { return hall().initialised(); }));
+    settle();
+    EXPECT_EQ(openPages(), QStringList { u"how"_s }) << "the others wait for it";
+
+    for (const QString& next : { u"daily"_s, u"message"_s, u"firstCharge"_s }) {
+        hall()._hallPages->topOpenPage()->onClosePageActive();
+        settle();
+        EXPECT_EQ(openPages(), QStringList { next });
+    }
+    hall()._hallPages->topOpenPage()->onClosePageActive();
+    settle();
+    EXPECT_TRUE(openPages().isEmpty());
+
+    // The reward still waits, but the inbox does not open again in this visit.
+    Constants::EventBus().Post(u"user_profile_update"_s);
+    settle();
+    EXPECT_TRUE(openPages().isEmpty());
+}
+
+TEST_F(LobbyStartTest, AReturnToTheLobbyShowsWhatItKnewAtOnce)
+{
+    setBalance(12345, 500);
+    enterLobby();
+    ResLoder::loadScene(u"hall"_s, 0);
+    // The frame that builds the new lobby, before any of its replies.
+    engine->step(1.0 / 60);
+    ASSERT_EQ(hallLoads, 2);
+    EXPECT_EQ(node(u"playerInfo/text_name"_s).text(), u"Asha Rao"_s);
+    EXPECT_EQ(node(u"playerInfo/coin_bg/Text"_s).text(), u"₹128.45"_s);
+    EXPECT_EQ(node(u"totalOnline/count1"_s).text(), QString::number(GameApi::onlineData->total));
+    EXPECT_FALSE(hall().initialised());
+}
 
 TEST_F(LobbyStartTest, ShowsTheStoredProfileAndTheOnlineCount)
 {

@@ -238,12 +238,12 @@ TEST_F(PagesTest, SettingsArePersisted)
     openMenu(u"setting"_s);
     ASSERT_TRUE(shown(u"page_root/page_setting"_s));
     const QString knob = settings + u"sound/Toggle_sound/Background"_s;
-    EXPECT_EQ(node(knob).position(), QPointF(-57, -3)) << "on";
+    EXPECT_EQ(node(knob).position(), QPointF(57, -3)) << "on: the knob on the right";
     EXPECT_EQ(node(knob + u"/Text"_s).text(), text(u"text_switch_on"_s));
 
     click(settings + u"sound/Toggle_sound"_s);
     EXPECT_EQ(Constants::store().get(u"user_settings_sound"_s), u"0"_s);
-    EXPECT_EQ(node(knob).position(), QPointF(57, -3));
+    EXPECT_EQ(node(knob).position(), QPointF(-57, -3)) << "off: the knob on the left";
     EXPECT_EQ(node(knob + u"/Text"_s).text(), text(u"text_switch_off"_s));
     click(settings + u"effect/Toggle_effect"_s);
     EXPECT_EQ(Constants::store().get(u"user_settings_vibration"_s), u"0"_s);
@@ -251,7 +251,7 @@ TEST_F(PagesTest, SettingsArePersisted)
     // A new lobby shows what was stored.
     reloadLobby();
     openMenu(u"setting"_s);
-    EXPECT_EQ(node(knob).position(), QPointF(57, -3));
+    EXPECT_EQ(node(knob).position(), QPointF(-57, -3)) << "off: the knob on the left";
     click(settings + u"sound/Toggle_sound"_s);
     EXPECT_EQ(Constants::store().get(u"user_settings_sound"_s), u"1"_s);
     EXPECT_EQ(Constants::settings().sound, 1);

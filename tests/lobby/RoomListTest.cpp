@@ -110,6 +110,21 @@ protected:
     }
 };
 
+TEST_F(RoomListTest, ATapBetweenTheRowsStartsNoGameBelow)
+{
+    enterLobby();
+    click(u"gameBtns/Deal_btn"_s);
+    ASSERT_TRUE(shown(u"room_view"_s));
+    // The practice button lies under the list's rows; the tap lands beside them.
+    const engine::Node practice = node(u"gameBtns/Practice_btn"_s);
+    const QPointF under(
+        practice.canvasPosition().x(), node(u"room_view/head"_s).canvasPosition().y());
+    engine::testing::clickAt(under);
+    settle();
+    EXPECT_FALSE(shown(u"page_root/practice"_s));
+    EXPECT_TRUE(shown(u"room_view"_s));
+}
+
 TEST_F(RoomListTest, PoolRoomsFollowTheBalance)
 {
     setBalance(4000, 1000);

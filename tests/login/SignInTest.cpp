@@ -1,6 +1,7 @@
 #include "core/Config.h"
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/testing/Testing.h"
 #include "login/LoginScene.h"
 #include "login/MobileRule.h"
 #include "registry/Constants.h"
@@ -56,6 +57,32 @@ TEST_F(SignInTest, SignInStoresTheTokenReportsAndOpensTheLobby)
         ElementsAre(AnalyticsEvent { u"facebook"_s, u"login_success"_s, {} },
             AnalyticsEvent { u"google"_s, u"login"_s, u"{ type = modify }"_s },
             AnalyticsEvent { u"facebook"_s, u"login"_s, {} }));
+}
+
+TEST_F(SignInTest, OnTheDesktopEnterSubmitsAndEscapeGoesBack)
+{
+    // Escape on the registration page goes back to the sign-in page, as the phone's back key.
+    click(u"panelRoot/panle_login/Button_join"_s);
+    ASSERT_TRUE(node(u"panelRoot/panle_join"_s).isVisible());
+    engine::testing::pressKey(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(node(u"panelRoot/panle_join"_s).isVisible());
+    EXPECT_TRUE(node(u"panelRoot/panle_login"_s).isVisible());
+    engine::testing::pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(node(u"panelRoot/panle_login"_s).isVisible()) << "where the scene starts";
+
+    // Enter in the password field presses the sign-in button; then Enter closes the refusal.
+    addPlayer("919812345678", "secret1");
+    type(phone, u"9812345678"_s);
+    type(password, u"wrong-one"_s);
+    node(password).item()->forceActiveFocus();
+    engine::testing::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return !messages().isEmpty(); }));
+    EXPECT_EQ(messages().value(0), u"Wrong mobile number or password"_s);
+    engine::testing::pressKey(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(sceneName(), u"login"_s);
 }
 
 TEST_F(SignInTest, RefusedSignInShowsTheServersMessageAndStays)

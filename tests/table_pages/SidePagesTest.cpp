@@ -143,12 +143,12 @@ TEST_P(SettingsSwitchTest, ATapFlipsTheSettingMovesTheKnobAndPersists)
     const QString key = QString::fromUtf8(c.key);
     scene->pages->openPage(u"setting"_s);
     engine::Node knob = scene->node(button + u"/Background"_s);
-    EXPECT_EQ(knob.position(), QPointF(-57, -3)) << "on at first";
+    EXPECT_EQ(knob.position(), QPointF(57, -3)) << "on at first: the knob on the right";
     EXPECT_EQ(knob.child(u"Text"_s).text(), u"ON"_s);
 
     et::click(scene->node(button));
     EXPECT_EQ(Constants::store().get(key), u"0"_s);
-    EXPECT_EQ(knob.position(), QPointF(57, -3));
+    EXPECT_EQ(knob.position(), QPointF(-57, -3)) << "off: the knob on the left";
     EXPECT_EQ(knob.child(u"Text"_s).text(), u"OFF"_s);
     Settings reread(Constants::store());
     reread.loadSettings();
@@ -157,7 +157,7 @@ TEST_P(SettingsSwitchTest, ATapFlipsTheSettingMovesTheKnobAndPersists)
     // Reopened, the page shows what is stored; a second tap turns it back on.
     scene->pages->tsettingPage->close();
     scene->pages->openPage(u"setting"_s);
-    EXPECT_EQ(knob.position(), QPointF(57, -3));
+    EXPECT_EQ(knob.position(), QPointF(-57, -3)) << "off: the knob on the left";
     et::click(scene->node(button));
     EXPECT_EQ(Constants::store().get(key), u"1"_s);
     EXPECT_EQ(knob.child(u"Text"_s).text(), u"ON"_s);

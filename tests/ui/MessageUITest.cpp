@@ -7,6 +7,8 @@
 #include "engine/testing/Testing.h"
 #include "ui/MessageBoxBase.h"
 
+#include <QQuickItem>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -176,6 +178,54 @@ TEST_F(MessageUITest, TheBlockerIsSharedByAllBoxes)
     et::stepSeconds(2.8);
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_FALSE(block().isVisible());
+}
+
+TEST_F(MessageUITest, TheBackKeyCancelsTheNewestBoxAndEnterConfirmsIt)
+{
+    QStringList log;
+    bus.Post(QStringLiteral("message_open"), option(QStringLiteral("message"), &log));
+    bus.Post(QStringLiteral("question_open"), option(QStringLiteral("question"), &log));
+    ASSERT_EQ(boxes().size(), 2u);
+
+    // Backing out of a question answers nothing.
+    et::pressKey(Qt::Key_Escape);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u',').toStdString();
+    // A message box's cancel action closes it and runs its action.
+    et::pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(log, QStringList { QStringLiteral("confirm") });
+
+    OptionBase forced = option(QStringLiteral("forced"), &log);
+    forced.force = true;
+    bus.Post(QStringLiteral("message_open"), forced);
+    et::pressKey(Qt::Key_Escape);
+    EXPECT_EQ(boxes().size(), 1u) << "a forced box stays";
+    et::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(log, QStringList({ QStringLiteral("confirm"), QStringLiteral("confirm") }));
+}
+
+TEST_F(MessageUITest, ToastsCoverNoTextAndNoOtherToast)
+{
+    const auto drawn = [](const Node& toast) {
+        QRectF rect;
+        for (const QQuickItem* part : toast.item()->childItems())
+            rect |= part->mapRectToScene(part->boundingRect());
+        return rect;
+    };
+    const QQuickItem* label = engine->sceneRoot().child(QStringLiteral("label")).item();
+    const QRectF labelRect = label->mapRectToScene(label->boundingRect());
+    bus.Post(QStringLiteral("toast_message"), option(QStringLiteral("PIN sent")));
+    bus.Post(QStringLiteral("toast_message"), option(QStringLiteral("Saved")));
+    ASSERT_EQ(boxes().size(), 2u);
+    const QRectF first = drawn(boxes()[0]);
+    const QRectF second = drawn(boxes()[1]);
+    EXPECT_FALSE(first.intersects(labelRect));
+    EXPECT_FALSE(second.intersects(labelRect));
+    EXPECT_FALSE(first.intersects(second));
+    // Still near the middle, where a toast is looked for.
+    EXPECT_LT(std::abs(first.center().y() - 360), 120);
 }
 
 TEST_F(MessageUITest, EndedMessageUIStopsListening)

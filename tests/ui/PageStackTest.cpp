@@ -168,3 +168,54 @@ TEST_F(PageStackTest, ReopeningDuringTheSlideOutEndsFullyOpen)
 }
 
 } // namespace
+
+TEST_F(PageStackTest, QueuedPagesOpenOneAtATimeAndOnceEach)
+{
+    stack->openPage(QStringLiteral("b"));
+    stack->queuePage(QStringLiteral("a"));
+    stack->queuePage(QStringLiteral("slide"));
+    stack->showQueued();
+    EXPECT_FALSE(a->isOpen()) << "b is still open";
+
+    b->close();
+    stack->showQueued();
+    EXPECT_TRUE(a->isOpen());
+    EXPECT_FALSE(slide->isOpen());
+    a->close();
+    stack->showQueued();
+    EXPECT_TRUE(slide->isOpen());
+    slide->close();
+
+    // Queued again in the same life of the stack: nothing opens.
+    stack->queuePage(QStringLiteral("a"));
+    stack->showQueued();
+    EXPECT_FALSE(a->isOpen());
+    EXPECT_THROW(stack->queuePage(QStringLiteral("nowhere")), std::logic_error);
+}
+
+TEST_F(PageStackTest, TheBackKeyClosesThePageOnTop)
+{
+    EXPECT_FALSE(stack->onKey(engine::Key::Back)) << "no page open";
+    stack->openPage(QStringLiteral("b"));
+    stack->openPage(QStringLiteral("a"));
+    // page_b is drawn above page_a: its element comes later in the scene.
+    EXPECT_EQ(stack->topOpenPage(), b);
+    EXPECT_TRUE(stack->onKey(engine::Key::Back));
+    EXPECT_EQ(closed, QStringList { QStringLiteral("page_b") });
+    EXPECT_TRUE(stack->onKey(engine::Key::Back));
+    EXPECT_EQ(closed, QStringList({ QStringLiteral("page_b"), QStringLiteral("page_a") }));
+}
+
+TEST_F(PageStackTest, EnterPressesThePagesMainButtonWhileItCanBePressed)
+{
+    int pressed = 0;
+    Node button = a->node.child(QStringLiteral("close"));
+    button.onClick([&pressed] { ++pressed; });
+    a->mainButton = button;
+    stack->openPage(QStringLiteral("a"));
+    EXPECT_TRUE(stack->onKey(engine::Key::Enter));
+    EXPECT_EQ(pressed, 1);
+    button.setInteractable(false);
+    stack->onKey(engine::Key::Enter);
+    EXPECT_EQ(pressed, 1) << "not while the button is unusable";
+}

@@ -1,5 +1,6 @@
 #include "api/WalletApi.h"
 #include "core/ResLoder.h"
+#include "engine/testing/Testing.h"
 #include "registry/Constants.h"
 #include "tests/net/TaskRunner.h"
 #include "tests/wallet/KycPaths.h"
@@ -153,4 +154,21 @@ TEST_F(KycTest, RefusedKycRecordIsReported)
     click(u"panel_root/panel_total/content/kyc"_s);
     click(u"panel_root/panel_total/content/win/withdraw"_s);
     EXPECT_FALSE(visible(u"panel_root/panel_kyc"_s) || visible(u"panel_root/panel_withdraw"_s));
+}
+
+// On the desktop Enter presses the button beside the field being typed in.
+TEST_F(KycTest, EnterSendsThePinThenVerifiesIt)
+{
+    openWallet("kycdoc");
+    const engine::Node field = node(profile + u"MobileInputField"_s);
+    type(profile + u"MobileInputField"_s, u"9812345678"_s);
+    field.item()->forceActiveFocus();
+    engine::testing::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return visible(profile + u"btn_mobile_verify"_s); }));
+
+    type(profile + u"MobileInputField"_s, QString::fromLatin1(pin));
+    field.item()->forceActiveFocus();
+    engine::testing::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return visible(profile + u"text_mobile"_s); }));
+    EXPECT_EQ(WalletApi::userKycdocCache->mobile_no, "919812345678");
 }

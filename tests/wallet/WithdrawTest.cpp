@@ -155,3 +155,27 @@ TEST_F(WithdrawTest, DroppedReplyKeepsTheFormUsable)
     ASSERT_TRUE(waitFor([this] { return resultShown(); }));
     EXPECT_EQ(backendProfile().at("winnings").get<double>(), 40000);
 }
+
+// On the desktop Enter moves the form on and Escape backs out of one sheet at a time.
+TEST_F(WithdrawTest, EnterAndEscapeWorkTheSheetsOneAtATime)
+{
+    openWithdrawal(50000);
+    type(amount, u"200"_s);
+    click(page + u"content/ways/UPI"_s);
+    et::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(visible(page + u"input_upi"_s)) << "Enter pressed the withdraw button";
+    type(page + u"input_upi/upiInputfiled"_s, u"asha@upi"_s);
+    et::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(visible(page + u"confirm_upi"_s)) << "Enter confirmed the account";
+
+    et::pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(visible(page + u"confirm_upi"_s));
+    EXPECT_TRUE(visible(page + u"input_upi"_s));
+    et::pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(visible(page + u"input_upi"_s));
+    EXPECT_TRUE(visible(page));
+    et::pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([this] { return !visible(page); }));
+    EXPECT_TRUE(visible(u"panel_root/panel_total"_s)) << "back on the balance page";
+    EXPECT_FALSE(resultShown()) << "nothing was sent";
+}

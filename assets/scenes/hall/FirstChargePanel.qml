@@ -26,14 +26,17 @@ HallPage {
     Text {
         property string textId: "text_first_lead"
         x: 300
-        y: 74
+        y: 62
         font.pixelSize: 26
         color: "#ffffff"
     }
     Text {
         objectName: "bili"
         x: 300
-        y: 104
+        y: 100
+        // The big figure's line no taller than its digits, so the lines above and below keep
+        // clear of it.
+        lineHeight: 0.8
         font.pixelSize: 110
         font.weight: Font.Black
         color: "#f5c542"
@@ -43,7 +46,7 @@ HallPage {
     Text {
         property string textId: "text_first_bonus"
         x: 300
-        y: 236
+        y: 250
         width: 420
         wrapMode: Text.Wrap
         font.pixelSize: 24

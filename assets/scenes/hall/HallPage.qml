@@ -1,8 +1,9 @@
 import QtQuick
 
 // A lobby page that opens in place over the whole page root: a card in the middle with a gold
-// frame, a title and a round close button ("close", unless `showClose` is false). The page's
-// elements go into the card.
+// frame, a title and a round close button ("close", unless `showClose` is false; hidden while
+// `closeCovered`, when a box of the page with a close button of its own lies over the card). The
+// page's elements go into the card.
 Item {
     id: page
     default property alias content: card.data
@@ -11,6 +12,7 @@ Item {
     property int cardWidth: 800
     property int cardHeight: 520
     property bool showClose: true
+    property bool closeCovered: false
     anchors.fill: parent
     visible: false
 
@@ -66,7 +68,7 @@ Item {
 
     RoundButton {
         objectName: page.showClose ? "close" : ""
-        visible: page.showClose
+        visible: page.showClose && !page.closeCovered
         x: card.x + card.width - width / 2 - 14
         y: card.y - height / 2 + 14
     }

@@ -4,9 +4,12 @@ import QtQuick
 // "title", the coin mark "logo/gold", the unread mark "red" and the row's "Button"), the "empty"
 // note, and the detail box "content" ("Text", the collect button "Button", "close").
 HallPage {
+    id: inbox
     titleId: "text_inbox_title"
     cardWidth: 980
     cardHeight: 540
+    // The detail box covers the list; its own close button stands where the page's does.
+    closeCovered: detail.visible
 
     Text {
         objectName: "empty"
@@ -123,13 +126,14 @@ HallPage {
         }
     }
 
-    // The detail box over the list.
+    // The detail box over the whole list.
     Item {
+        id: detail
         objectName: "content"
-        x: 90
+        x: 14
         y: 40
-        width: 800
-        height: 470
+        width: 952
+        height: 486
         visible: false
         Rectangle {
             anchors.fill: parent
@@ -170,10 +174,10 @@ HallPage {
         }
         Text {
             objectName: "Text"
-            x: 48
+            x: 64
             y: 156
-            width: 704
-            height: collect.visible ? 180 : 270
+            width: 824
+            height: collect.visible ? 180 : 290
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -185,8 +189,8 @@ HallPage {
         LabelButton {
             id: collect
             objectName: "Button"
-            x: 250
-            y: 360
+            x: (parent.width - width) / 2
+            y: 370
             width: 300
             height: 80
             picture: "btn_yellow"
@@ -196,8 +200,8 @@ HallPage {
         }
         RoundButton {
             objectName: "close"
-            x: 800 - 44
-            y: -16
+            x: inbox.cardWidth - width / 2 - 14 - detail.x
+            y: -height / 2 + 14 - detail.y
         }
     }
 }

@@ -12,11 +12,12 @@ Item {
     // Column layout shared by the titles and the rows: left edge and width.
     readonly property var columns: [[28, 250], [290, 150], [450, 170], [630, 190], [830, 170], [1010, 210]]
 
+    // Opaque, so the game buttons under the list never show through its header or its rows.
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#f00b3a28" }
-            GradientStop { position: 1.0; color: "#f0062419" }
+            GradientStop { position: 0.0; color: "#0b3a28" }
+            GradientStop { position: 1.0; color: "#062419" }
         }
     }
 

@@ -31,5 +31,12 @@ Item {
         anchors.fill: parent
         Rectangle { objectName: "orphan"; width: 10; height: 10; visible: false }
     }
+    // A line in the middle of the scene, where a toast would be centred.
+    Text {
+        objectName: "label"
+        x: 440; y: 344; width: 400; height: 32
+        text: "A label in the middle"
+        font.pixelSize: 24
+    }
     MessageLayer {}
 }
