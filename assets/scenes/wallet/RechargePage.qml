@@ -41,8 +41,10 @@ WalletPage {
                 height: 66
                 font.pixelSize: 32
                 font.bold: true
-                inputMethodHints: Qt.ImhDigitsOnly
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
                 maximumLength: 9
+                // digits and one decimal point, nothing else
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*[.]?[0-9]*/ }
                 errorVisible: false
             }
             Item {

@@ -228,6 +228,6 @@ WalletPage {
 
     ResultPanel {
         titles: ["text_Transaction_id", "text_Withdrawal_Amount", "text_Withdrawal_To", "text_Date",
-            "text_Commission", "text_tax"]
+            "text_Commission", "text_tax", "text_Withdrawal_Net"]
     }
 }

@@ -1,0 +1,9 @@
+#include "wallet/WithdrawalNet.h"
+
+#include "registry/MoneyText.h"
+
+std::int64_t netPaise(const IOrderModel& order)
+{
+    return MoneyText::toPaise(order.amount) - MoneyText::toPaise(order.commission)
+        - MoneyText::toPaise(order.tax_amount);
+}
