@@ -55,7 +55,9 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
 {
     valueInput.setProperty("placeholderText", PlayerMessage::text(u"text_recharge_input"_s));
     for (engine::Node item : itemRoot.children()) {
-        item.onClick([this, item] { onCashItemClick(item, item.child(u"count"_s).text()); });
+        // The label is grouped ("1,000"); the amount is its digits.
+        item.onClick(
+            [this, item] { onCashItemClick(item, item.child(u"count"_s).text().remove(u',')); });
     }
     for (engine::Node way : rechargeWays.children()) {
         const QString name = way.name();

@@ -295,7 +295,7 @@ WalletPage {
             PlainButton {
                 objectName: "Button"
                 x: 32
-                y: 552
+                y: 568
                 width: 300
                 height: 60
                 tint: "#9fd8ff"
