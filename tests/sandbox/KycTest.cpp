@@ -65,6 +65,11 @@ struct ReviewCase {
     int outcome;
 };
 
+void PrintTo(const ReviewCase& c, std::ostream* out)
+{
+    *out << c.details;
+}
+
 class KycReviewTest : public KycTest, public ::testing::WithParamInterface<ReviewCase> { };
 
 // The review's outcome follows the details: "mismatch" comes back as not matching, "reject" as

@@ -6,6 +6,7 @@
 #include "tests/wallet/WalletFixture.h"
 
 #include <QHostAddress>
+#include <QQuickItem>
 #include <QTcpSocket>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +59,9 @@ TEST_F(WithdrawTest, VerifiedPlayerWithdrawsToABankAccount)
     openWithdrawal(50000);
     EXPECT_EQ(shown(page + u"top/currentCoin/coin"_s), u"₹500"_s);
     EXPECT_TRUE(visible(u"panel_root/panel_total/content/kycDone"_s)) << "the balance page says so";
+    EXPECT_EQ(node(u"panel_root/panel_total/content/kyc"_s).item()->property("label").toString(),
+        text(u"text_kyc_view"_s))
+        << "no longer asks to verify";
     EXPECT_EQ(shown(page + u"content/withdrawCount/tip/Text"_s), u"3"_s);
     // A typed 5 becomes the minimum without a message, and then it is accepted.
     type(amount, u"5"_s);
