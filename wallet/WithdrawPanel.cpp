@@ -10,6 +10,7 @@
 #include "ui/ButtonLock.h"
 #include "wallet/AccountCheck.h"
 #include "wallet/AmountRules.h"
+#include "wallet/WithdrawalNet.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -239,6 +240,14 @@ void WithdrawPanel::showConfirmation(engine::Node sheet, const QString& account)
 {
     sheet.child(u"amount/value"_s).setText(MoneyText::rupees(typedAmount()));
     sheet.child(u"account/value"_s).setText(account);
+    const GameConfig& config = Config::gameConfig;
+    const bool ratesKnown = config.withdraw_commission_rate && config.withdraw_tax_rate;
+    engine::Node net = sheet.child(u"net"_s);
+    net.setVisible(ratesKnown);
+    if (ratesKnown)
+        net.child(u"value"_s)
+            .setText(MoneyText::paise(netPaise(
+                typedAmount(), *config.withdraw_commission_rate, *config.withdraw_tax_rate)));
     sheet.show();
 }
 

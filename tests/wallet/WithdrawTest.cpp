@@ -86,6 +86,9 @@ TEST_F(WithdrawTest, VerifiedPlayerWithdrawsToABankAccount)
     EXPECT_EQ(shown(page + u"confirm_bank/account/value"_s), u"123456789012"_s);
     EXPECT_EQ(shown(page + u"confirm_bank/ifsc/value"_s), u"SBIN0001234"_s);
     EXPECT_EQ(shown(page + u"confirm_bank/holdername/value"_s), u"Asha Rao"_s);
+    // ₹200 less the sandbox's 2 % commission and 30 % tax.
+    EXPECT_TRUE(visible(page + u"confirm_bank/net"_s));
+    EXPECT_EQ(shown(page + u"confirm_bank/net/value"_s), u"₹136"_s);
 
     click(page + u"confirm_bank/confirm"_s);
     ASSERT_TRUE(waitFor([this] { return resultShown(); }));
@@ -227,6 +230,7 @@ TEST_F(WithdrawTest, TheResultShowsWhatReachesTheAccount)
 {
     openWithdrawal(50000);
     requestUpi(u"125"_s, u"asha@okbank"_s);
+    EXPECT_EQ(shown(page + u"confirm_upi/net/value"_s), u"₹85"_s) << "before it is sent";
     click(page + u"confirm_upi/confirm"_s);
     ASSERT_TRUE(waitFor([this] { return resultShown(); }));
     const auto rows = node(page + u"resultPanel/right"_s).children();
@@ -236,6 +240,16 @@ TEST_F(WithdrawTest, TheResultShowsWhatReachesTheAccount)
     EXPECT_EQ(rows[5].child(u"value"_s).text(), u"₹37.50"_s);
     EXPECT_EQ(rows[6].child(u"Texttitle"_s).text(), text(u"text_Withdrawal_Net"_s));
     EXPECT_EQ(rows[6].child(u"value"_s).text(), u"₹85"_s);
+}
+
+// A server that does not name its rates: the confirmation shows no guess of the net amount.
+TEST_F(WithdrawTest, WithoutTheRatesTheConfirmationShowsNoNetAmount)
+{
+    openWithdrawal(50000);
+    Config::gameConfig.withdraw_tax_rate.reset();
+    requestUpi(u"100"_s, u"asha@okbank"_s);
+    ASSERT_TRUE(visible(page + u"confirm_upi"_s));
+    EXPECT_FALSE(visible(page + u"confirm_upi/net"_s));
 }
 
 // A request that got no reply leaves nothing half-done: the sheets and the typed details stay,
