@@ -1,7 +1,6 @@
 #include "wallet/BalancePanel.h"
 
 #include "api/WalletApi.h"
-#include "core/Config.h"
 #include "core/ResLoder.h"
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"

@@ -273,7 +273,10 @@ engine::Task<> WithdrawPanel::sendWithdraw(engine::Node sheet, engine::Node conf
     if (!withdrawData)
         co_return;
     const WithdrawModel request = *withdrawData;
-    if (!_unsettled || !(_unsettled->details == request))
+    // A retry of a request whose outcome was not known: the balance shown since was fetched
+    // from the server and may already carry its debit.
+    const bool retry = _unsettled && _unsettled->details == request;
+    if (!retry)
         _unsettled = UnsettledRequest { request, HttpUtils::newRequestId() };
     CommonResult<ITransactionModel> reply;
     {
@@ -303,7 +306,7 @@ engine::Task<> WithdrawPanel::sendWithdraw(engine::Node sheet, engine::Node conf
         PlayerMessage::show(QString::fromStdString(reply.msg));
         co_return;
     }
-    if (auto& profile = UserApi::userProfileCache) {
+    if (auto& profile = UserApi::userProfileCache; profile && !retry) {
         profile->total_withdraw += std::int64_t { request.amount } * 100;
         profile->winnings -= std::int64_t { request.amount } * 100;
         profile->withdraw_limit -= 1;
