@@ -4,7 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-// The player's profile. Money amounts are in paise.
+// The player's profile. Money amounts are whole paise, exact at any size.
 struct IUserModel {
     std::int32_t uid = 0;
     std::int32_t status = 0; // flag value 2 forbids deposits, 4 forbids withdrawals
@@ -17,11 +17,11 @@ struct IUserModel {
     std::int32_t level = 0;
     std::int32_t exp = 0;
     std::int32_t exp_top = 0;
-    float deposit = 0;
-    float winnings = 0;
-    float cashback = 0;
-    float total_deposit = 0;
-    float total_withdraw = 0;
+    std::int64_t deposit = 0;
+    std::int64_t winnings = 0;
+    std::int64_t cashback = 0;
+    std::int64_t total_deposit = 0;
+    std::int64_t total_withdraw = 0;
     std::int32_t withdraw_limit = 0;
     std::string current_state;
     std::string google_id;

@@ -34,14 +34,15 @@ QCoro::Task<CommonResult<std::vector<std::string>>> WalletApi::getRechargeMethod
     co_return co_await request<std::vector<std::string>>("wallet/recharge/mode/list/get", "GET");
 }
 
-QCoro::Task<CommonResult<ITransactionModel>> WalletApi::withdraw(WithdrawModel data)
+QCoro::Task<CommonResult<ITransactionModel>> WalletApi::withdraw(
+    WithdrawModel data, std::string requestId)
 {
     Params body { { "amount", std::int64_t { data.amount } }, { "mode", text(data.mode) },
         { "paytm", text(data.paytm) }, { "vpa", text(data.vpa) },
         { "holderName", text(data.holderName) }, { "bankAccount", text(data.bankAccount) },
         { "ifsc", text(data.ifsc) } };
     co_return co_await requestOnce<ITransactionModel>(
-        "wallet/withdraw/process", "POST", std::nullopt, body);
+        "wallet/withdraw/process", "POST", std::nullopt, body, std::move(requestId));
 }
 
 QCoro::Task<CommonResult<std::vector<ITransactionModel>>> WalletApi::getTransactionList(int filter)
@@ -79,7 +80,9 @@ QCoro::Task<CommonResult<std::string>> WalletApi::invoice()
 QCoro::Task<CommonResult<IKycdocModel>> WalletApi::getKycdoc()
 {
     auto result = co_await request<IKycdocModel>("user/doc/kyc/get", "GET");
-    userKycdocCache = result.data;
+    // A refused read says nothing about the record: the last one known stays.
+    if (result.succ)
+        userKycdocCache = result.data;
     co_return result;
 }
 
@@ -114,7 +117,8 @@ QCoro::Task<CommonResult<IKycdocModel>> WalletApi::updatePanInfo(
 QCoro::Task<CommonResult<IKycdocModel>> WalletApi::verifyPanInfo()
 {
     auto result = co_await request<IKycdocModel>("user/doc/kyc/pan/verify", "GET");
-    userKycdocCache = result.data;
+    if (result.succ)
+        userKycdocCache = result.data;
     co_return result;
 }
 

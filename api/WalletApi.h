@@ -25,7 +25,10 @@ public:
         int amount, std::string targetApp);
     static QCoro::Task<CommonResult<std::vector<std::string>>> getWithdrawMethods();
     static QCoro::Task<CommonResult<std::vector<std::string>>> getRechargeMethods();
-    static QCoro::Task<CommonResult<ITransactionModel>> withdraw(WithdrawModel data);
+    // `requestId` names the request to the server: a retry with the same id is answered with
+    // the first outcome instead of being booked again (a fresh id when empty).
+    static QCoro::Task<CommonResult<ITransactionModel>> withdraw(
+        WithdrawModel data, std::string requestId = {});
     static QCoro::Task<CommonResult<std::vector<ITransactionModel>>> getTransactionList(int filter);
     static QCoro::Task<CommonResult<ITransactionModel>> refreshRechargeStatus(
         std::string transactionId);

@@ -19,13 +19,13 @@ struct IOrderModel {
     std::int32_t created_at = 0;
 };
 
-// One ledger entry. Balance changes are in paise.
+// One ledger entry. Balance changes are whole paise.
 struct ITransactionModel {
     std::string transaction_id;
     std::int32_t reason = 0;
-    float deposit = 0;
-    float winnings = 0;
-    std::int32_t bonus = 0;
+    std::int64_t deposit = 0;
+    std::int64_t winnings = 0;
+    std::int64_t bonus = 0;
     nlohmann::json source_id;
     std::int64_t created_at = 0;
     std::optional<IOrderModel> order;
@@ -42,6 +42,8 @@ struct WithdrawModel {
     std::optional<std::string> holderName;
     std::optional<std::string> bankAccount;
     std::optional<std::string> ifsc;
+
+    bool operator==(const WithdrawModel&) const = default;
 };
 
 struct RechargeLink {

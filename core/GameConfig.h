@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,4 +49,8 @@ struct GameConfig {
     std::vector<IPointConfig> points_config;
     std::vector<IPoolConfig> pool_config;
     std::vector<IDealsConfig> deals_config;
+    // Shares of a withdrawal withheld as tax and as commission, when the server names them:
+    // the confirmation then shows what will reach the account.
+    std::optional<double> withdraw_tax_rate;
+    std::optional<double> withdraw_commission_rate;
 };

@@ -122,6 +122,8 @@ public:
     void setInteractable(bool interactable);
     // A text input's end of edit (editingFinished). Returns false when it has no such signal.
     bool onEditEnd(std::function<void()> handler);
+    // A text input's text changed by the player (textEdited), key by key. False without one.
+    bool onTextEdited(std::function<void()> handler);
     // A toggle's "checked" (Switch, CheckBox or any item with that property).
     bool isChecked() const;
     void setChecked(bool checked);

@@ -87,6 +87,11 @@ bool Node::onEditEnd(std::function<void()> handler)
     return _item && SignalRelay::bind(_item, "editingFinished()", std::move(handler));
 }
 
+bool Node::onTextEdited(std::function<void()> handler)
+{
+    return _item && SignalRelay::bind(_item, "textEdited()", std::move(handler));
+}
+
 bool Node::isChecked() const
 {
     return _item && _item->property("checked").toBool();

@@ -10,7 +10,6 @@
 #include "ui/PageStack.h"
 
 #include <QColor>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +20,10 @@ const QString redPointPath = u"Bottons/logout/activity_btn/red"_s;
 const QString shownKey = u"dayDailyBonusShowDate"_s;
 constexpr int dayCount = 7;
 
-const QColor collectedColour = QColor::fromRgbF(0.43137255f, 0.6392157f, 0.7607843f);
-const QColor laterColour = QColor::fromRgbF(0.3529412f, 0.69803923f, 0.90588236f);
+// Light texts on the dark pictures of the days that cannot be claimed: readable, and plainly
+// not the bright buttons that claim.
+const QColor collectedColour(226, 232, 236);
+const QColor laterColour(190, 208, 232);
 const QColor white(255, 255, 255);
 
 const std::optional<DailyRecord> noRecord;
@@ -60,19 +61,31 @@ QStringList Daily::elementPaths()
     return paths;
 }
 
-const DailyActivity* Daily::dailyActivity()
+DailyActivity* Daily::dailyActivity()
 {
     if (!UserApi::dailyActivity)
         return nullptr;
-    for (const DailyActivity& activity : *UserApi::dailyActivity)
+    for (DailyActivity& activity : *UserApi::dailyActivity)
         if (activity.id == activityId)
             return &activity;
     return nullptr;
 }
 
+DailyActivity& Daily::sharedActivity()
+{
+    if (DailyActivity* activity = dailyActivity())
+        return *activity;
+    if (!UserApi::dailyActivity)
+        UserApi::dailyActivity.emplace();
+    DailyActivity& made = UserApi::dailyActivity->emplace_back();
+    made.id = activityId;
+    return made;
+}
+
 const std::optional<DailyRecord>& Daily::record() const
 {
-    return data ? data->record : noRecord;
+    const DailyActivity* activity = dailyActivity();
+    return activity ? activity->record : noRecord;
 }
 
 void Daily::open()
@@ -91,11 +104,8 @@ void Daily::close()
 
 void Daily::bindViewData()
 {
-    if (!data) {
-        if (const DailyActivity* activity = dailyActivity())
-            data = *activity;
-    }
-    initItem(data ? data->data : std::vector<DailyActivityItem> {});
+    const DailyActivity* activity = dailyActivity();
+    initItem(activity ? activity->data : std::vector<DailyActivityItem> {});
     loadState();
 }
 
@@ -104,8 +114,7 @@ void Daily::initItem(const std::vector<DailyActivityItem>& dayArray)
     for (std::size_t i = 0; i < items.size(); ++i)
         items[i]
             .child(u"count"_s)
-            .setText(i < dayArray.size() ? MoneyText::shortest(std::round(dayArray[i].coin) / 100.0)
-                                         : QString());
+            .setText(i < dayArray.size() ? MoneyText::paise(dayArray[i].coin) : QString());
 }
 
 bool Daily::todaySignedOrNot() const
@@ -138,30 +147,35 @@ void Daily::loadState()
             else if (i == 1)
                 look(false, white, u"text_TOMORROW"_s, u"button_blue"_s);
             else
-                look(false, laterColour, u"text_CLAIM"_s, u"button_blue"_s);
+                look(false, laterColour, u"text_CLAIM"_s, u"button_later"_s);
             continue;
         }
         const int c = r->count;
         if (c == 0 || i < c) {
             collected();
         } else if (today) {
-            look(false, i == c ? white : laterColour, u"text_CLAIM"_s, u"button_blue"_s);
+            // Today's bonus is collected: the next day is tomorrow's, not a claim now.
+            if (i == c)
+                look(false, white, u"text_TOMORROW"_s, u"button_blue"_s);
+            else
+                look(false, laterColour, u"text_CLAIM"_s, u"button_later"_s);
         } else if (i == c) {
             look(false, white, u"text_CLAIM"_s, u"button_green"_s);
         } else if (i == c + 1) {
             look(false, white, u"text_TOMORROW"_s, u"button_blue"_s);
         } else {
-            look(false, laterColour, u"text_CLAIM"_s, u"button_blue"_s);
+            look(false, laterColour, u"text_CLAIM"_s, u"button_later"_s);
         }
     }
 }
 
+// The server pays one day a day: once today's is collected, nothing claims until tomorrow.
 bool Daily::isCanGet(int index) const
 {
     const auto& r = record();
     if (!r)
         return true;
-    return r->count != 0 && index == r->count;
+    return r->count != 0 && index == r->count && !todaySignedOrNot();
 }
 
 void Daily::getReward(int index)
@@ -182,16 +196,13 @@ engine::Task<> Daily::claim(int index)
     }
     redPoint.hide();
     PlayerMessage::showText(u"text_get_daily"_s);
-    if (!data) {
-        data.emplace();
-        data->id = activityId;
-    }
+    DailyActivity& activity = sharedActivity();
     // Unix seconds, as the server's records hold them and as the date checks read them.
     const auto ts = static_cast<std::int32_t>(QDateTime::currentSecsSinceEpoch());
-    if (data->record)
-        *data->record = DailyRecord { (data->record->count + 1) % dayCount, ts };
+    if (activity.record)
+        *activity.record = DailyRecord { (activity.record->count + 1) % dayCount, ts };
     else
-        data->record = DailyRecord { 1, ts };
+        activity.record = DailyRecord { 1, ts };
     loadState();
     co_await UserApi::getProfile();
     Constants::EventBus().Post(u"user_profile_update"_s);

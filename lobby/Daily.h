@@ -20,8 +20,9 @@ public:
 
     static QStringList elementPaths();
 
-    // The daily bonus activity of the lobby information, or none.
-    static const DailyActivity* dailyActivity();
+    // The daily bonus activity of the lobby information, or none. The page, the lobby's red dot
+    // and its activity button all read and update this one record.
+    static DailyActivity* dailyActivity();
 
     void open() override;
     // Closes, then shows the first-deposit offer when its rule asks for it (after the pages
@@ -41,12 +42,13 @@ public:
     void showGetTips(const std::optional<DailyRecord>& record);
 
     std::vector<engine::Node> items;
-    std::optional<DailyActivity> data;
     PageStack& pages;
     engine::Node redPoint;
 
 private:
     engine::Task<> claim(int index);
+    // The shared activity, made when the lobby information had none.
+    static DailyActivity& sharedActivity();
     const std::optional<DailyRecord>& record() const;
 
     engine::Flows _flows { QStringLiteral("Daily") };

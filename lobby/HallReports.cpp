@@ -21,6 +21,13 @@ void report(const QString& event)
     Constants::native().facebookEvent(event);
 }
 
+// The support chat's user properties carry amounts in their plain form ("₹1234.5"): they are
+// read by support staff's tools, not shown on a screen.
+QString shortestRupees(std::int64_t paise)
+{
+    return Constants::getRubi() + MoneyText::shortest(double(paise) / 100.0);
+}
+
 } // namespace
 
 namespace HallReports {
@@ -53,11 +60,11 @@ QJsonObject userProperties(const IUserModel& profile)
         { u"gender"_s, profile.gender },
         { u"fresh_chat"_s, QString::fromStdString(profile.tags) },
         { u"email"_s, QString::fromStdString(profile.email) },
-        { u"deposit"_s, MoneyText::fromPaise(profile.deposit) },
-        { u"winnings"_s, MoneyText::fromPaise(profile.winnings) },
-        { u"cashback"_s, MoneyText::fromPaise(profile.cashback) },
-        { u"total_deposit"_s, MoneyText::fromPaise(profile.total_deposit) },
-        { u"total_withdraw"_s, MoneyText::fromPaise(profile.total_withdraw) },
+        { u"deposit"_s, shortestRupees(profile.deposit) },
+        { u"winnings"_s, shortestRupees(profile.winnings) },
+        { u"cashback"_s, shortestRupees(profile.cashback) },
+        { u"total_deposit"_s, shortestRupees(profile.total_deposit) },
+        { u"total_withdraw"_s, shortestRupees(profile.total_withdraw) },
         { u"withdraw_count"_s, profile.withdraw_limit },
         { u"registered_at"_s,
             TimeUtils::getDateTimeString(TimeUtils::GetDateTime(profile.created_at)) },

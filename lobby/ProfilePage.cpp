@@ -62,10 +62,10 @@ QStringList ProfilePage::elementPaths()
 void ProfilePage::bindViewData(const IUserModel& profile)
 {
     nameInput.setText(QString::fromStdString(profile.name));
-    depositText.setText(MoneyText::fromPaise(profile.deposit));
-    withdrawText.setText(MoneyText::fromPaise(profile.winnings));
-    totalText.setText(MoneyText::fromPaise(double(profile.deposit) + double(profile.winnings)));
-    bonusText.setText(MoneyText::fromPaise(profile.cashback));
+    depositText.setText(MoneyText::paise(profile.deposit));
+    withdrawText.setText(MoneyText::paise(profile.winnings));
+    totalText.setText(MoneyText::paise(profile.deposit + profile.winnings));
+    bonusText.setText(MoneyText::paise(profile.cashback));
     accountText.setText(QString::number(profile.uid));
     ImageUtils::GetInstance().SetAsyncImage(QString::fromStdString(profile.img), headImg);
 }

@@ -92,8 +92,7 @@ QStringList RoomListView::elementPaths()
 
 void RoomListView::bindViewData(const IUserModel& profile)
 {
-    const double sum = double(profile.deposit) + double(profile.winnings);
-    coinText.setText(MoneyText::fromPaise(sum > 0 ? sum : 0));
+    coinText.setText(MoneyText::balance(profile.deposit + profile.winnings));
 }
 
 std::vector<IRoomConfig> RoomListView::sorted(

@@ -30,6 +30,6 @@ QStringList TopPanel::elementPaths()
 void TopPanel::bindViewData(const IUserModel& profile)
 {
     userName.setText(QString::fromStdString(profile.name));
-    userCoin.setText(MoneyText::balance(double(profile.deposit) + double(profile.winnings)));
+    userCoin.setText(MoneyText::balance(profile.deposit + profile.winnings));
     ImageUtils::GetInstance().SetAsyncImage(QString::fromStdString(profile.img), headImage);
 }

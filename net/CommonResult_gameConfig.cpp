@@ -24,4 +24,4 @@ RUMMY_JSON_FIELDS(GameConfig, min_recharge_amount, max_recharge_amount, min_with
     max_withdraw_amount, lost_cashback_rate, first_deposit_rate, gst_recharge_rate,
     gst_bonus_rate_range, gst_cash_bonus_rate_range, detect_legal_state, battle_nodes,
     illegal_state_list, token, channel_config, withdraw_items, points_config, pool_config,
-    deals_config)
+    deals_config, withdraw_tax_rate, withdraw_commission_rate)

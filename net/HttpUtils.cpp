@@ -205,18 +205,27 @@ void HttpUtils::InitClient()
 QCoro::Task<std::string> HttpUtils::Send(
     std::string url, std::string method, std::optional<Params> query, std::optional<Params> body)
 {
-    return send(std::move(url), std::move(method), std::move(query), std::move(body), false);
+    return send(std::move(url), std::move(method), std::move(query), std::move(body), std::nullopt);
 }
 
-QCoro::Task<std::string> HttpUtils::SendOnce(
-    std::string url, std::string method, std::optional<Params> query, std::optional<Params> body)
+QCoro::Task<std::string> HttpUtils::SendOnce(std::string url, std::string method,
+    std::optional<Params> query, std::optional<Params> body, std::string requestId)
 {
-    return send(std::move(url), std::move(method), std::move(query), std::move(body), true);
+    if (requestId.empty())
+        requestId = newRequestId();
+    return send(
+        std::move(url), std::move(method), std::move(query), std::move(body), std::move(requestId));
+}
+
+std::string HttpUtils::newRequestId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
 }
 
 QCoro::Task<std::string> HttpUtils::send(std::string url, std::string method,
-    std::optional<Params> query, std::optional<Params> body, bool once)
+    std::optional<Params> query, std::optional<Params> body, std::optional<std::string> requestId)
 {
+    const bool once = requestId.has_value();
     std::string address = Config::baseUrl + "/" + url;
     if (query) {
         address += '?';
@@ -241,8 +250,7 @@ QCoro::Task<std::string> HttpUtils::send(std::string url, std::string method,
     request.setRawHeader("apkVersion", QByteArrayLiteral("10"));
     request.setRawHeader("country", headerValue(Config::country));
     if (once)
-        request.setRawHeader(
-            requestIdHeader, QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+        request.setRawHeader(requestIdHeader, QByteArray::fromStdString(*requestId));
 
     InFlight inFlight(_requestCount);
     auto& client = sendClient();

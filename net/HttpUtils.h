@@ -36,12 +36,17 @@ public:
     static QCoro::Task<std::string> Send(std::string url, std::string method,
         std::optional<Params> query = std::nullopt, std::optional<Params> body = std::nullopt);
 
-    // Send for requests that move money: the request carries a fresh id in "x-request-id" (the
+    // Send for requests that move money: the request carries an id in "x-request-id" (the
     // server carries out one request per id), and the transport never sends it a second time.
+    // The id is `requestId`, or a fresh one when that is empty: a caller that retries a request
+    // whose outcome it does not know sends the same id again and gets the first outcome.
     // A connection lost before the reply fails it with HttpError; whether it was carried out is
     // then for the server's records to say.
     static QCoro::Task<std::string> SendOnce(std::string url, std::string method,
-        std::optional<Params> query = std::nullopt, std::optional<Params> body = std::nullopt);
+        std::optional<Params> query = std::nullopt, std::optional<Params> body = std::nullopt,
+        std::string requestId = {});
+    // A fresh request id for SendOnce.
+    static std::string newRequestId();
 
     // A plain GET of an absolute address through the shared client; "" on any failure,
     // which goes to the log hook as "Unknown exception: " and the message. Never throws.
@@ -59,7 +64,8 @@ public:
 
 private:
     static QCoro::Task<std::string> send(std::string url, std::string method,
-        std::optional<Params> query, std::optional<Params> body, bool once);
+        std::optional<Params> query, std::optional<Params> body,
+        std::optional<std::string> requestId);
     static QNetworkAccessManager& otherHttpClient();
     static QNetworkAccessManager& sendClient();
 

@@ -8,55 +8,71 @@ namespace MoneyText {
 
 namespace {
 
-double cents(double value)
+// 1234567 reads "12,34,567": the last three digits, then groups of two.
+QString indianGrouping(std::uint64_t whole)
 {
-    const double rounded = std::round(value * 100.0) / 100.0;
-    return rounded == 0 ? 0.0 : rounded; // no "-0"
-}
-
-// The currency sign in front of the digits, after their minus sign.
-QString withCurrency(const QString& digits)
-{
-    if (digits.startsWith(u'-'))
-        return u'-' + Constants::getRubi() + digits.mid(1);
-    return Constants::getRubi() + digits;
+    QString digits = QString::number(whole);
+    if (digits.size() <= 3)
+        return digits;
+    QString grouped = digits.right(3);
+    digits.chop(3);
+    while (digits.size() > 2) {
+        grouped = digits.right(2) + u',' + grouped;
+        digits.chop(2);
+    }
+    return digits + u',' + grouped;
 }
 
 } // namespace
 
+QString paise(std::int64_t paise)
+{
+    const bool negative = paise < 0;
+    // Unsigned, so that the most negative amount has a magnitude too.
+    const std::uint64_t magnitude
+        = negative ? std::uint64_t(0) - std::uint64_t(paise) : std::uint64_t(paise);
+    QString text = Constants::getRubi() + indianGrouping(magnitude / 100);
+    if (const std::uint64_t fraction = magnitude % 100; fraction != 0)
+        text += QStringLiteral(".%1").arg(fraction, 2, 10, QLatin1Char('0'));
+    return negative ? u'-' + text : text;
+}
+
+std::int64_t toPaise(double rupees)
+{
+    return std::llround(rupees * 100.0);
+}
+
+QString rupees(double rupees)
+{
+    return paise(toPaise(rupees));
+}
+
+QString fromPaise(double paise)
+{
+    return MoneyText::paise(std::llround(paise));
+}
+
+QString signedPaise(std::int64_t paise)
+{
+    return paise >= 0 ? u'+' + MoneyText::paise(paise) : MoneyText::paise(paise);
+}
+
+QString balance(std::int64_t paise)
+{
+    return MoneyText::paise(paise > 0 ? paise : 0);
+}
+
 QString shortest(double value)
 {
-    QString text = fixed2(value);
+    double rounded = std::round(value * 100.0) / 100.0;
+    if (rounded == 0)
+        rounded = 0; // no "-0"
+    QString text = QString::number(rounded, 'f', 2);
     while (text.endsWith(u'0'))
         text.chop(1);
     if (text.endsWith(u'.'))
         text.chop(1);
     return text;
-}
-
-QString fixed2(double value)
-{
-    return QString::number(cents(value), 'f', 2);
-}
-
-QString rupees(double value)
-{
-    return withCurrency(shortest(value));
-}
-
-QString rupeesFixed2(double value)
-{
-    return withCurrency(fixed2(value));
-}
-
-QString fromPaise(double paise)
-{
-    return rupees(std::round(paise) / 100.0);
-}
-
-QString balance(double paise)
-{
-    return rupeesFixed2(paise > 0 ? paise / 100.0 : 0.0);
 }
 
 } // namespace MoneyText

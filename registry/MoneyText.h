@@ -1,22 +1,28 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
-// Money texts shared by the screens. `value` is in rupees unless a name says paise. A negative
-// amount reads with its sign before the currency sign: "-₹1.6".
+// Money as every screen writes it: the "₹" sign always, a minus before the sign, Indian digit
+// grouping, and paise only when the amount has any, then always two of them:
+// "₹1,23,456.50", "₹625", "-₹45", "₹0.05". Amounts are rounded to whole paise first.
 namespace MoneyText {
 
-// The value rounded to 2 decimals in its shortest form: "12.5", "12", "12.34", "-3", never "-0".
-QString shortest(double value);
-// The value rounded to exactly two decimals ("0.00", "-3.50").
-QString fixed2(double value);
-// "₹" + shortest(value), sign first: "₹12.5", "-₹3".
-QString rupees(double value);
-// "₹" + fixed2(value), sign first: "₹100.00", "-₹100.00".
-QString rupeesFixed2(double value);
-// "₹" + paise / 100, as rupees() (whole paise first, so 50999.99... paise reads ₹510).
+// An amount in paise: 12345650 reads "₹1,23,456.50".
+QString paise(std::int64_t paise);
+// An amount in rupees (order amounts, typed amounts): 625.5 reads "₹625.50".
+QString rupees(double rupees);
+// An amount in paise held as a double (a product with a rate), rounded to whole paise.
 QString fromPaise(double paise);
-// A balance: "₹" + paise / 100 with two decimals; ₹0.00 when the sum is not above 0.
-QString balance(double paise);
+// A movement of money: "+₹200" for a credit (or nothing), "-₹45" for a debit.
+QString signedPaise(std::int64_t paise);
+// A balance never reads below ₹0.
+QString balance(std::int64_t paise);
+// Whole paise of an amount in rupees.
+std::int64_t toPaise(double rupees);
+
+// A number (a rate, a count) rounded to 2 decimals in its shortest form: "12.5", "12", never
+// "-0". Not money: no sign, no grouping.
+QString shortest(double value);
 
 } // namespace MoneyText

@@ -8,12 +8,13 @@
 #include "sandbox/RestApi.h"
 
 GameHandler::GameHandler(const GameConfigStore& config, Accounts& accounts, Activities& activities,
-    Kyc& kyc, const OnlineCounts& online)
+    Kyc& kyc, const OnlineCounts& online, WithdrawRates withdrawRates)
     : _config(config)
     , _accounts(accounts)
     , _activities(activities)
     , _kyc(kyc)
     , _online(online)
+    , _withdrawRates(withdrawRates)
 {
 }
 
@@ -21,8 +22,12 @@ void GameHandler::install(RestApi& api)
 {
     using Access = RestApi::Access;
 
-    api.get("game/config/get", Access::Public,
-        [this](ApiRequest& r) { return _config.gameConfig(r.origin()); });
+    api.get("game/config/get", Access::Public, [this](ApiRequest& r) {
+        nlohmann::json config = _config.gameConfig(r.origin());
+        config["withdraw_tax_rate"] = _withdrawRates.tax;
+        config["withdraw_commission_rate"] = _withdrawRates.commission;
+        return config;
+    });
 
     api.get("game/lobby/info/get", Access::Player, [this](ApiRequest& r) -> nlohmann::json {
         nlohmann::json profile = _accounts.profile(r.uid(), r.origin());

@@ -7,11 +7,17 @@ class Kyc;
 class OnlineCounts;
 class RestApi;
 
-// Configuration, lobby information and online counts.
+// Configuration, lobby information and online counts. The configuration also names the
+// withdrawal's tax and commission rates, so that the app can show what reaches the account
+// before a withdrawal is sent.
 class GameHandler {
 public:
+    struct WithdrawRates {
+        double tax = 0;
+        double commission = 0;
+    };
     GameHandler(const GameConfigStore& config, Accounts& accounts, Activities& activities, Kyc& kyc,
-        const OnlineCounts& online);
+        const OnlineCounts& online, WithdrawRates withdrawRates);
     void install(RestApi& api);
 
 private:
@@ -20,4 +26,5 @@ private:
     Activities& _activities;
     Kyc& _kyc;
     const OnlineCounts& _online;
+    WithdrawRates _withdrawRates;
 };

@@ -4,6 +4,7 @@
 #include "sandbox/Clock.h"
 #include "sandbox/Database.h"
 #include "sandbox/DbTransaction.h"
+#include "sandbox/KycReview.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -31,17 +32,31 @@ Kyc::Kyc(Database& db, Clock& clock, int reviewDelay)
 void Kyc::promoteDue(int uid)
 {
     const std::int64_t due = _clock.now() - _reviewDelay;
-    SQLite::Statement pan(_db.sql(),
-        "UPDATE kyc SET status = 200 WHERE uid = ? AND status = 101 AND pan_submitted_at <= ?");
-    pan.bind(1, uid);
-    pan.bind(2, due);
-    pan.exec();
-    SQLite::Statement address(_db.sql(),
-        "UPDATE kyc SET address_status = 200 WHERE uid = ? AND address_status = 101 AND "
-        "address_submitted_at <= ?");
-    address.bind(1, uid);
-    address.bind(2, due);
-    address.exec();
+    SQLite::Statement q(_db.sql(),
+        "SELECT full_name, address_detail, status = 101 AND pan_submitted_at <= ?, "
+        "address_status = 101 AND address_submitted_at <= ? FROM kyc WHERE uid = ?");
+    q.bind(1, due);
+    q.bind(2, due);
+    q.bind(3, uid);
+    if (!q.executeStep())
+        return;
+    const std::string fullName = q.getColumn(0).getString();
+    const std::string addressDetail = q.getColumn(1).getString();
+    const bool panDue = q.getColumn(2).getInt() != 0;
+    const bool addressDue = q.getColumn(3).getInt() != 0;
+    q.reset();
+    if (panDue) {
+        SQLite::Statement pan(_db.sql(), "UPDATE kyc SET status = ? WHERE uid = ?");
+        pan.bind(1, KycReview::outcome(fullName));
+        pan.bind(2, uid);
+        pan.exec();
+    }
+    if (addressDue) {
+        SQLite::Statement address(_db.sql(), "UPDATE kyc SET address_status = ? WHERE uid = ?");
+        address.bind(1, KycReview::outcome(addressDetail));
+        address.bind(2, uid);
+        address.exec();
+    }
 }
 
 std::pair<int, int> Kyc::states(int uid)

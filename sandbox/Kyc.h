@@ -6,8 +6,10 @@
 class Clock;
 class Database;
 
-// KYC records (IKycdocModel). A submitted document is under review (101) and becomes verified
-// (200) once the review delay has passed; the change is applied whenever the record is read.
+// KYC records (IKycdocModel). A submitted document is under review (101) and gets its review's
+// outcome (KycReview: verified 200, or mismatched 201 or rejected 202) once the review delay
+// has passed; the change is applied whenever the record is read. A mismatched or rejected
+// document may be sent again, and goes back to review; a verified one stays as it is.
 class Kyc {
 public:
     enum State { NotSubmitted = 0, UnderReview = 101, Verified = 200 };

@@ -58,7 +58,8 @@ struct Sandbox::Parts {
         , auth(accounts, tokens, pins, inbox, hasher)
         , profile(accounts, faces)
         , rewards(inbox, activities)
-        , game(config, accounts, activities, kyc, online)
+        , game(config, accounts, activities, kyc, online,
+              GameHandler::WithdrawRates { s.withdrawTaxRate, s.withdrawCommissionRate })
         , wallet(payments, ledger, config, invoices)
         , kycApi(kyc, pins, accounts)
         , battle(router, tokens, accounts, ledger, config, s)

@@ -21,7 +21,10 @@ const Option kOptions[] = {
     { "country", "TEXT", "Country of the geolocation answer. Default India." },
     { "region", "TEXT", "Region of the geolocation answer. Default Maharashtra." },
     { "city", "TEXT", "City of the geolocation answer. Default Mumbai." },
-    { "kyc-delay", "SECONDS", "Review time of a KYC document. Default 5." },
+    { "kyc-delay", "SECONDS",
+        "Review time of a KYC document. Default 5. The review then verifies it, unless its full "
+        "name or address contains \"mismatch\" (answered 201, details do not match) or "
+        "\"reject\" (answered 202, rejected)." },
     { "withdraw-delay", "SECONDS", "Processing time of a withdrawal. Default 10." },
     { "withdraw-limit", "N", "Withdrawals allowed per day. Default 3." },
     { "withdraw-tax-rate", "RATE", "Tax share of a withdrawal (0..1). Default 0.3." },

@@ -2,6 +2,7 @@
 // and the room's and avatars' property changes.
 #include "core/util/TimeUtils.h"
 #include "registry/Constants.h"
+#include "registry/MoneyText.h"
 #include "table/CdToastView.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
@@ -161,9 +162,8 @@ void GameScene::onUserCoinChange(int id, int coin)
     const RumWorld& world = Constants::world();
     if (!world.isMe(id) || !room)
         return;
-    const QString text = room->isPracticeMode()
-        ? Constants::i18n().text(u"text_level_0"_s)
-        : Constants::getRubi() + QString::number(std::round(coin) / 100.0, 'f', 2);
+    const QString text = room->isPracticeMode() ? Constants::i18n().text(u"text_level_0"_s)
+                                                : MoneyText::fromPaise(coin);
     if (room->type() == 1)
         _seatView->mSeat().updatePoints(text);
     else

@@ -6,6 +6,7 @@
 #include "engine/Delay.h"
 #include "engine/store/KeyValueStore.h"
 #include "registry/Constants.h"
+#include "registry/MoneyText.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/ResultPage.h"
@@ -33,7 +34,7 @@ void loadRecharge()
 
 QString GameScene::leaveAmount(double multi, int points)
 {
-    return Constants::getRubi() + QString::number(multi * points / 100.0);
+    return MoneyText::fromPaise(multi * points);
 }
 
 bool GameScene::leavesWithoutAsking() const

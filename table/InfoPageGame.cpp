@@ -1,6 +1,7 @@
 #include "table/InfoPageGame.h"
 
 #include "registry/Constants.h"
+#include "registry/MoneyText.h"
 #include "table/DealInfo.h"
 #include "world/PointRoom.h"
 
@@ -34,12 +35,11 @@ void InfoPageGame::bindViewData(const RegularRoom& room)
         const auto* points = dynamic_cast<const PointRoom*>(&room);
         const double multi = points ? points->multi() : 0;
         feeTitle.setText(i18n.text(u"text_point_value"_s));
-        // Shortest decimal text: 50 paise is "0.5", 125 is "1.25".
-        feeText.setText(Constants::getRubi() + QString::number(multi / 100, 'g', 15));
+        feeText.setText(MoneyText::fromPaise(multi));
     } else {
         feeTitle.setText(i18n.text(u"text_entry_score"_s));
-        feeText.setText(
-            Constants::getRubi() + QString::number(static_cast<long long>(room.e_fee() / 100)));
+        // Whole rupees: the fraction is dropped.
+        feeText.setText(MoneyText::paise(static_cast<std::int64_t>(room.e_fee() / 100) * 100));
     }
     if (room.isPracticeMode())
         feeText.setText(i18n.text(u"text_level_0"_s));

@@ -1,7 +1,6 @@
 #include "wallet/AmountRules.h"
 
 #include "core/GameConfig.h"
-#include "registry/Constants.h"
 #include "registry/MoneyText.h"
 
 #include <re2/re2.h>
@@ -56,9 +55,17 @@ Breakdown breakdown(long long amount, const GameConfig& config, double depositRa
     out.gst = MoneyText::rupees(a * g);
     out.deposit = MoneyText::rupees(a * c);
     out.total = MoneyText::rupees(a * (depositRate + 1 - g + c + b));
-    out.cash = Constants::getRubi() + QString::number(amount);
+    out.cash = MoneyText::rupees(a);
     out.bonus = MoneyText::rupees(a * (depositRate + b));
     return out;
+}
+
+double firstDepositRate(double totalDeposit, std::int64_t createdAt, std::int64_t now, double rate)
+{
+    constexpr std::int64_t window = 30LL * 86400;
+    if (totalDeposit != 0)
+        return 0;
+    return createdAt == 0 || now - createdAt < window ? rate : 0;
 }
 
 } // namespace AmountRules

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 struct GameConfig;
@@ -32,5 +33,10 @@ struct Breakdown {
     QString bonus; // bonus, first-deposit bonus included
 };
 Breakdown breakdown(long long amount, const GameConfig& config, double depositRate);
+
+// The first-deposit bonus rate a deposit paid at `now` (Unix seconds) earns, counted the way the
+// server counts it: `rate` before the account's first deposit while less than 30 days have
+// passed since it was made (`createdAt`, 0 for a new account), else 0.
+double firstDepositRate(double totalDeposit, std::int64_t createdAt, std::int64_t now, double rate);
 
 } // namespace AmountRules

@@ -1,11 +1,11 @@
 #include "wallet/BalancePanel.h"
 
 #include "api/WalletApi.h"
-#include "core/Config.h"
 #include "core/ResLoder.h"
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
 #include "registry/PlayerMessage.h"
+#include "wallet/CashbackHint.h"
 #include "wallet/KycPanel.h"
 #include "wallet/RechargePanel.h"
 #include "wallet/WalletPanels.h"
@@ -34,10 +34,10 @@ BalancePanel::BalancePanel(engine::Node node, WalletPanels& pages)
 
 void BalancePanel::bindViewData(const IUserModel& profile)
 {
-    totalText.setText(MoneyText::rupees((double(profile.deposit) + profile.winnings) / 100.0));
-    depositText.setText(MoneyText::rupees(profile.deposit / 100.0));
-    winningsText.setText(MoneyText::rupees(profile.winnings / 100.0));
-    bonusText.setText(MoneyText::rupees(profile.cashback / 100.0));
+    totalText.setText(MoneyText::paise(profile.deposit + profile.winnings));
+    depositText.setText(MoneyText::paise(profile.deposit));
+    winningsText.setText(MoneyText::paise(profile.winnings));
+    bonusText.setText(MoneyText::paise(profile.cashback));
     pages.recharge().bindViewData(profile);
     pages.withdraw().bindViewData(profile);
 }
@@ -50,7 +50,14 @@ static bool kycComplete(const IKycdocModel& record)
 
 void BalancePanel::updateKycData(const std::optional<IKycdocModel>& kycdoc)
 {
-    node.child(u"content/kycDone"_s).setVisible(kycdoc && kycComplete(*kycdoc));
+    const bool verified = kycdoc && kycComplete(*kycdoc);
+    node.child(u"content/kycDone"_s).setVisible(verified);
+    // Once everything is verified the button no longer asks for it: it shows the details.
+    node.child(u"content/kyc"_s)
+        .setProperty(
+            "label", PlayerMessage::text(verified ? u"text_kyc_view"_s : u"text_kyc_entry"_s));
+    node.child(u"content/kycNote"_s)
+        .setText(PlayerMessage::text(verified ? u"text_kyc_note_done"_s : u"text_kyc_note"_s));
     pages.withdraw().updateKycdoc(kycdoc);
     pages.kyc().bindViewData(WalletApi::userKycdocCache);
 }
@@ -66,12 +73,10 @@ void BalancePanel::onTransactionBtnClick()
     pages.openPage(u"transaction"_s);
 }
 
+// Without a known record (its read refused) the KYC page treats both documents as not sent.
 void BalancePanel::onKycdocBtnClick()
 {
-    const auto& record = WalletApi::userKycdocCache;
-    if (!record)
-        return;
-    pages.kyc().bindViewData(record);
+    pages.kyc().bindViewData(WalletApi::userKycdocCache);
     pages.openPage(u"kycdoc"_s);
 }
 
@@ -86,9 +91,7 @@ void BalancePanel::onRechargeBtnClick()
 void BalancePanel::onWithdrawBtnClick()
 {
     const auto& record = WalletApi::userKycdocCache;
-    if (!record)
-        return;
-    if (!kycComplete(*record)) {
+    if (!record || !kycComplete(*record)) {
         pages.openPage(u"kycdoc"_s);
         return;
     }
@@ -108,8 +111,5 @@ void BalancePanel::onInfo2BtnClick()
 
 void BalancePanel::onInfo3BtnClick()
 {
-    hintView.show(HINT_POS[2],
-        PlayerMessage::text(u"text_get"_s) + u" %"_s
-            + MoneyText::shortest(Config::gameConfig.lost_cashback_rate * 100) + u' '
-            + PlayerMessage::text(u"text_get1"_s));
+    hintView.show(HINT_POS[2], cashbackHint());
 }

@@ -29,8 +29,10 @@ public:
     void onInfo2BtnClick();
     void onInfo3BtnClick();
 
-    static inline const std::array<QPointF, 3> HINT_POS { QPointF(-26, -10), QPointF(-26, -92),
-        QPointF(-26, -169) };
+    // Over the left end of the row asked about (its icon, name and info button), so that the
+    // bubble never hides an amount or a button.
+    static inline const std::array<QPointF, 3> HINT_POS { QPointF(-430, -10), QPointF(-430, -92),
+        QPointF(-430, -169) };
 
     WalletPanels& pages;
     HintView hintView;

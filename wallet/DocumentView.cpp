@@ -89,7 +89,10 @@ void DocumentView::onSubmitBtnClick()
 {
     const QString name = nameInput.text();
     const QString pan = panInput.text();
-    const QString birth = dobText.text();
+    // The prompt shown before a date is picked is no date of birth.
+    const QString shownBirth = dobText.text();
+    const QString birth
+        = shownBirth == PlayerMessage::text(u"text_kyc_input_dob"_s) ? QString() : shownBirth;
     bool failed = false;
     if (name.isEmpty()) {
         nameErrorText.setText(PlayerMessage::text(u"text_enter_full"_s));

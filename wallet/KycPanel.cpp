@@ -21,6 +21,26 @@ KycPanel::KycPanel(
                 viewSelect(i);
         });
     }
+    kycResultView.resubmitBtn.onClick([this] { resubmitDocument(); });
+    addressResultView.resubmitBtn.onClick([this] { resubmitAddress(); });
+}
+
+// A mismatched or rejected document goes back to its form, filled with what was sent.
+void KycPanel::resubmitDocument()
+{
+    documentView.bindViewData(WalletApi::userKycdocCache);
+    kycResultView.node.hide();
+    documentView.node.show();
+}
+
+void KycPanel::resubmitAddress()
+{
+    const auto& cached = WalletApi::userKycdocCache;
+    addressView.bindViewData(cached);
+    if (cached && !cached->state.empty())
+        addressView.stateText.setText(QString::fromStdString(cached->state));
+    addressResultView.node.hide();
+    addressView.node.show();
 }
 
 void KycPanel::bindViewData(const std::optional<IKycdocModel>& kycdoc)

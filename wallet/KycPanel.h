@@ -26,7 +26,10 @@ public:
     void viewSelect(int index);
     void ducumentSubmit();
     void addressSubmit();
-    // The pickers' choices, handed over every frame.
+    // The resubmit buttons of the result views: the document's form again, as it was sent.
+    void resubmitDocument();
+    void resubmitAddress();
+    // A picker's choice, handed over while the picker opened from the field is open.
     void setDocumentStr(const QString& str);
     void setAddressStr(const QString& str);
     // Enter presses the button of the form in view: the PAN or address form's submit, or on

@@ -6,7 +6,7 @@
 
 // The state of a submitted KYC document: the badges of "status" (under review, rejected,
 // verified), the status and message texts and the resubmit button (shown when the document may
-// be submitted again; it has no action).
+// be submitted again: mismatched or rejected; the KYC page opens the form again).
 class KycResultView {
 public:
     explicit KycResultView(engine::Node node);

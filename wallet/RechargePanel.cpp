@@ -10,9 +10,13 @@
 #include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "wallet/AmountRules.h"
+#include "wallet/CashbackHint.h"
 #include "wallet/DepositAnalytics.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -51,7 +55,9 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
 {
     valueInput.setProperty("placeholderText", PlayerMessage::text(u"text_recharge_input"_s));
     for (engine::Node item : itemRoot.children()) {
-        item.onClick([this, item] { onCashItemClick(item, item.child(u"count"_s).text()); });
+        // The label is grouped ("1,000"); the amount is its digits.
+        item.onClick(
+            [this, item] { onCashItemClick(item, item.child(u"count"_s).text().remove(u',')); });
     }
     for (engine::Node way : rechargeWays.children()) {
         const QString name = way.name();
@@ -60,6 +66,7 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
     addCashBtn.onClick([this] { onAddCashBtnClick(); });
     mainButton = addCashBtn;
     valueInput.onEditEnd([this] { onValueInput(false); });
+    valueInput.onTextEdited([this] { onValueTyped(); });
     this->node.child(breakdownPath + u"Button"_s).onClick([this] { showCashbackHint(); });
     hit.onClick([this] { hit.hide(); });
     hit.setPlainCursor();
@@ -84,12 +91,32 @@ void RechargePanel::resetView()
 
 void RechargePanel::bindViewData(const IUserModel& profile)
 {
-    totalDepositText.setText(MoneyText::rupees(profile.deposit / 100.0));
-    if (profile.total_deposit != 0)
-        return;
-    depositRate = Config::gameConfig.first_deposit_rate;
-    if (Constants::timeUtils().getFirstChargeDays(profile.created_at) <= 0)
-        depositRate = 0;
+    totalDepositText.setText(MoneyText::paise(profile.deposit));
+    // Every fresh profile sets the rate again: after a completed deposit the first-deposit
+    // bonus is no longer paid, and the breakdown must not promise it.
+    depositRate = AmountRules::firstDepositRate(double(profile.total_deposit), profile.created_at,
+        QDateTime::currentSecsSinceEpoch(), Config::gameConfig.first_deposit_rate);
+    if (!valueInput.text().isEmpty())
+        showBreakdown(typedAmount());
+}
+
+long long RechargePanel::typedAmount() const
+{
+    const GameConfig& config = Config::gameConfig;
+    return AmountRules::correct(
+        valueInput.text(), config.min_recharge_amount, config.max_recharge_amount)
+        .amount;
+}
+
+void RechargePanel::showBreakdown(long long amount)
+{
+    const AmountRules::Breakdown shown
+        = AmountRules::breakdown(amount, Config::gameConfig, depositRate);
+    GstText.setText(shown.gst);
+    depositText.setText(shown.deposit);
+    totalText.setText(shown.total);
+    cashText.setText(shown.cash);
+    bounsText.setText(shown.bonus);
 }
 
 void RechargePanel::initRechargeWay(const std::vector<std::string>& list)
@@ -133,8 +160,10 @@ void RechargePanel::onValueInput(bool isClick)
 {
     const GameConfig& config = Config::gameConfig;
     if (!isClick)
-        for (engine::Node preset : itemRoot.children())
+        for (engine::Node preset : itemRoot.children()) {
             preset.child(u"select"_s).hide();
+            preset.child(u"count"_s).setColor(Qt::white);
+        }
     inputErrorText.hide();
     const QString hint = PlayerMessage::text(u"text_Eachtop_up1"_s) + Constants::getRubi()
         + QString::number(config.min_recharge_amount) + PlayerMessage::text(u"text_To1"_s)
@@ -146,12 +175,18 @@ void RechargePanel::onValueInput(bool isClick)
         inputErrorText.setText(hint);
         inputErrorText.show();
     }
-    const AmountRules::Breakdown shown = AmountRules::breakdown(amount.amount, config, depositRate);
-    GstText.setText(shown.gst);
-    depositText.setText(shown.deposit);
-    totalText.setText(shown.total);
-    cashText.setText(shown.cash);
-    bounsText.setText(shown.bonus);
+    showBreakdown(amount.amount);
+}
+
+// While the amount is typed, the breakdown follows it (what the end of editing will make of it);
+// the input itself is corrected only at the end of editing. A typed amount is no preset's.
+void RechargePanel::onValueTyped()
+{
+    for (engine::Node preset : itemRoot.children()) {
+        preset.child(u"select"_s).hide();
+        preset.child(u"count"_s).setColor(Qt::white);
+    }
+    showBreakdown(typedAmount());
 }
 
 void RechargePanel::onAddCashBtnClick()
@@ -187,16 +222,25 @@ engine::Task<> RechargePanel::processWebRecharge(int amount)
         PlayerMessage::show(QString::fromStdString(reply.msg));
         co_return;
     }
-    if (engine::openUrl(QUrl(QString::fromStdString(reply.data->link))))
+    const QUrl link(QString::fromStdString(reply.data->link));
+    if (engine::openUrl(link)) {
         paymentReturn.expect(reply.data->transactionId);
+        co_return;
+    }
+    if (!engine::isOpenableUrl(link))
+        co_return; // refused as unsafe (and logged): nothing to offer
+    // No browser or payment app took the link: say so and offer it to paste elsewhere. Coming
+    // back to the app after paying shows the outcome, as after an opened link.
+    paymentReturn.expect(reply.data->transactionId);
+    PlayerMessage::ask(PlayerMessage::text(u"text_payment_page_not_opened"_s), [link] {
+        QGuiApplication::clipboard()->setText(link.toString());
+        PlayerMessage::toast(u"text_payment_link_copied"_s);
+    });
 }
 
 void RechargePanel::showCashbackHint()
 {
-    hit.child(u"Content/Text"_s)
-        .setText(PlayerMessage::text(u"text_get"_s) + u" %"_s
-            + MoneyText::shortest(Config::gameConfig.lost_cashback_rate * 100) + u' '
-            + PlayerMessage::text(u"text_get1"_s));
+    hit.child(u"Content/Text"_s).setText(cashbackHint());
     hit.show();
 }
 

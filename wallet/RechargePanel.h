@@ -27,6 +27,7 @@ public:
 
     void onCashItemClick(engine::Node item, const QString& value);
     void onValueInput(bool isClick);
+    void onValueTyped();
     void onAddCashBtnClick();
     void toggleSelect(const QString& name);
 
@@ -57,6 +58,10 @@ private:
     engine::Task<> showOrderOutcome(std::string transactionId);
     engine::Task<> getRechargeMethod();
     void showCashbackHint();
+    // The amount the typed text stands for once corrected into the range.
+    long long typedAmount() const;
+    // "You will get": the breakdown of `amount` rupees at the current first-deposit rate.
+    void showBreakdown(long long amount);
 
     engine::Flows& _flows;
     bool _waysLoaded = false;

@@ -8,8 +8,7 @@
 #include "ui/ButtonLock.h"
 #include "wallet/DepositAnalytics.h"
 #include "wallet/TransactionItemView.h"
-
-#include <cmath>
+#include "wallet/WithdrawalNet.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +19,8 @@ TransactionDetailView::TransactionDetailView(engine::Node node, engine::Flows& f
 {
     for (const engine::Node& row : this->node.child(u"content/bg"_s).children())
         labels.emplace_back(row);
-    if (labels.size() < 8)
-        throw std::runtime_error("the transaction sheet needs eight label rows");
+    if (labels.size() < 9)
+        throw std::runtime_error("the transaction sheet needs nine label rows");
     this->node.blockInput();
     this->node.child(u"bg/top/close"_s).onClick([this] { this->node.hide(); });
     this->node.child(u"content/Button"_s).onClick([this] { onContactUsBtnClick(); });
@@ -43,8 +42,7 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
 {
     transaction = data;
     detail.node.hide();
-    const double amount = TransactionItemView::amountOf(data);
-    const QString rupee = Constants::getRubi();
+    const std::int64_t amount = TransactionItemView::amountOf(data);
     value(0, QString::fromStdString(data.transaction_id));
     value(1, TimeUtils::getDateTimeString(TimeUtils::GetDateTime(data.created_at)));
     value(2, TransactionItemView::kindText(data));
@@ -54,8 +52,7 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
     else if (data.deposit != 0)
         balance = PlayerMessage::text(u"text_Deposit_Cash_Balance"_s);
     label(3, amount < 0 ? u"text_From"_s : u"text_To"_s, balance);
-    value(4,
-        amount >= 0 ? u"+"_s + MoneyText::rupeesFixed2(amount) : MoneyText::rupeesFixed2(amount));
+    value(4, MoneyText::signedPaise(amount));
     for (size_t i = 5; i < 8; ++i)
         labels[i].node.show();
 
@@ -65,9 +62,10 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
         detail.bindViewData(order);
         labels[4].titleText.setText(PlayerMessage::text(u"text_Withdrawal_Amount"_s));
         label(5, u"text_Withdrawal_To"_s, payeeText(order));
-        label(6, u"text_Commission"_s,
-            rupee + QString::number(std::nearbyint(order.commission), 'f', 0));
-        value(7, rupee + QString::number(std::nearbyint(order.tax_amount), 'f', 0));
+        label(6, u"text_Commission"_s, MoneyText::rupees(order.commission));
+        value(7, MoneyText::rupees(order.tax_amount));
+        labels[8].node.show();
+        value(8, MoneyText::paise(netPaise(order)));
         return;
     }
     if (data.order && data.order->type == 1) {
@@ -77,9 +75,9 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
     } else {
         labels[4].titleText.setText(PlayerMessage::text(u"text_Amount"_s));
     }
-    label(5, u"text_Bonus"_s, u"+"_s + rupee + MoneyText::fixed2(double(data.bonus / 100)));
-    labels[6].node.hide();
-    labels[7].node.hide();
+    label(5, u"text_Bonus"_s, MoneyText::signedPaise(data.bonus));
+    for (size_t i = 6; i < labels.size(); ++i)
+        labels[i].node.hide();
 }
 
 QString TransactionDetailView::payeeText(const IOrderModel& order)

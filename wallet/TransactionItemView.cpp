@@ -1,7 +1,6 @@
 #include "wallet/TransactionItemView.h"
 
 #include "core/util/TimeUtils.h"
-#include "registry/Constants.h"
 #include "registry/MoneyText.h"
 #include "registry/PlayerMessage.h"
 
@@ -19,9 +18,9 @@ TransactionItemView::TransactionItemView(engine::Node node)
 {
 }
 
-double TransactionItemView::amountOf(const ITransactionModel& data)
+std::int64_t TransactionItemView::amountOf(const ITransactionModel& data)
 {
-    return (double(data.deposit) + double(data.winnings)) / 100.0;
+    return data.deposit + data.winnings;
 }
 
 QString TransactionItemView::kindText(const ITransactionModel& data)
@@ -39,12 +38,11 @@ QString TransactionItemView::kindText(const ITransactionModel& data)
 void TransactionItemView::bindViewData(const ITransactionModel& data, int index)
 {
     itemData = data;
-    const double amount = amountOf(data);
+    const std::int64_t amount = amountOf(data);
     node.child(u"bg"_s).setPicture(
         u"common"_s, index % 2 == 1 ? u"details_bg_title4"_s : u"details_bg_title3"_s);
     typeText.setText(kindText(data));
-    QString shown = amount >= 0 ? u"+"_s + Constants::getRubi() + MoneyText::fixed2(amount)
-                                : MoneyText::fixed2(amount);
+    QString shown = MoneyText::signedPaise(amount);
     // Credits green, debits rose; an order still running amber, a failed one red.
     QColor colour = amount >= 0 ? QColor(47, 208, 122) : QColor(255, 138, 138);
     if (data.order && data.order->status == 2) {

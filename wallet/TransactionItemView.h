@@ -15,8 +15,8 @@ public:
 
     // The entry's kind: its reason's label; games (reasons below 200) add won or lost.
     static QString kindText(const ITransactionModel& data);
-    // (deposit + winnings) / 100: the rupees the entry moved.
-    static double amountOf(const ITransactionModel& data);
+    // deposit + winnings: the paise the entry moved.
+    static std::int64_t amountOf(const ITransactionModel& data);
 
     engine::Node node;
     ITransactionModel itemData;

@@ -141,18 +141,27 @@ void WalletScene::update(double dt)
     KycPanel& kyc = _panels->kyc();
     TransationDetail& transaction = _panels->transaction();
 
-    // The transaction page takes a choice only while its picker is open: a choice kept from
-    // before must not overwrite the dates the page set itself (its defaults, or the end date
-    // moved to the start by a search).
+    // A picker's choice goes only to the field that opened it, and only while it is open: a
+    // choice kept from before must not overwrite what a page set itself (a date of birth
+    // restored from the record, the transaction page's default dates), and a choice made on
+    // one page never lands on another.
     _datePicker->update();
-    kyc.setDocumentStr(_datePicker->data);
-    if (transaction.node.isVisible() && _datePicker->isOpen() && !_datePicker->data.isEmpty())
-        transaction.setTimeStr(_datePicker->data);
+    if (_datePicker->isOpen() && !_datePicker->data.isEmpty()) {
+        const engine::Node& target = _datePicker->targetNode;
+        if (target == kyc.documentView.dobBtn)
+            kyc.setDocumentStr(_datePicker->data);
+        else if (target == transaction.startTimeBtn || target == transaction.endTimeBtn)
+            transaction.setTimeStr(_datePicker->data);
+    }
 
     _listPicker->update();
-    kyc.setAddressStr(_listPicker->data);
-    if (transaction.node.isVisible() && _listPicker->isOpen() && !_listPicker->data.isEmpty())
-        transaction.setTypeStr(_listPicker->data);
+    if (_listPicker->isOpen() && !_listPicker->data.isEmpty()) {
+        const engine::Node& target = _listPicker->targetNode;
+        if (target == kyc.addressView.stateBtn || target == kyc.addressView.proofBtn)
+            kyc.setAddressStr(_listPicker->data);
+        else if (target == transaction.typeBtn)
+            transaction.setTypeStr(_listPicker->data);
+    }
 
     returnToBalance();
 }

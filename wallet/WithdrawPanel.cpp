@@ -3,12 +3,14 @@
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Config.h"
+#include "net/HttpUtils.h"
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
 #include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
 #include "wallet/AccountCheck.h"
 #include "wallet/AmountRules.h"
+#include "wallet/WithdrawalNet.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -71,7 +73,7 @@ WithdrawPanel::WithdrawPanel(engine::Node node, engine::Flows& flows)
     for (const std::int32_t amount : Config::gameConfig.withdraw_items) {
         engine::Node preset = this->node.copyTemplate(u"item"_s, itemRoot, u"item"_s);
         preset.show();
-        preset.child(u"count"_s).setText(Constants::getRubi() + QString::number(amount));
+        preset.child(u"count"_s).setText(MoneyText::rupees(amount));
         preset.child(u"count"_s).setColor(presetColor);
         preset.onClick([this, preset, amount] { onCashItemClick(preset, amount); });
         presets.push_back(preset);
@@ -87,7 +89,7 @@ void WithdrawPanel::resetView()
 
 void WithdrawPanel::bindViewData(const IUserModel& profile)
 {
-    totalDepositText.setText(MoneyText::rupees(profile.winnings / 100.0));
+    totalDepositText.setText(MoneyText::paise(profile.winnings));
     limitText.setText(QString::number(profile.withdraw_limit));
 }
 
@@ -166,7 +168,7 @@ void WithdrawPanel::onWithdrawBtnClick()
         PlayerMessage::showText(u"text_out_withdrawals"_s);
         return;
     }
-    if (double(profile->winnings) < double(typedAmount()) * 100) {
+    if (profile->winnings < std::int64_t { typedAmount() } * 100) {
         PlayerMessage::showText(u"text_withdraw_value_out"_s);
         return;
     }
@@ -236,8 +238,16 @@ void WithdrawPanel::confirmUPI()
 
 void WithdrawPanel::showConfirmation(engine::Node sheet, const QString& account)
 {
-    sheet.child(u"amount/value"_s).setText(Constants::getRubi() + valueInput.text());
+    sheet.child(u"amount/value"_s).setText(MoneyText::rupees(typedAmount()));
     sheet.child(u"account/value"_s).setText(account);
+    const GameConfig& config = Config::gameConfig;
+    const bool ratesKnown = config.withdraw_commission_rate && config.withdraw_tax_rate;
+    engine::Node net = sheet.child(u"net"_s);
+    net.setVisible(ratesKnown);
+    if (ratesKnown)
+        net.child(u"value"_s)
+            .setText(MoneyText::paise(netPaise(
+                typedAmount(), *config.withdraw_commission_rate, *config.withdraw_tax_rate)));
     sheet.show();
 }
 
@@ -285,32 +295,60 @@ engine::Task<> WithdrawPanel::sendWithdraw(engine::Node sheet, engine::Node conf
     if (!withdrawData)
         co_return;
     const WithdrawModel request = *withdrawData;
+    // A retry of a request whose outcome was not known: the balance shown since was fetched
+    // from the server and may already carry its debit.
+    const bool retry = _unsettled && _unsettled->details == request;
+    if (!retry)
+        _unsettled = UnsettledRequest { request, HttpUtils::newRequestId() };
     CommonResult<ITransactionModel> reply;
-    try {
+    {
         ButtonLock accountConfirm(sheet.child(u"confirm"_s));
         ButtonLock confirm(confirmation.child(u"confirm"_s));
-        reply = co_await WalletApi::withdraw(request);
-    } catch (const engine::FlowCancelled&) {
-        throw;
-    } catch (const std::exception&) {
-        // No reply: nothing is known to have happened. The form and sheets stay as they were,
-        // the buttons usable again, so the player can try again.
-        PlayerMessage::showText(u"text_withdraw_not_sent"_s);
-        co_return;
+        bool answered = false;
+        try {
+            reply = co_await WalletApi::withdraw(request, _unsettled->requestId);
+            answered = true;
+        } catch (const engine::FlowCancelled&) {
+            throw;
+        } catch (const std::exception&) {
+        }
+        if (!answered) {
+            // No reply: the server may have booked the request. The form and sheets stay, and
+            // the buttons come back once the balance is fresh; a retry of the same details is
+            // the same request.
+            PlayerMessage::showText(u"text_withdraw_unconfirmed"_s);
+            co_await refreshAfterUnknownOutcome();
+            co_return;
+        }
     }
+    _unsettled.reset();
     closeInput();
     closeReconfirm();
     if (!reply.succ || !reply.data) {
         PlayerMessage::show(QString::fromStdString(reply.msg));
         co_return;
     }
-    if (auto& profile = UserApi::userProfileCache) {
-        profile->total_withdraw += float(request.amount) * 100;
-        profile->winnings -= float(request.amount) * 100;
+    if (auto& profile = UserApi::userProfileCache; profile && !retry) {
+        profile->total_withdraw += std::int64_t { request.amount } * 100;
+        profile->winnings -= std::int64_t { request.amount } * 100;
         profile->withdraw_limit -= 1;
     }
     Constants::EventBus().Post(u"user_profile_update"_s);
     content.hide();
     resultView.node.show();
     resultView.bindViewData(*reply.data);
+}
+
+engine::Task<> WithdrawPanel::refreshAfterUnknownOutcome()
+{
+    try {
+        const auto reply = co_await UserApi::getProfile();
+        if (reply.succ && reply.data)
+            bindViewData(*reply.data);
+    } catch (const engine::FlowCancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        // Still no connection: the buttons come back all the same, and a retry is safe.
+    }
+    Constants::EventBus().Post(u"user_profile_update"_s);
 }

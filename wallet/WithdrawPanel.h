@@ -64,6 +64,15 @@ private:
     engine::Task<> sendWithdraw(engine::Node sheet, engine::Node confirmation);
     void showConfirmation(engine::Node sheet, const QString& account);
     int typedAmount() const;
+    // After a request that got no reply: the balance and withdrawals left as the server has them.
+    engine::Task<> refreshAfterUnknownOutcome();
 
+    // A request sent without a known outcome and its id: the same details sent again carry the
+    // same id, so the server answers with the first outcome instead of booking it twice.
+    struct UnsettledRequest {
+        WithdrawModel details;
+        std::string requestId;
+    };
+    std::optional<UnsettledRequest> _unsettled;
     engine::Flows& _flows;
 };

@@ -2,10 +2,8 @@
 
 #include "api/UserApi.h"
 #include "core/util/TimeUtils.h"
-#include "registry/Constants.h"
 #include "registry/MoneyText.h"
-
-#include <cmath>
+#include "wallet/WithdrawalNet.h"
 
 WithdrawResultView::WithdrawResultView(engine::Node node, engine::Flows& flows)
     : OrderResultView(std::move(node))
@@ -28,17 +26,14 @@ engine::Task<> WithdrawResultView::bind(ITransactionModel record)
         // The fetch only refreshes the cache: the new order is shown all the same.
     }
     const IOrderModel order = record.order.value_or(IOrderModel {});
-    // The commission and the tax withheld, in whole rupees as the transaction sheet shows them.
-    const auto whole = [](double rupees) {
-        return Constants::getRubi() + QString::number(std::nearbyint(rupees), 'f', 0);
-    };
     const QString values[] = {
         QString::fromStdString(record.transaction_id),
         MoneyText::rupees(order.amount),
         QString::fromStdString(order.pay_account),
         TimeUtils::getDateTimeString(TimeUtils::GetDateTime(record.created_at)),
-        whole(order.commission),
-        whole(order.tax_amount),
+        MoneyText::rupees(order.commission),
+        MoneyText::rupees(order.tax_amount),
+        MoneyText::paise(netPaise(order)),
     };
     for (size_t i = 0; i < labels.size() && i < std::size(values); ++i)
         labels[i].valueText.setText(values[i]);

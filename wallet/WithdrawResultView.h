@@ -3,8 +3,8 @@
 #include "engine/Flows.h"
 #include "wallet/OrderResultView.h"
 
-// The new withdrawal order: id, amount, the account it goes to, date, and the commission and
-// tax withheld. Binding refreshes the cached profile first.
+// The new withdrawal order: id, amount, the account it goes to, date, the commission and tax
+// withheld and what reaches the account. Binding refreshes the cached profile first.
 class WithdrawResultView : public OrderResultView {
 public:
     WithdrawResultView(engine::Node node, engine::Flows& flows);

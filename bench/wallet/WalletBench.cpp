@@ -86,7 +86,7 @@ void buildTransactionRows(benchmark::State& state)
     for (size_t i = 0; i < records.size(); ++i) {
         records[i].transaction_id = "G" + std::to_string(i);
         records[i].reason = 101;
-        records[i].winnings = float(i % 2 ? 1000 : -1000);
+        records[i].winnings = i % 2 ? 1000 : -1000;
         records[i].created_at = 1767000000 + std::int64_t(i);
     }
     const bool fresh = state.range(1) != 0;

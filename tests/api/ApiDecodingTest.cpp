@@ -67,8 +67,8 @@ const DecodeCase decodeCases[] = {
         [](const CommonResult<IUserModel>& result) {
             EXPECT_EQ(result.code, 3);
             ASSERT_TRUE(result.data);
-            EXPECT_EQ(result.data->deposit, 1050.0F);
-            EXPECT_EQ(result.data->winnings, 12.75F);
+            EXPECT_EQ(result.data->deposit, 1050);
+            EXPECT_EQ(result.data->winnings, 13) << "a fraction of a paisa rounds";
             EXPECT_EQ(result.data->created_at, 1700000000);
         } },
 };

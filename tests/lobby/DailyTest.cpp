@@ -30,7 +30,7 @@ qint64 now()
 }
 
 // One day's look: C collected, G claim on green, B claim on blue (white text), T tomorrow,
-// L claim later (blue, the later colour).
+// L claim later (the dark picture, the later colour).
 char lookOf(const engine::Node& day)
 {
     const engine::Node button = day.child(u"Button"_s);
@@ -46,7 +46,9 @@ char lookOf(const engine::Node& day)
         return '?';
     if (picture.endsWith(u"button_green"_s))
         return white ? 'G' : '?';
-    return white ? 'B' : 'L';
+    if (picture.endsWith(u"button_later"_s))
+        return white ? '?' : 'L';
+    return white && picture.endsWith(u"button_blue"_s) ? 'B' : '?';
 }
 
 struct StateCase {
@@ -70,10 +72,11 @@ TEST_P(DailyStateTest, EachDayShowsItsState)
     enterLobby();
     Daily& daily = *hall()._hallPages->daily;
     daily.open();
-    daily.data.emplace();
-    daily.data->id = 1002;
+    DailyActivity activity;
+    activity.id = 1002;
     if (c.count)
-        daily.data->record = DailyRecord { *c.count, int(now() - (c.claimedToday ? 0 : 86400)) };
+        activity.record = DailyRecord { *c.count, int(now() - (c.claimedToday ? 0 : 86400)) };
+    UserApi::dailyActivity = std::vector<DailyActivity> { activity };
     daily.loadState();
     std::string looks;
     for (int i = 1; i <= 7; ++i)
@@ -85,7 +88,8 @@ TEST_P(DailyStateTest, EachDayShowsItsState)
 
 INSTANTIATE_TEST_SUITE_P(Cases, DailyStateTest,
     ::testing::Values(StateCase { "NoRecord", std::nullopt, false, "GTLLLLL", -1 },
-        StateCase { "ThreeCollectedTodayStillClaimable", 3, true, "CCCBLLL", 3 },
+        // Today's claim is made: the next day says tomorrow and claims nothing.
+        StateCase { "ThreeCollectedToday", 3, true, "CCCTLLL", 99 },
         StateCase { "ThreeCollectedYesterday", 3, false, "CCCGTLL", 3 },
         StateCase { "CycleComplete", 0, true, "CCCCCCC", 99 }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -104,23 +108,25 @@ TEST_F(DailyTest, AClaimPaysTheBonusOnceADay)
     enterLobby();
     ASSERT_TRUE(shown(u"page_root/daily"_s)) << "the daily page opens on its own";
     EXPECT_EQ(Constants::store().get(u"dayDailyBonusShowDate"_s), todayShortDate());
-    EXPECT_EQ(node(days + u"1/count"_s).text(), u"5"_s);
-    EXPECT_EQ(node(days + u"7/count"_s).text(), u"50"_s);
+    EXPECT_EQ(node(days + u"1/count"_s).text(), u"₹5"_s);
+    EXPECT_EQ(node(days + u"7/count"_s).text(), u"₹50"_s);
     EXPECT_EQ(node(days + u"3/day"_s).text(), text(u"text_day3"_s));
 
     click(days + u"1/Button"_s);
     EXPECT_EQ(nextMessage(), text(u"text_get_daily"_s));
     ASSERT_TRUE(waitFor([] { return UserApi::userProfileCache->cashback == 500; }));
     EXPECT_EQ(lookOf(node(days + u"1"_s)), 'C');
-    EXPECT_EQ(lookOf(node(days + u"2"_s)), 'B');
+    EXPECT_EQ(lookOf(node(days + u"2"_s)), 'T') << "the next claim is tomorrow's";
     EXPECT_FALSE(shown(u"Bottons/logout/activity_btn/red"_s));
+    // The lobby's record is the page's: it counts the claim.
+    ASSERT_TRUE(Daily::dailyActivity() && Daily::dailyActivity()->record);
+    EXPECT_EQ(Daily::dailyActivity()->record->count, 1);
 
-    // The next day's button still asks; the server refuses a second claim today.
+    // Tomorrow's button sends nothing today.
     click(days + u"2/Button"_s);
-    const QString refused = nextMessage();
-    EXPECT_TRUE(refused.startsWith(text(u"text_get_daily_failed"_s))) << refused.toStdString();
-    EXPECT_GT(refused.size(), text(u"text_get_daily_failed"_s).size());
-    EXPECT_EQ(lookOf(node(days + u"2"_s)), 'B');
+    settle();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(lookOf(node(days + u"2"_s)), 'T');
     EXPECT_EQ(UserApi::userProfileCache->cashback, 500);
 
     // Opened once today: not again on its own.
@@ -135,12 +141,19 @@ TEST_F(DailyTest, TheSeventhClaimCompletesTheCycle)
     EXPECT_TRUE(shown(u"Bottons/logout/activity_btn/red"_s)) << "a claim waits today";
     click(days + u"7/Button"_s);
     EXPECT_EQ(nextMessage(), text(u"text_get_daily"_s));
-    ASSERT_TRUE(hall()._hallPages->daily->data->record);
-    EXPECT_EQ(hall()._hallPages->daily->data->record->count, 0);
+    ASSERT_TRUE(Daily::dailyActivity() && Daily::dailyActivity()->record);
+    EXPECT_EQ(Daily::dailyActivity()->record->count, 0);
     std::string looks;
     for (int i = 1; i <= 7; ++i)
         looks += lookOf(node(days + QString::number(i)));
     EXPECT_EQ(looks, "CCCCCCC");
+    // The cycle is complete for the lobby too: its activity button turns to the offer.
+    click(u"page_root/daily/close"_s);
+    if (shown(u"page_root/activity"_s))
+        click(u"page_root/activity/close"_s);
+    click(u"Bottons/logout/activity_btn"_s);
+    EXPECT_TRUE(shown(u"page_root/activity"_s));
+    EXPECT_FALSE(shown(u"page_root/daily"_s));
 }
 
 TEST_F(DailyTest, ClosingTheDailyPageShowsTheFirstDepositOffer)

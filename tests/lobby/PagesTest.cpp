@@ -62,8 +62,8 @@ TEST_P(RenameTest, OnlyAPlayerWhoDepositedMayRename)
     click(u"playerInfo/headBG"_s);
     ASSERT_TRUE(shown(u"page_root/page_profile"_s));
     EXPECT_EQ(node(profile + u"back_content/deposit/coin"_s).text(), u"₹40"_s);
-    EXPECT_EQ(node(profile + u"back_content/withdraw/coin"_s).text(), u"₹10.5"_s);
-    EXPECT_EQ(node(profile + u"back_content/total/coin"_s).text(), u"₹50.5"_s);
+    EXPECT_EQ(node(profile + u"back_content/withdraw/coin"_s).text(), u"₹10.50"_s);
+    EXPECT_EQ(node(profile + u"back_content/total/coin"_s).text(), u"₹50.50"_s);
     EXPECT_EQ(node(profile + u"back_name/text_account_id"_s).text(), QString::number(uid));
 
     const QString field = profile + u"back_name/InputFieldName"_s;

@@ -14,15 +14,16 @@ protected:
         _token = signUp(kMobile);
     }
     Json record() { return get("user/doc/kyc/get", _token)["data"]; }
-    Json updatePan(const std::string& pan, const std::string& dob)
+    Json updatePan(
+        const std::string& pan, const std::string& dob, const std::string& name = "Asha Rao")
     {
         return post("user/doc/kyc/pan/update", _token,
-            { { "panNumber", pan }, { "fullName", "Asha Rao" }, { "dob", dob }, { "panImg", "" } });
+            { { "panNumber", pan }, { "fullName", name }, { "dob", dob }, { "panImg", "" } });
     }
-    Json updateAddress()
+    Json updateAddress(const std::string& detail = "4 Hill Road")
     {
         return post("user/doc/kyc/address/update", _token,
-            { { "addressType", 0 }, { "addressId", "P1234567" }, { "addressDetail", "4 Hill Road" },
+            { { "addressType", 0 }, { "addressId", "P1234567" }, { "addressDetail", detail },
                 { "addressImg", "" }, { "state", "Delhi" } });
     }
 
@@ -58,6 +59,49 @@ TEST_F(KycTest, DocumentsGoFromReviewToVerifiedAfterTheDelay)
     EXPECT_EQ(get("game/lobby/info/get", _token)["data"]["kycdoc"]["status"], 200);
     EXPECT_EQ(updatePan("ABCDE1234F", "15/08/1995")["status"], 409);
 }
+
+struct ReviewCase {
+    const char* details;
+    int outcome;
+};
+
+void PrintTo(const ReviewCase& c, std::ostream* out)
+{
+    *out << c.details;
+}
+
+class KycReviewTest : public KycTest, public ::testing::WithParamInterface<ReviewCase> { };
+
+// The review's outcome follows the details: "mismatch" comes back as not matching, "reject" as
+// rejected; either may be sent again and goes back to review, where other details pass.
+TEST_P(KycReviewTest, ReviewFollowsTheDetailsAndARefusedDocumentMayBeSentAgain)
+{
+    const ReviewCase& c = GetParam();
+    ASSERT_TRUE(updatePan("ABCDE1234F", "15/08/1995", c.details)["succ"]);
+    ASSERT_TRUE(get("user/doc/kyc/pan/verify", _token)["succ"]);
+    ASSERT_TRUE(updateAddress(c.details)["succ"]);
+    ASSERT_TRUE(get("user/doc/kyc/address/verify", _token)["succ"]);
+    _sandbox->clock().advance(settings().kycDelay);
+    EXPECT_EQ(record()["status"], c.outcome);
+    EXPECT_EQ(record()["address_status"], c.outcome);
+    if (c.outcome == 200) {
+        EXPECT_EQ(updatePan("ABCDE1234F", "15/08/1995")["status"], 409) << "verified stays";
+        EXPECT_EQ(updateAddress()["status"], 409);
+        return;
+    }
+    ASSERT_TRUE(updatePan("ABCDE1234F", "15/08/1995", "Asha Rao")["succ"]);
+    EXPECT_EQ(get("user/doc/kyc/pan/verify", _token)["data"]["status"], 101);
+    ASSERT_TRUE(updateAddress("4 Hill Road")["succ"]);
+    EXPECT_EQ(get("user/doc/kyc/address/verify", _token)["data"]["address_status"], 101);
+    _sandbox->clock().advance(settings().kycDelay);
+    EXPECT_EQ(record()["status"], 200);
+    EXPECT_EQ(record()["address_status"], 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Details, KycReviewTest,
+    ::testing::Values(ReviewCase { "Asha Rao", 200 }, ReviewCase { "Asha Mismatch Rao", 201 },
+        ReviewCase { "REJECT me", 202 }),
+    [](const auto& info) { return std::to_string(info.param.outcome); });
 
 TEST_F(KycTest, VerifyWithoutDetailsIsRefused)
 {

@@ -158,7 +158,7 @@ TEST_F(TableChoiceTest, ALeaveThatCannotBeSentIsForgottenAndSaid)
 
 TEST(LeaveQuote, PointsCashLeaveQuotesPaisePerPoint)
 {
-    EXPECT_EQ(GameScene::leaveAmount(10, 35), u"\u20B93.5"_s);
+    EXPECT_EQ(GameScene::leaveAmount(10, 35), u"\u20B93.50"_s);
     EXPECT_EQ(GameScene::leaveAmount(500, 40), u"\u20B9200"_s);
     EXPECT_EQ(GameScene::netLevel(199), 1);
     EXPECT_EQ(GameScene::netLevel(200), 2);

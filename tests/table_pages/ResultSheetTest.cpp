@@ -111,9 +111,9 @@ TEST_P(ResultSheetTest, RowsShowEveryHandAndTheScoresOfTheGameType)
 // a 10 % fee: the winner gets (30 + 40) x 10 paise less the fee, the drop included.
 INSTANTIATE_TEST_SUITE_P(Types, ResultSheetTest,
     ::testing::Values(
-        SheetCase { "points", 1, 33, { { "multi", 10 } }, { "0", "", "₹6.3" }, { "30", "", "-₹3" },
+        SheetCase { "points", 1, 33, { { "multi", 10 } }, { "0", "", "₹6.30" }, { "30", "", "-₹3" },
             { "40", "", "₹0" }, { { st::A, 70, 630 }, { st::B, -30, -300 }, { st::C, -40, -400 } },
-            { "0", "", "₹6.3" }, { "30", "", "-₹3" }, { "40", "", "-₹4" } },
+            { "0", "", "₹6.30" }, { "30", "", "-₹3" }, { "40", "", "-₹4" } },
         SheetCase { "pool", 2, 288,
             { { "scores",
                   { { { "id", st::A }, { "scores", { 10 } } },

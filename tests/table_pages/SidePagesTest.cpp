@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, InfoPageTest,
         InfoCase { "poolFeeDropsPaise", 2, 256 + 32 + 1, { { "e_fee", 2550 } }, "Bronze_4521",
             "Entry Fee", "₹25" },
         InfoCase {
-            "pointsTenPaise", 1, 33, { { "multi", 10 } }, "Bronze_4521", "Point Value", "₹0.1" },
+            "pointsTenPaise", 1, 33, { { "multi", 10 } }, "Bronze_4521", "Point Value", "₹0.10" },
         InfoCase { "pointsRupeeAndAQuarter", 1, 32 + 9, { { "multi", 125 } }, "Legend_4521",
             "Point Value", "₹1.25" },
         InfoCase {

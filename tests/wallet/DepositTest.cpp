@@ -82,7 +82,7 @@ TEST_P(BrowserDeposit, OutcomeReachesTheTransactionPageAndTheBalance)
     if (GetParam().pay) {
         EXPECT_TRUE(visible(sheet + u"content/view_detail/icon_success"_s));
         EXPECT_EQ(shown(sheet + u"content/view_detail/Text3"_s), text(u"text_Deposit_Complete"_s));
-        EXPECT_EQ(firstRow(u"text_amount"_s), u"+₹"_s + MoneyText::fixed2(credit / 100));
+        EXPECT_EQ(firstRow(u"text_amount"_s), MoneyText::signedPaise(std::llround(credit)));
     } else {
         EXPECT_TRUE(visible(sheet + u"content/view_detail/icon_failed"_s));
         EXPECT_EQ(shown(sheet + u"content/view_detail/Text3"_s), text(u"text_Deposit_Failed"_s));

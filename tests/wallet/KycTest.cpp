@@ -141,8 +141,64 @@ TEST_F(KycTest, AddressProofIsPickedFromTheListsAndSent)
     EXPECT_EQ(record.value->data->address_id, "1234 5678 9012");
 }
 
-TEST_F(KycTest, RefusedKycRecordIsReported)
+// A mismatched PAN and a rejected address proof each offer "Resubmit": it opens the form again
+// with what was sent, and sending it puts the document back under review.
+TEST_F(KycTest, ARefusedDocumentCanBeSentAgain)
 {
+    ASSERT_TRUE(
+        runTask(WalletApi::updatePanInfo("Asha Mismatch", "ABCDE1234F", "04/05/1990")).value->succ);
+    ASSERT_TRUE(runTask(WalletApi::verifyPanInfo()).value->succ);
+    ASSERT_TRUE(
+        runTask(WalletApi::updateAddressInfo(1, "1234 5678 9012", "12 Reject Road", "Delhi"))
+            .value->succ);
+    ASSERT_TRUE(runTask(WalletApi::verifyAddressInfo()).value->succ);
+    passReview();
+    openWallet("kycdoc");
+
+    kycTab(u"kyc"_s);
+    const QString result = kyc + u"view_verify_result/"_s;
+    ASSERT_TRUE(visible(result));
+    EXPECT_EQ(shown(result + u"text_status"_s), text(u"text_Address_Details_Mismatched"_s));
+    ASSERT_TRUE(visible(result + u"btn_resubmit"_s));
+    click(result + u"btn_resubmit"_s);
+    ASSERT_TRUE(visible(document));
+    EXPECT_FALSE(visible(result));
+    EXPECT_EQ(shown(document + u"input_name"_s), u"Asha Mismatch"_s);
+    EXPECT_EQ(shown(document + u"input_pan"_s), u"ABCDE1234F"_s);
+    EXPECT_EQ(shown(document + u"input_birth/Text"_s), u"04/05/1990"_s);
+    type(document + u"input_name"_s, u"Asha Rao"_s);
+    click(document + u"Toggle"_s);
+    click(document + u"submit"_s);
+    ASSERT_TRUE(waitFor([&] { return visible(result); }));
+    EXPECT_EQ(shown(result + u"text_status"_s), text(u"text_Request_Under"_s));
+    EXPECT_EQ(WalletApi::userKycdocCache->status, 101);
+
+    kycTab(u"address"_s);
+    const QString addressResult = kyc + u"view_address_result/"_s;
+    ASSERT_TRUE(visible(addressResult));
+    EXPECT_EQ(shown(addressResult + u"text_status"_s), text(u"text_Something_Wrong"_s));
+    click(addressResult + u"btn_resubmit"_s);
+    ASSERT_TRUE(visible(address));
+    EXPECT_EQ(shown(address + u"input_detail"_s), u"12 Reject Road"_s);
+    EXPECT_EQ(shown(address + u"input_number"_s), u"1234 5678 9012"_s);
+    EXPECT_EQ(shown(address + u"input_proof/Text"_s), u"Aadhaar Card"_s);
+    EXPECT_EQ(shown(address + u"input_state/Text"_s), u"Delhi"_s);
+    type(address + u"input_detail"_s, u"12 MG Road"_s);
+    click(address + u"submit"_s);
+    ASSERT_TRUE(waitFor([&] { return visible(addressResult); }));
+    EXPECT_EQ(shown(addressResult + u"text_status"_s), text(u"text_Request_Under"_s));
+
+    passReview();
+    EXPECT_EQ(runTask(WalletApi::getKycdoc()).value->data->status, 200);
+    EXPECT_EQ(runTask(WalletApi::getKycdoc()).value->data->address_status, 200);
+}
+
+// A refused read keeps the record known from before, and the balance page's buttons still
+// lead to the KYC page.
+TEST_F(KycTest, RefusedKycReadKeepsTheLastRecord)
+{
+    ASSERT_TRUE(runTask(WalletApi::getKycdoc()).value);
+    ASSERT_TRUE(WalletApi::userKycdocCache);
     Constants::updateAccessToken("not-a-live-token");
     SceneData data;
     data.page = "balance";
@@ -150,10 +206,25 @@ TEST_F(KycTest, RefusedKycRecordIsReported)
     const QString message = nextMessage();
     EXPECT_TRUE(message.startsWith(text(u"text_Failed_KYC"_s))) << message.toStdString();
     EXPECT_GT(message.size(), text(u"text_Failed_KYC"_s).size()) << "the server's reason follows";
-    // Without a record, neither the KYC page nor the withdrawal opens.
-    click(u"panel_root/panel_total/content/kyc"_s);
+    EXPECT_TRUE(WalletApi::userKycdocCache) << "the last known record stays";
     click(u"panel_root/panel_total/content/win/withdraw"_s);
-    EXPECT_FALSE(visible(u"panel_root/panel_kyc"_s) || visible(u"panel_root/panel_withdraw"_s));
+    EXPECT_TRUE(visible(u"panel_root/panel_kyc"_s)) << "not verified: the KYC page opens";
+    EXPECT_FALSE(visible(u"panel_root/panel_withdraw"_s));
+}
+
+// Without any record known, the KYC button still opens the page, both documents not sent.
+TEST_F(KycTest, KycButtonWorksWithoutARecord)
+{
+    Constants::updateAccessToken("not-a-live-token");
+    SceneData data;
+    data.page = "balance";
+    ResLoder::loadScene(u"wallet"_s, 0, data);
+    nextMessage();
+    ASSERT_FALSE(WalletApi::userKycdocCache);
+    click(u"panel_root/panel_total/content/kyc"_s);
+    EXPECT_TRUE(visible(u"panel_root/panel_kyc"_s));
+    kycTab(u"kyc"_s);
+    EXPECT_TRUE(visible(kyc + u"view_document"_s));
 }
 
 // On the desktop Enter presses the button beside the field being typed in.

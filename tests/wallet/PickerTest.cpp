@@ -1,3 +1,6 @@
+#include "api/WalletApi.h"
+#include "tests/net/TaskRunner.h"
+#include "tests/wallet/KycPaths.h"
 #include "tests/wallet/WalletFixture.h"
 #include "ui/DatePickPage.h"
 #include "ui/ListPickPage.h"
@@ -6,6 +9,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using kyc_paths::address;
+using kyc_paths::document;
+using kyc_paths::listWheel;
 
 const QString page = u"panel_root/panel_detail/"_s;
 const QString wheels = u"select_ui/page_date_pick/list_total/"_s;
@@ -87,4 +94,41 @@ TEST_F(PickerTest, TappingTheDateButtonAgainClosesAndEmptiesTheWheels)
     EXPECT_FALSE(visible(u"select_ui/page_list_pick"_s));
     EXPECT_EQ(wheelEntries(u"select_ui/page_list_pick/list_view"_s).size(), 6)
         << "the list picker keeps its entries";
+}
+
+// A choice reaches only the field whose button opened the picker: dates and a filter picked on
+// the transaction page never become the date of birth or the address proof, and a date of
+// birth restored from the record is not blanked by the frames that follow.
+TEST_F(PickerTest, ChoicesStayWithTheFieldThatOpenedThePicker)
+{
+    ASSERT_TRUE(runTask(WalletApi::updatePanInfo("Asha Rao", "ABCDE1234F", "04/05/1990")).value);
+    openWallet("transaction");
+    click(page + u"conditions/startTime/btn"_s);
+    settle();
+    pickEntry(year, u"2024"_s);
+    tapPickerBlocker();
+    click(page + u"conditions/type/btn"_s);
+    settle();
+    pickEntry(listWheel, text(u"text_transaction_filter_3"_s));
+    tapPickerBlocker();
+    EXPECT_EQ(shown(page + u"conditions/type/btn/Text"_s), text(u"text_transaction_filter_3"_s));
+
+    click(page + u"close"_s);
+    click(u"panel_root/panel_total/content/kyc"_s);
+    ASSERT_TRUE(visible(u"panel_root/panel_kyc"_s));
+    kycTab(u"kyc"_s);
+    ASSERT_TRUE(visible(document));
+    settle();
+    EXPECT_EQ(shown(document + u"input_birth/Text"_s), u"04/05/1990"_s);
+    kycTab(u"address"_s);
+    ASSERT_TRUE(visible(address));
+    settle();
+    EXPECT_NE(shown(address + u"input_proof/Text"_s), text(u"text_transaction_filter_3"_s));
+    EXPECT_NE(shown(address + u"input_state/Text"_s), text(u"text_transaction_filter_3"_s));
+
+    // The KYC page's own pickers still fill its fields.
+    click(address + u"input_proof"_s);
+    pickEntry(listWheel, u"Passport"_s);
+    tapPickerBlocker();
+    EXPECT_EQ(shown(address + u"input_proof/Text"_s), u"Passport"_s);
 }

@@ -2,16 +2,24 @@
 #include "api/WalletApi.h"
 #include "core/Config.h"
 #include "core/ResLoder.h"
+#include "engine/OpenUrl.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "registry/Constants.h"
+#include "registry/MoneyText.h"
+#include "sandbox/Clock.h"
+#include "sandbox/Database.h"
 #include "tests/net/TaskRunner.h"
 #include "tests/wallet/WalletFixture.h"
 #include "wallet/RechargePanel.h"
 #include "wallet/WalletPanels.h"
 #include "wallet/WalletScene.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <SQLiteCpp/Statement.h>
 
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
@@ -121,6 +129,72 @@ TEST_F(RechargeTest, FirstDepositBonusOnlyInTheFirstThirtyDays)
     EXPECT_EQ(recharge.depositRate, 0) << "a player who deposited before keeps the rate";
 }
 
+struct FirstDepositCase {
+    const char* name;
+    std::int64_t age; // seconds since the account was made
+    bool depositedBefore; // a first deposit paid earlier in the same visit
+};
+
+void PrintTo(const FirstDepositCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FirstDepositBonus : public RechargeTest,
+                          public ::testing::WithParamInterface<FirstDepositCase> {
+protected:
+    // Types the amount, asks for its link on the deposit page and pays it on the sandbox.
+    void deposit(int rupees)
+    {
+        openedUrls.clear();
+        type(input, QString::number(rupees));
+        click(page + u"content/addcash"_s);
+        ASSERT_TRUE(waitFor([this] { return !openedUrls.empty(); }));
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        payOrder(openedUrls.back(), true);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        ASSERT_TRUE(waitFor([this] { return visible(page + u"resultPanel"_s); }));
+    }
+    std::int64_t bonusBalance() { return backendProfile().at("cashback").get<std::int64_t>(); }
+};
+
+// The bonus the deposit page promises is the bonus the sandbox credits: for a first deposit,
+// for a second one in the same visit (the fresh profile ends the first-deposit rate), on the
+// last day of the 30-day window and after it.
+TEST_P(FirstDepositBonus, TheBreakdownPromisesWhatTheServerCredits)
+{
+    Config::gameConfig.first_deposit_rate = 0.5;
+    const std::int64_t createdAt = sandbox->clock().now() - GetParam().age;
+    SQLite::Statement made(
+        sandbox->database().sql(), "UPDATE accounts SET created_at = ? WHERE uid = ?");
+    made.bind(1, createdAt);
+    made.bind(2, uid);
+    made.exec();
+    openWallet("balance");
+    click(u"panel_root/panel_total/content/deposite/add"_s);
+    if (GetParam().depositedBefore) {
+        deposit(100);
+        ASSERT_TRUE(waitFor([this] { return backendProfile().at("total_deposit") != 0; }));
+        ASSERT_TRUE(waitFor([] { return UserApi::userProfileCache->total_deposit != 0; }));
+        settle();
+        click(page + u"close"_s);
+        click(u"panel_root/panel_total/content/deposite/add"_s);
+    }
+    type(input, u"500"_s);
+    const QString promised = shown(page + u"content/totalget/bonuscount"_s);
+    const std::int64_t before = bonusBalance();
+    deposit(500);
+    EXPECT_EQ(promised, MoneyText::paise(bonusBalance() - before))
+        << "promised " << promised.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Deposits, FirstDepositBonus,
+    ::testing::Values(FirstDepositCase { "First", 60, false },
+        FirstDepositCase { "SecondInTheSameVisit", 60, true },
+        FirstDepositCase { "LastDayOfTheWindow", 30 * 86400 - 3 * 3600, false },
+        FirstDepositCase { "AfterTheWindow", 30 * 86400 + 3600, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RechargeTest, PaymentCallBackShowsAPaidOrderAndReportsItOnTheFirstDay)
 {
     const RechargeLink order = newOrder(500);
@@ -189,4 +263,62 @@ TEST_F(RechargeTest, ComingBackFromThePaymentPageShowsTheOutcome)
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     settle();
     EXPECT_FALSE(visible(page));
+}
+
+// With no browser to open the payment page, the player is told so and can copy the link.
+TEST_F(RechargeTest, APaymentPageThatCannotOpenOffersTheLink)
+{
+    engine::setUrlOpener([this](const QUrl& url) {
+        openedUrls.push_back(url);
+        return false;
+    });
+    openWallet("recharge");
+    type(input, u"200"_s);
+    click(page + u"content/addcash"_s);
+    ASSERT_TRUE(waitFor([this] { return !messages(u"QuestionBox"_s).isEmpty(); }));
+    EXPECT_EQ(messages(u"QuestionBox"_s).back(), text(u"text_payment_page_not_opened"_s));
+    ASSERT_EQ(openedUrls.size(), 1u);
+    for (const engine::Node& box : node(u"MessageUI"_s).children())
+        if (box.name() == u"QuestionBox"_s && box.isVisible())
+            et::click(box.child(u"yes"_s));
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), openedUrls.back().toString());
+    EXPECT_TRUE(toasts().contains(text(u"text_payment_link_copied"_s)));
+    EXPECT_TRUE(node(page + u"content/addcash"_s).isInteractable());
+}
+
+// The amount takes digits and one decimal point: letters never reach it, and the breakdown
+// follows the amount while it is typed.
+TEST_F(RechargeTest, TheAmountTakesDigitsOnlyAndTheBreakdownFollowsTheTyping)
+{
+    openWallet("recharge");
+    type(input, u"12a3"_s);
+    EXPECT_EQ(shown(input), u"123"_s);
+    EXPECT_FALSE(visible(input + u"/error"_s));
+    type(input, u"4.5.6"_s);
+    EXPECT_EQ(shown(input), u"100"_s) << "one decimal point; not a whole number";
+
+    node(input).setText(QString());
+    et::typeText(input, u"75"_s); // ends with Enter
+    EXPECT_EQ(shown(page + u"content/totalget/cashcount"_s), u"₹75"_s);
+    node(input).item()->forceActiveFocus();
+    for (const QEvent::Type kind : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QKeyEvent key(kind, Qt::Key_0, Qt::NoModifier, u"0"_s);
+        QCoreApplication::sendEvent(&engine->window(), &key);
+    }
+    EXPECT_EQ(shown(input), u"750"_s);
+    EXPECT_EQ(shown(page + u"content/totalget/cashcount"_s), u"₹750"_s) << "before Enter";
+}
+
+// A preset left for a typed amount loses its mark and its colour.
+TEST_F(RechargeTest, ATypedAmountDeselectsThePreset)
+{
+    openWallet("recharge");
+    const engine::Node preset = node(page + u"content/items"_s).children()[2];
+    et::click(preset);
+    settle();
+    ASSERT_EQ(preset.child(u"count"_s).color(), QColor(252, 190, 13));
+    type(input, u"300"_s);
+    EXPECT_FALSE(preset.child(u"select"_s).isVisible());
+    EXPECT_EQ(preset.child(u"count"_s).color(), QColor(Qt::white));
 }

@@ -75,8 +75,8 @@ TEST_P(DepositBreakdown, ShowsWhatTheDepositBrings)
 INSTANTIATE_TEST_SUITE_P(Wallet, DepositBreakdown,
     ::testing::Values(BreakdownCase { "plain", 100, 0, "₹28", "₹28", "₹105", "₹100", "₹5" },
         BreakdownCase { "firstDeposit", 500, 0.5, "₹140", "₹140", "₹775", "₹500", "₹275" },
-        BreakdownCase { "fractions", 15, 0, "₹4.2", "₹4.2", "₹15.75", "₹15", "₹0.75" },
-        BreakdownCase { "min", 10, 0, "₹2.8", "₹2.8", "₹10.5", "₹10", "₹0.5" }),
+        BreakdownCase { "fractions", 15, 0, "₹4.20", "₹4.20", "₹15.75", "₹15", "₹0.75" },
+        BreakdownCase { "min", 10, 0, "₹2.80", "₹2.80", "₹10.50", "₹10", "₹0.50" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AccountCase {
@@ -187,12 +187,14 @@ TEST(WalletRules, KycInputRules)
     EXPECT_FALSE(KycRules::isEmailAddress(QString(20000, u'a') + u"@"_s + QString(20000, u'-')));
 }
 
-TEST(WalletRules, MoneyTextsAreShortestOrFixed)
+// The first-deposit rate as the server counts its window: elapsed seconds, not whole days.
+TEST(WalletRules, FirstDepositRateEndsWithTheWindowOrTheFirstDeposit)
 {
-    EXPECT_EQ(MoneyText::rupees(12.34), u"₹12.34"_s);
-    EXPECT_EQ(MoneyText::rupees(12), u"₹12"_s);
-    EXPECT_EQ(MoneyText::rupees(12.5), u"₹12.5"_s);
-    EXPECT_EQ(MoneyText::rupees(0.004), u"₹0"_s);
-    EXPECT_EQ(MoneyText::fixed2(100), u"100.00"_s);
-    EXPECT_EQ(MoneyText::fixed2(-100), u"-100.00"_s);
+    const std::int64_t now = 1700000000;
+    const std::int64_t window = 30LL * 86400;
+    EXPECT_EQ(AmountRules::firstDepositRate(0, now - 60, now, 0.5), 0.5);
+    EXPECT_EQ(AmountRules::firstDepositRate(0, 0, now, 0.5), 0.5) << "a new account";
+    EXPECT_EQ(AmountRules::firstDepositRate(0, now - window + 1, now, 0.5), 0.5) << "last second";
+    EXPECT_EQ(AmountRules::firstDepositRate(0, now - window, now, 0.5), 0);
+    EXPECT_EQ(AmountRules::firstDepositRate(10000, now - 60, now, 0.5), 0) << "deposited before";
 }

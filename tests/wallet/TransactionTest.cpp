@@ -1,3 +1,4 @@
+#include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "engine/Log.h"
 #include "engine/testing/Testing.h"
@@ -70,8 +71,8 @@ TEST_F(TransactionTest, RowsShowEachMovementWithItsSign)
         = text(u"text_transaction_reason_101"_s) + text(u"text_transaction_filter_1"_s);
     const QString lost
         = text(u"text_transaction_reason_101"_s) + text(u"text_transaction_filter_2"_s);
-    EXPECT_EQ(rowOf(won).child(u"text_amount"_s).text(), u"+₹200.00"_s);
-    EXPECT_EQ(rowOf(lost).child(u"text_amount"_s).text(), u"-50.00"_s);
+    EXPECT_EQ(rowOf(won).child(u"text_amount"_s).text(), u"+₹200"_s);
+    EXPECT_EQ(rowOf(lost).child(u"text_amount"_s).text(), u"-₹50"_s);
     EXPECT_EQ(rowOf(lost).child(u"text_destination"_s).text(), text(u"text_Winnings_Balance"_s));
     const engine::Node deposit = rowOf(text(u"text_transaction_reason_201"_s));
     EXPECT_TRUE(deposit.child(u"text_amount"_s).text().startsWith(u"+₹"_s));
@@ -81,6 +82,30 @@ TEST_F(TransactionTest, RowsShowEachMovementWithItsSign)
     EXPECT_FALSE(visible(page + u"empty"_s));
     // Rows alternate their background.
     EXPECT_NE(rows()[0].child(u"bg"_s).pictureUrl(), rows()[1].child(u"bg"_s).pictureUrl());
+}
+
+// Money is exact to the paisa at any size: a balance beyond a 32-bit float's exact range and a
+// bonus of 250 paise read as they are, in the app's one format.
+TEST_F(TransactionTest, LargeBalancesAndBonusPaiseAreShownExactly)
+{
+    giveWinnings(123456789);
+    Ledger::Entry bonus;
+    bonus.uid = uid;
+    bonus.reason = 301;
+    bonus.bonus = 250;
+    bonus.sourceId = "bonus";
+    sandbox->ledger().record(bonus, true);
+    openWallet("transaction");
+    ASSERT_TRUE(waitFor([this] { return rows().size() == 2; })) << rows().size();
+    EXPECT_EQ(shown(u"panel_root/panel_total/content/win/count"_s), u"₹12,34,567.89"_s);
+    EXPECT_EQ(shown(u"panel_root/panel_total/content/total/count"_s), u"₹12,34,567.89"_s);
+    EXPECT_EQ(shown(u"panel_root/panel_total/content/bonus/count"_s), u"₹2.50"_s);
+    EXPECT_EQ(UserApi::userProfileCache->winnings, 123456789);
+    EXPECT_EQ(rowOf(text(u"text_transaction_reason_101"_s)).child(u"text_amount"_s).text(),
+        u"+₹12,34,567.89"_s);
+    et::click(rowOf(text(u"text_transaction_reason_301"_s)));
+    settle();
+    EXPECT_EQ(node(sheet + u"content/bg"_s).children()[5].child(u"value"_s).text(), u"+₹2.50"_s);
 }
 
 TEST_F(TransactionTest, TypeFilterFromTheListPickerReplacesTheRows)
@@ -159,8 +184,8 @@ TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
     EXPECT_FALSE(visible(sheet + u"content/view_detail"_s));
     EXPECT_EQ(labels[3].child(u"Texttitle"_s).text(), text(u"text_To"_s));
     EXPECT_EQ(labels[3].child(u"value"_s).text(), text(u"text_Winnings_Cash_Balance"_s));
-    EXPECT_EQ(labels[4].child(u"value"_s).text(), u"+₹200.00"_s);
-    EXPECT_EQ(labels[5].child(u"value"_s).text(), u"+₹0.00"_s);
+    EXPECT_EQ(labels[4].child(u"value"_s).text(), u"+₹200"_s);
+    EXPECT_EQ(labels[5].child(u"value"_s).text(), u"+₹0"_s);
     EXPECT_FALSE(labels[6].isVisible() || labels[7].isVisible());
     click(sheet + u"bg/top/close"_s);
     EXPECT_FALSE(visible(sheet));
@@ -171,7 +196,7 @@ TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
     EXPECT_TRUE(visible(sheet + u"content/view_detail"_s));
     EXPECT_EQ(labels[3].child(u"Texttitle"_s).text(), text(u"text_From"_s));
     EXPECT_EQ(labels[4].child(u"Texttitle"_s).text(), text(u"text_Withdrawal_Amount"_s));
-    EXPECT_EQ(labels[4].child(u"value"_s).text(), u"-₹100.00"_s);
+    EXPECT_EQ(labels[4].child(u"value"_s).text(), u"-₹100"_s);
     EXPECT_EQ(labels[5].child(u"value"_s).text(), text(u"text_UPI_Account"_s) + u"asha@okbank"_s);
     EXPECT_EQ(labels[6].child(u"value"_s).text(), u"₹2"_s);
     EXPECT_EQ(labels[7].child(u"value"_s).text(), u"₹30"_s);
@@ -196,7 +221,7 @@ TEST_F(TransactionTest, DetailSheetShowsTheOrderAndRefreshesItsStatus)
     EXPECT_EQ(shown(sheet + u"content/view_detail/Text3"_s), text(u"text_Transfer_Complete"_s));
     EXPECT_FALSE(visible(sheet + u"content/view_detail/btn_refresh"_s));
     EXPECT_EQ(
-        rowOf(text(u"text_transaction_reason_302"_s)).child(u"text_amount"_s).text(), u"-100.00"_s);
+        rowOf(text(u"text_transaction_reason_302"_s)).child(u"text_amount"_s).text(), u"-₹100"_s);
 }
 
 // A payout the bank returns: the order shows as refunded, the amount comes back to the
@@ -232,8 +257,8 @@ TEST_F(TransactionTest, ReturnedPayoutIsRefundedToTheWinnings)
     click(sheet + u"bg/top/close"_s);
     click(page + u"conditions/search"_s);
     ASSERT_TRUE(waitFor([this] { return rows().size() == 3; }));
-    EXPECT_EQ(rowOf(text(u"text_transaction_reason_301"_s)).child(u"text_amount"_s).text(),
-        u"+₹150.00"_s);
+    EXPECT_EQ(
+        rowOf(text(u"text_transaction_reason_301"_s)).child(u"text_amount"_s).text(), u"+₹150"_s);
     // Settled once: asking again changes nothing.
     runTask(WalletApi::getTransactionList(0));
     EXPECT_EQ(backendProfile().at("winnings").get<double>(), 50000);

@@ -86,13 +86,13 @@ TEST_F(WalletFixture, HintsShowAtTheirPlaces)
     click(u"panel_root/panel_total/content/bonus/Button"_s);
     EXPECT_TRUE(visible(u"panel_root/panel_total/hit"_s));
     EXPECT_EQ(shown(u"panel_root/panel_total/hit/Content/Text"_s),
-        text(u"text_get"_s) + u" %12.5 "_s + text(u"text_get1"_s));
-    EXPECT_EQ(node(u"panel_root/panel_total/hit/Content"_s).position(), QPointF(-26, -169));
+        text(u"text_get"_s) + u" 12.5% "_s + text(u"text_get1"_s));
+    EXPECT_EQ(node(u"panel_root/panel_total/hit/Content"_s).position(), QPointF(-430, -169));
     click(u"panel_root/panel_total/hit"_s);
     EXPECT_FALSE(visible(u"panel_root/panel_total/hit"_s));
     click(u"panel_root/panel_total/content/deposite/Button"_s);
     EXPECT_EQ(shown(u"panel_root/panel_total/hit/Content/Text"_s), text(u"text_deposit_hint"_s));
-    EXPECT_EQ(node(u"panel_root/panel_total/hit/Content"_s).position(), QPointF(-26, -10));
+    EXPECT_EQ(node(u"panel_root/panel_total/hit/Content"_s).position(), QPointF(-430, -10));
 }
 
 // A profile update that gets no reply tries again after a growing pause and then gives up,

@@ -1,6 +1,13 @@
 #include "api/UserApi.h"
+#include "api/WalletApi.h"
+#include "core/Config.h"
 #include "engine/testing/Testing.h"
+#include "tests/net/TaskRunner.h"
 #include "tests/wallet/WalletFixture.h"
+
+#include <QHostAddress>
+#include <QQuickItem>
+#include <QTcpSocket>
 
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
@@ -52,6 +59,9 @@ TEST_F(WithdrawTest, VerifiedPlayerWithdrawsToABankAccount)
     openWithdrawal(50000);
     EXPECT_EQ(shown(page + u"top/currentCoin/coin"_s), u"₹500"_s);
     EXPECT_TRUE(visible(u"panel_root/panel_total/content/kycDone"_s)) << "the balance page says so";
+    EXPECT_EQ(node(u"panel_root/panel_total/content/kyc"_s).item()->property("label").toString(),
+        text(u"text_kyc_view"_s))
+        << "no longer asks to verify";
     EXPECT_EQ(shown(page + u"content/withdrawCount/tip/Text"_s), u"3"_s);
     // A typed 5 becomes the minimum without a message, and then it is accepted.
     type(amount, u"5"_s);
@@ -76,6 +86,9 @@ TEST_F(WithdrawTest, VerifiedPlayerWithdrawsToABankAccount)
     EXPECT_EQ(shown(page + u"confirm_bank/account/value"_s), u"123456789012"_s);
     EXPECT_EQ(shown(page + u"confirm_bank/ifsc/value"_s), u"SBIN0001234"_s);
     EXPECT_EQ(shown(page + u"confirm_bank/holdername/value"_s), u"Asha Rao"_s);
+    // ₹200 less the sandbox's 2 % commission and 30 % tax.
+    EXPECT_TRUE(visible(page + u"confirm_bank/net"_s));
+    EXPECT_EQ(shown(page + u"confirm_bank/net/value"_s), u"₹136"_s);
 
     click(page + u"confirm_bank/confirm"_s);
     ASSERT_TRUE(waitFor([this] { return resultShown(); }));
@@ -132,6 +145,113 @@ TEST_F(WithdrawLimitTest, TheLastWithdrawalOfTheDayGoesThroughOnce)
     EXPECT_EQ(backendProfile().at("winnings").get<double>(), 40000);
 }
 
+// A request whose reply is lost may have been booked: the player is told the outcome is not
+// known yet, the balance is fetched again before the buttons come back, and confirming the same
+// details again is the same request, so the sandbox books one withdrawal and answers the retry
+// with it.
+TEST_F(WithdrawTest, RetryAfterALostReplyBooksOneWithdrawal)
+{
+    openWithdrawal(50000);
+    requestUpi(u"100"_s, u"asha@okbank"_s);
+    ASSERT_TRUE(visible(page + u"confirm_upi"_s));
+
+    // A proxy in front of the sandbox holds the request, lets the sandbox book it, and drops
+    // the reply.
+    RecordingServer proxy;
+    Config::baseUrl = proxy.origin().toStdString() + "/api";
+    click(page + u"confirm_upi/confirm"_s);
+    ASSERT_TRUE(proxy.waitForRequests(1));
+    QTcpSocket forward;
+    forward.connectToHost(QHostAddress::LocalHost, QUrl(sandbox->origin()).port());
+    ASSERT_TRUE(waitFor([&] { return forward.state() == QAbstractSocket::ConnectedState; }));
+    forward.write(proxy.requests()[0].raw);
+    ASSERT_TRUE(waitFor([&] { return backendProfile().at("winnings").get<double>() == 40000; }))
+        << "the sandbox booked it";
+    restoreBackend();
+    proxy.reply(0, CannedReply::dropped());
+
+    EXPECT_EQ(nextMessage(), text(u"text_withdraw_unconfirmed"_s));
+    EXPECT_TRUE(visible(page + u"confirm_upi"_s));
+    // The fresh balance shows the debit before the player can send again.
+    ASSERT_TRUE(waitFor([this] { return node(page + u"confirm_upi/confirm"_s).isInteractable(); }));
+    EXPECT_EQ(shown(page + u"top/currentCoin/coin"_s), u"₹400"_s);
+    EXPECT_FALSE(resultShown());
+
+    click(page + u"confirm_upi/confirm"_s);
+    ASSERT_TRUE(waitFor([this] { return resultShown(); }));
+    EXPECT_EQ(backendProfile().at("winnings").get<double>(), 40000) << "booked once";
+    const auto list = runTask(WalletApi::getTransactionList(0));
+    ASSERT_TRUE(list.value && list.value->data);
+    int withdrawals = 0;
+    for (const ITransactionModel& entry : *list.value->data)
+        withdrawals += entry.order && entry.order->type == 2;
+    EXPECT_EQ(withdrawals, 1);
+    EXPECT_EQ(UserApi::userProfileCache->winnings, 40000) << "one debit shown";
+    EXPECT_TRUE(waitFor([this] { return shown(page + u"top/currentCoin/coin"_s) == u"₹400"_s; }));
+}
+
+// The same details sent again after a lost reply keep their request id; changed details are a
+// new request with a new id.
+TEST_F(WithdrawTest, ARetryKeepsItsRequestIdUntilTheDetailsChange)
+{
+    openWithdrawal(50000);
+    requestUpi(u"100"_s, u"asha@okbank"_s);
+    dropRequests();
+    const auto send = [this] {
+        click(page + u"confirm_upi/confirm"_s);
+        EXPECT_EQ(nextMessage(), text(u"text_withdraw_unconfirmed"_s));
+        EXPECT_TRUE(
+            waitFor([this] { return node(page + u"confirm_upi/confirm"_s).isInteractable(); }));
+    };
+    send();
+    send();
+    click(page + u"confirm_upi/cancel"_s);
+    type(page + u"input_upi/upiInputfiled"_s, u"asha.rao@okbank"_s);
+    click(page + u"input_upi/confirm"_s);
+    ASSERT_TRUE(visible(page + u"confirm_upi"_s));
+    send();
+    QList<QByteArray> ids;
+    for (const RecordedRequest& r : scripted->requests())
+        if (r.target.contains("withdraw/process"))
+            ids.append(r.header("x-request-id"));
+    ASSERT_EQ(ids.size(), 3);
+    EXPECT_FALSE(ids[0].isEmpty());
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_NE(ids[2], ids[0]);
+
+    restoreBackend();
+    click(page + u"confirm_upi/confirm"_s);
+    ASSERT_TRUE(waitFor([this] { return resultShown(); }));
+    EXPECT_EQ(backendProfile().at("winnings").get<double>(), 40000);
+}
+
+// What reaches the account: the amount less the commission and the tax, with their paise.
+TEST_F(WithdrawTest, TheResultShowsWhatReachesTheAccount)
+{
+    openWithdrawal(50000);
+    requestUpi(u"125"_s, u"asha@okbank"_s);
+    EXPECT_EQ(shown(page + u"confirm_upi/net/value"_s), u"₹85"_s) << "before it is sent";
+    click(page + u"confirm_upi/confirm"_s);
+    ASSERT_TRUE(waitFor([this] { return resultShown(); }));
+    const auto rows = node(page + u"resultPanel/right"_s).children();
+    ASSERT_TRUE(waitFor([&] { return !rows[0].child(u"value"_s).text().isEmpty(); }));
+    // 2 % commission and 30 % tax of ₹125.
+    EXPECT_EQ(rows[4].child(u"value"_s).text(), u"₹2.50"_s);
+    EXPECT_EQ(rows[5].child(u"value"_s).text(), u"₹37.50"_s);
+    EXPECT_EQ(rows[6].child(u"Texttitle"_s).text(), text(u"text_Withdrawal_Net"_s));
+    EXPECT_EQ(rows[6].child(u"value"_s).text(), u"₹85"_s);
+}
+
+// A server that does not name its rates: the confirmation shows no guess of the net amount.
+TEST_F(WithdrawTest, WithoutTheRatesTheConfirmationShowsNoNetAmount)
+{
+    openWithdrawal(50000);
+    Config::gameConfig.withdraw_tax_rate.reset();
+    requestUpi(u"100"_s, u"asha@okbank"_s);
+    ASSERT_TRUE(visible(page + u"confirm_upi"_s));
+    EXPECT_FALSE(visible(page + u"confirm_upi/net"_s));
+}
+
 // A request that got no reply leaves nothing half-done: the sheets and the typed details stay,
 // the buttons work again and the player is told; the next try goes through.
 TEST_F(WithdrawTest, DroppedReplyKeepsTheFormUsable)
@@ -141,7 +261,8 @@ TEST_F(WithdrawTest, DroppedReplyKeepsTheFormUsable)
     ASSERT_TRUE(visible(page + u"confirm_upi"_s));
     dropRequests();
     click(page + u"confirm_upi/confirm"_s);
-    EXPECT_EQ(nextMessage(), text(u"text_withdraw_not_sent"_s));
+    EXPECT_EQ(nextMessage(), text(u"text_withdraw_unconfirmed"_s));
+    EXPECT_TRUE(waitFor([this] { return node(page + u"confirm_upi/confirm"_s).isInteractable(); }));
     EXPECT_TRUE(visible(page + u"confirm_upi"_s));
     EXPECT_TRUE(visible(page + u"input_upi"_s));
     EXPECT_EQ(shown(page + u"input_upi/upiInputfiled"_s), u"asha@okbank"_s);

@@ -197,6 +197,7 @@ WalletPage {
                 }
             }
             Text {
+                objectName: "kycNote"
                 property string textId: "text_kyc_note"
                 x: 28
                 y: 70

@@ -41,8 +41,10 @@ WalletPage {
                 height: 66
                 font.pixelSize: 32
                 font.bold: true
-                inputMethodHints: Qt.ImhDigitsOnly
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
                 maximumLength: 9
+                // digits and one decimal point, nothing else
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*[.]?[0-9]*/ }
                 errorVisible: false
             }
             Item {
@@ -54,9 +56,9 @@ WalletPage {
                 ChoiceChip { objectName: "item"; x: 0; y: 0; width: 200; prefix: "\u20B9"; label: "100" }
                 ChoiceChip { objectName: "item"; x: 220; y: 0; width: 200; prefix: "\u20B9"; label: "200" }
                 ChoiceChip { objectName: "item"; x: 440; y: 0; width: 200; prefix: "\u20B9"; label: "500" }
-                ChoiceChip { objectName: "item"; x: 0; y: 82; width: 200; prefix: "\u20B9"; label: "1000" }
-                ChoiceChip { objectName: "item"; x: 220; y: 82; width: 200; prefix: "\u20B9"; label: "2000" }
-                ChoiceChip { objectName: "item"; x: 440; y: 82; width: 200; prefix: "\u20B9"; label: "5000" }
+                ChoiceChip { objectName: "item"; x: 0; y: 82; width: 200; prefix: "\u20B9"; label: "1,000" }
+                ChoiceChip { objectName: "item"; x: 220; y: 82; width: 200; prefix: "\u20B9"; label: "2,000" }
+                ChoiceChip { objectName: "item"; x: 440; y: 82; width: 200; prefix: "\u20B9"; label: "5,000" }
             }
             // the payment ways show once the server has named them
             Text {

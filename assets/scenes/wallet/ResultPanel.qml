@@ -50,18 +50,18 @@ Card {
         height: parent.height - 80
         color: Theme.line
     }
-    // up to six label rows, as many as there are titles; more rows sit closer together
+    // up to seven label rows, as many as there are titles; more rows sit closer together
     Item {
         id: rowsHolder
         property var titles: []
-        readonly property int step: titles.length > 4 ? 56 : 64
+        readonly property int step: titles.length > 6 ? 50 : titles.length > 4 ? 56 : 64
         // a failed order's figures are dimmed: nothing was credited or sent
         opacity: badges.bad.visible ? 0.6 : 1
         objectName: "right"
         x: 470
         y: titles.length > 4 ? 44 : 90
         width: 580
-        height: 6 * step
+        height: 7 * step
         component ResultRow: InfoRow {
             property int index
             y: index * rowsHolder.step
@@ -75,6 +75,7 @@ Card {
         ResultRow { index: 3 }
         ResultRow { index: 4 }
         ResultRow { index: 5 }
+        ResultRow { index: 6 }
     }
     GoldButton {
         objectName: "btn_lobby"

@@ -223,7 +223,7 @@ WalletPage {
                 x: 32
                 y: 84
                 width: 500
-                height: 440
+                height: 464
                 InfoRow { y: 0; width: 500; titleId: "text_Transaction_id" }
                 InfoRow { y: 52; width: 500; titleId: "text_Date" }
                 InfoRow { y: 104; width: 500; titleId: "text_Reason" }
@@ -232,6 +232,7 @@ WalletPage {
                 InfoRow { y: 260; width: 500 }
                 InfoRow { y: 312; width: 500 }
                 InfoRow { y: 364; width: 500; titleId: "text_tax" }
+                InfoRow { y: 416; width: 500; titleId: "text_Withdrawal_Net" }
             }
             Item {
                 objectName: "view_detail"
@@ -294,7 +295,7 @@ WalletPage {
             PlainButton {
                 objectName: "Button"
                 x: 32
-                y: 552
+                y: 568
                 width: 300
                 height: 60
                 tint: "#9fd8ff"

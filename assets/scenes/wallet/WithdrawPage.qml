@@ -188,14 +188,17 @@ WalletPage {
         GoldButton { objectName: "confirm"; x: 180; y: 316; labelId: "text_continue" }
     }
 
-    // A confirmation sheet covers its mode's account sheet exactly (the same card), with the
-    // fee note above its buttons.
+    // A confirmation sheet covers its mode's account sheet, with the fee note above its
+    // buttons.
     component ConfirmSheet: Sheet {
         property alias accountTitleId: accountRow.titleId
+        property alias netY: netRow.y
         closable: false
         titleId: "text_confirm_withdrawal"
         InfoRow { objectName: "amount"; x: 40; y: 96; width: 560; titleId: "text_Withdrawal_Amount" }
         InfoRow { id: accountRow; objectName: "account"; x: 40; y: 152; width: 560 }
+        // what reaches the account, when the server names its rates
+        InfoRow { id: netRow; objectName: "net"; x: 40; y: 208; width: 560; titleId: "text_Withdrawal_Net" }
         Text {
             property string textId: "text_withdraw_fee_note"
             x: 40
@@ -210,24 +213,25 @@ WalletPage {
     }
     ConfirmSheet {
         objectName: "confirm_bank"
-        cardHeight: 520
+        cardHeight: 580
+        netY: 320
         accountTitleId: "text_bank_account"
         InfoRow { objectName: "ifsc"; x: 40; y: 208; width: 560; titleId: "text_bank_ifsc" }
         InfoRow { objectName: "holdername"; x: 40; y: 264; width: 560; titleId: "text_bank_holder" }
     }
     ConfirmSheet {
         objectName: "confirm_paytm"
-        cardHeight: 420
+        cardHeight: 470
         accountTitleId: "text_paytm_number"
     }
     ConfirmSheet {
         objectName: "confirm_upi"
-        cardHeight: 420
+        cardHeight: 470
         accountTitleId: "text_upi_address"
     }
 
     ResultPanel {
         titles: ["text_Transaction_id", "text_Withdrawal_Amount", "text_Withdrawal_To", "text_Date",
-            "text_Commission", "text_tax"]
+            "text_Commission", "text_tax", "text_Withdrawal_Net"]
     }
 }
