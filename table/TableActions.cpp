@@ -198,6 +198,12 @@ engine::Task<> TableView::onUserGrab(int id, int from)
         releaseFlyingCard(view);
 }
 
+void TableView::endDraw(const PokerView* view)
+{
+    if (view && grabHold.view == view)
+        grabHold.clean();
+}
+
 // --- discarding ----------------------------------------------------------------------------
 
 bool TableView::heldByUnconfirmedDraw() const
@@ -233,6 +239,7 @@ void TableView::flyToPile(PokerView* view, QPointF target)
 void TableView::discardPokerCard(PokerView* view)
 {
     canAction = false;
+    endDraw(view);
     discardHold.clean();
     discardHold.view = view;
     removeFromGroup(view);

@@ -22,6 +22,12 @@ TEST_F(DealShowTest, TossThenDealThenDecksThenPlay)
     RumWorld& world = Constants::world();
     ASSERT_TRUE(waitFor([&] { return node(u"view_toss"_s).isVisible(); }));
     const int dealCurrent = scene()->_seatView->currentId;
+    // The server's turns run on during the deal: what the seats show must wait for it.
+    const auto turnsDuringDeal = std::make_shared<int>(0);
+    world.room->onModifyEvent("c_id", [this, turnsDuringDeal](const nlohmann::json&) {
+        if (scene() && scene()->deingAnim)
+            ++*turnsDuringDeal;
+    });
     frames(30);
 
     // Each toss card lands at its player's seat; the winner is the first entry.
@@ -32,6 +38,9 @@ TEST_F(DealShowTest, TossThenDealThenDecksThenPlay)
         const QPointF expected = world.isMe(toss[i].id) ? QPointF(0, -160) : QPointF(0, 100);
         EXPECT_EQ(landed, expected) << "toss entry " << i;
     }
+    // No card is dealt yet: the drop button quotes no score.
+    EXPECT_EQ(
+        node(u"menu_btm/right/btn_drop/Text"_s).text(), Constants::i18n().text(u"text_drop_up"_s));
     const auto winner = world.avats.at(toss.front().id);
     EXPECT_EQ(node(u"view_toss/toast_toss/text_label"_s).text(),
         QString::fromStdString(winner->shortName()) + Constants::i18n().text(u"text_won_toss"_s));
@@ -48,6 +57,8 @@ TEST_F(DealShowTest, TossThenDealThenDecksThenPlay)
     for (std::size_t i = 0; i < xs.size(); ++i)
         EXPECT_NEAR(xs[i], -380 + 63.0 * i, 0.01);
     EXPECT_TRUE(scene()->deingAnim);
+    ASSERT_GT(*turnsDuringDeal, 0) << "the turn never passed during the deal: nothing to hold";
+    EXPECT_NE(world.room->c_id(), dealCurrent);
     EXPECT_EQ(scene()->_seatView->currentId, dealCurrent) << "turns wait for the deal";
 
     ASSERT_TRUE(waitFor([&] { return !scene()->deingAnim; }));
