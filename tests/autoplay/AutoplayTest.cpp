@@ -106,6 +106,8 @@ TEST_F(AutoplayTest, APicturedDealsSeriesShowsEachResultThenTheStandings)
             = QDir(shots.path()).entryList({ u"*.png"_s }, QDir::Files, QDir::Name);
         for (const QString& file : now.mid(taken.size())) {
             const QString move = file.section(u'-', 1).section(u'.', 0, 0);
+            if (move != u"result"_s && move != u"total"_s)
+                continue;
             const bool result = et::node(u"panelRoot/page_result"_s).isVisible();
             const bool total = et::node(u"panelRoot/page_total"_s).isVisible();
             if (move == u"result"_s && (!result || total))
@@ -117,7 +119,7 @@ TEST_F(AutoplayTest, APicturedDealsSeriesShowsEachResultThenTheStandings)
     };
     ASSERT_EQ(play(options, 200, look), 0) << transcript();
     look();
-    EXPECT_THAT(wrong, ::testing::IsEmpty());
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     QStringList moves;
     for (const QString& file : taken)
         moves.append(file.section(u'-', 1).section(u'.', 0, 0));
