@@ -141,12 +141,17 @@ void GameScene::onBattleResult(const std::vector<BattleResult>& results)
     _seatView->updatePoints();
     if (!room || room->type() == 1)
         return;
-    std::vector<BattleResult> shown = results;
-    if (const auto* deals = dynamic_cast<const DealRoom*>(room.get()))
-        for (BattleResult& result : shown)
-            result.score += deals->r_top() * 80;
-    _pages->totalPage->bindViewData(shown);
+    _pages->totalPage->bindViewData(seriesStandings(*room, results));
     leaveState = 4;
+}
+
+std::vector<BattleResult> GameScene::seriesStandings(
+    const RegularRoom& room, std::vector<BattleResult> results)
+{
+    if (const auto* deals = dynamic_cast<const DealRoom*>(&room))
+        for (BattleResult& result : results)
+            result.score += deals->r_top() * 80;
+    return results;
 }
 
 void GameScene::onSettingsBtnClick()
