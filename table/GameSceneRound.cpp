@@ -33,11 +33,14 @@ engine::Task<> GameScene::onBattleStart(std::optional<std::vector<TossItem>> tos
     _tableView->getNode().show();
 
     if (toss && !toss->empty()) {
+        // The toss cards land over the middle of the table, where the deck waits stacked.
+        _deckView->showStack(false);
         tossNode.show();
         flows.spawn(u"toss"_s, _tossView->showTossAnim(*toss));
         co_await engine::delay(5);
         tossNode.hide();
     }
+    _deckView->showStack(true);
     co_await engine::delay(0.01);
     flows.spawn(u"deal hand"_s, _tableView->showDeingAnim(cards));
     co_await engine::delay(0.5);

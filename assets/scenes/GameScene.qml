@@ -155,7 +155,8 @@ Item {
                 font.pixelSize: 22
                 font.capitalization: Font.AllUppercase
                 font.bold: true
-                font.letterSpacing: 3
+                // Spaced capitals for Latin letters; Devanagari keeps its headstroke whole.
+                font.letterSpacing: /^[\x00-\x7F]*$/.test(text) ? 3 : 0
                 color: "#f5c542"
             }
             Rectangle {

@@ -38,6 +38,10 @@ TEST_F(DealShowTest, TossThenDealThenDecksThenPlay)
         const QPointF expected = world.isMe(toss[i].id) ? QPointF(0, -160) : QPointF(0, 100);
         EXPECT_EQ(landed, expected) << "toss entry " << i;
     }
+    // The toss cards lie over the middle of the table: the waiting deck is not shown under them.
+    EXPECT_FALSE(node(kClosed).isVisible());
+    EXPECT_FALSE(node(kOpen).isVisible());
+    EXPECT_FALSE(node(kFinish).isVisible());
     // No card is dealt yet: the drop button quotes no score.
     EXPECT_EQ(
         node(u"menu_btm/right/btn_drop/Text"_s).text(), Constants::i18n().text(u"text_drop_up"_s));
@@ -69,6 +73,8 @@ TEST_F(DealShowTest, TossThenDealThenDecksThenPlay)
     EXPECT_EQ(node(u"view_table/card_joker"_s).position(), QPointF(-270, 60));
     EXPECT_EQ(node(u"view_table/card_joker"_s).rotation(), 90);
     EXPECT_EQ(node(u"view_table/deck_close"_s).position(), QPointF(-200, 60));
+    EXPECT_TRUE(node(kClosed).isVisible());
+    EXPECT_TRUE(node(kOpen).isVisible());
     settle(60);
     std::vector<int> hand = shownCodes();
     EXPECT_EQ(shownGroups(), rules.sortCards(hand, table()->joker));
