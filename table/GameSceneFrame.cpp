@@ -146,8 +146,10 @@ void GameScene::onUserBStateChange(int id, int state)
     const RumWorld& world = Constants::world();
     if (world.isMe(id)) {
         _tableView->getMenu()->onMeStateChange(state);
-        // A drop changes what the hand costs: the score label follows.
+        // A drop changes what the hand costs and what the player may do: the score label and
+        // the buttons follow.
         _tableView->updateMasks = true;
+        _tableView->updateMenus = true;
     }
     const auto found = world.avats.find(id);
     _seatView->updateUserStates(

@@ -144,7 +144,9 @@ void GameScene::onBattleResult(const std::vector<BattleResult>& results)
     _seatView->updatePoints();
     if (!room || room->type() == 1)
         return;
-    _pages->totalPage->bindViewData(seriesStandings(*room, results));
+    const std::vector<BattleResult> standings = seriesStandings(*room, results);
+    _seatView->showStandings(standings);
+    _pages->totalPage->bindViewData(standings);
     leaveState = 4;
 }
 

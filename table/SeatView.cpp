@@ -169,6 +169,13 @@ void SeatView::updatePoints()
             seat->updatePoints(u"PTS:"_s + QString::number(room->getUserPts(seat->avatId)));
 }
 
+void SeatView::showStandings(const std::vector<BattleResult>& standings)
+{
+    for (const BattleResult& result : standings)
+        if (SeatItemView* seat = seatOf(result.id))
+            seat->updatePoints(u"PTS:"_s + QString::number(result.score));
+}
+
 QPointF SeatView::getSeatPosition(int id) const
 {
     SeatItemView* seat = seatOf(id);

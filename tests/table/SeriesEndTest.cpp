@@ -4,6 +4,7 @@
 #include "registry/Constants.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
+#include "table/MenuView.h"
 #include "table/ResultPage.h"
 #include "table/TotalPage.h"
 #include "tests/table/TableFixture.h"
@@ -27,6 +28,7 @@ TEST_F(SeriesEndTest, TheLastDealsResultShowsUntilContinueThenTheChipsStandings)
     const auto deals = std::dynamic_pointer_cast<DealRoom>(world.room);
     ASSERT_TRUE(deals);
     const int chips = deals->r_top() * 80;
+    const int me = world.avat->id();
     ASSERT_GT(chips, 0);
     auto series = std::make_shared<std::vector<BattleResult>>();
     deals->onTriggerEvent_Room_Result(
@@ -64,8 +66,16 @@ TEST_F(SeriesEndTest, TheLastDealsResultShowsUntilContinueThenTheChipsStandings)
     ASSERT_TRUE(waitFor([&] { return totalPage.isVisible(); }));
     const auto& rows = scene()->_pages->totalPage->itemViews;
     ASSERT_EQ(rows.size(), series->size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].result.text(), QString::number(chips + (*series)[i].score));
+    int mine = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].result.text().toInt(), chips + (*series)[i].score);
+        if ((*series)[i].id == me)
+            mine = chips + (*series)[i].score;
+    }
+    // Behind the standings the player's own panel agrees with them, and offers no move.
+    EXPECT_EQ(node(u"menu_btm/mid/avat/view_pts/text_pts"_s).text().toStdString(),
+        "PTS:" + std::to_string(mine));
+    EXPECT_FALSE(MenuView::isEnabled(node(u"menu_btm/right/btn_drop"_s)));
 }
 
 } // namespace
