@@ -54,6 +54,9 @@ Image {
                 height: 16
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                // Long names shrink to fit a narrow group rather than lose their end.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
                 elide: Text.ElideRight
                 font.pixelSize: 14
                 font.bold: true
