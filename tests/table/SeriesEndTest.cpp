@@ -76,6 +76,9 @@ TEST_F(SeriesEndTest, TheLastDealsResultShowsUntilContinueThenTheChipsStandings)
     EXPECT_EQ(node(u"menu_btm/mid/avat/view_pts/text_pts"_s).text().toStdString(),
         "PTS:" + std::to_string(mine));
     EXPECT_FALSE(MenuView::isEnabled(node(u"menu_btm/right/btn_drop"_s)));
+    ASSERT_TRUE(waitFor([&] { return !world.room; })) << "the server closes the finished table";
+    frames(5);
+    EXPECT_FALSE(node(u"menu_btm/mid/avat/view_cd"_s).isVisible()) << "no turn runs on";
 }
 
 } // namespace
