@@ -27,22 +27,20 @@ bool Arranger::step(PlayerContext& c)
 {
     if (!active())
         return false;
-    std::vector<int> wanted = _groups[_next++];
+    // The group takes the cards in the order they are selected: the group's own order.
     const auto cards = c.screen.hand();
-    for (const ScreenReader::Card& card : cards) {
-        if (_placed.contains(card.name))
-            continue;
-        const auto it = std::find(wanted.begin(), wanted.end(), card.code);
-        if (it == wanted.end())
-            continue;
-        wanted.erase(it);
-        _placed.insert(card.name);
-        c.finger.tap(card.at + kVisiblePart);
+    for (const int wanted : _groups[_next++]) {
+        const auto card
+            = std::find_if(cards.begin(), cards.end(), [&](const ScreenReader::Card& k) {
+                  return k.code == wanted && !_placed.contains(k.name);
+              });
+        if (card == cards.end()) {
+            c.fail(u"the hand on screen lacks cards to group"_s);
+            return false;
+        }
+        _placed.insert(card->name);
+        c.finger.tap(card->at + kVisiblePart);
         c.finger.pause(6);
-    }
-    if (!wanted.empty()) {
-        c.fail(u"the hand on screen lacks cards to group"_s);
-        return false;
     }
     c.finger.tap(c.screen.node(u"menu_btm/right/btn_group"_s));
     c.finger.pause(30);

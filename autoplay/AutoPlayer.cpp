@@ -43,6 +43,9 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, AutoplayOptions options, Lines pr
     _context.moved = [this](const QString& move) {
         movedOn();
         if (!_options.shotsDir.isEmpty()) {
+            // A move that follows at once still gets the picture of the one before.
+            if (!_pictureDue.isEmpty())
+                takePicture(_pictureDue);
             _pictureDue = move;
             _pictureAt = _engine.time() + kPictureDelay;
         }

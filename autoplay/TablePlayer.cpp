@@ -164,6 +164,9 @@ bool TablePlayer::onResultPage(PlayerContext& c)
     if (!_reported) {
         _reported = true;
         reportResult(c);
+        // The result is pictured as it shows, before anything moves on from it.
+        c.waitFor(1.0);
+        return true;
     }
     if (_leaving)
         return true;
@@ -309,6 +312,11 @@ bool TablePlayer::turn(PlayerContext& c)
                 cardName(card), _drewOpen ? u"open pile"_s : u"closed deck"_s));
             c.moved(u"draw"_s);
             _drawAt = -1;
+            // With pictures, the drawn card is pictured in the hand before the discard.
+            if (!c.options.shotsDir.isEmpty()) {
+                c.waitFor(1.0);
+                return true;
+            }
         }
         discard(c, hand);
         return true;

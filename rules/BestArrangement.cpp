@@ -3,6 +3,7 @@
 #include "rules/BestSearch.h"
 #include "rules/MeldCandidates.h"
 #include "rules/MeldCheck.h"
+#include "rules/MeldOrder.h"
 #include "rules/RumAlgorithm.h"
 
 #include <algorithm>
@@ -46,6 +47,36 @@ void appendBySuit(const std::vector<int>& cards, std::vector<std::vector<int>>& 
     }
 }
 
+// A spare wild card joins a sequence, else a set, that stays one; the pure sequences keep none.
+bool joinMeld(std::vector<std::vector<int>>& melds, int wild, int joker)
+{
+    const auto code = [joker](const std::vector<int>& group) {
+        return MeldCheck::validCode(group.data(), group.size(), joker);
+    };
+    for (const int kind : { 2, 3 }) {
+        for (auto& meld : melds) {
+            if (meld.size() >= MeldCheck::MAX_RUN || code(meld) != kind)
+                continue;
+            meld.push_back(wild);
+            if (code(meld) == kind)
+                return true;
+            meld.pop_back();
+        }
+    }
+    return false;
+}
+
+// Spare wild cards count nothing wherever they lie: in a meld the hand reads nearer a finish.
+void placeSpareWilds(std::vector<std::vector<int>>& melds, std::vector<int>& leftOver, int joker)
+{
+    std::vector<int> rest;
+    for (const int card : leftOver) {
+        if (!MeldCheck::isWild(card, joker) || !joinMeld(melds, card, joker))
+            rest.push_back(card);
+    }
+    leftOver = std::move(rest);
+}
+
 } // namespace
 
 BestArrangement best(const std::vector<int>& hand, int joker)
@@ -56,7 +87,9 @@ BestArrangement best(const std::vector<int>& hand, int joker)
     BestSearch::Outcome outcome = search.solve(candidates.counts(), true);
     BestArrangement result;
     result.point = outcome.point;
-    result.groups = std::move(outcome.melds);
+    placeSpareWilds(outcome.melds, outcome.leftOver, joker);
+    for (auto& meld : outcome.melds)
+        result.groups.push_back(meldOrder(std::move(meld), joker));
     appendBySuit(outcome.leftOver, result.groups);
     return result;
 }

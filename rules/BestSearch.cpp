@@ -9,6 +9,7 @@ namespace {
 constexpr int POINT_CAP = 80;
 constexpr int NEEDS = 6; // pure sequences still needed (0-1) * 3 + sequences (0-2)
 constexpr int START = 1 * 3 + 2; // a pure sequence and a second sequence
+constexpr int ONE_PURE = 1 * 3 + 1; // a pure sequence, which is a sequence itself
 
 } // namespace
 
@@ -22,6 +23,7 @@ BestSearch::BestSearch(const MeldCandidates& candidates)
         states *= static_cast<std::uint32_t>(count + 1);
     }
     _memo.assign(static_cast<std::size_t>(states) * NEEDS, -1);
+    _meldedMemo.assign(static_cast<std::size_t>(states) * NEEDS, -2);
     _left.assign(counts.size(), 0);
 }
 
@@ -55,11 +57,24 @@ BestSearch::Outcome BestSearch::solve(const std::vector<int>& counts, bool arran
     if (!arrange)
         return outcome;
 
-    if (form == Melds) {
+    if (outcome.point == POINT_CAP) {
+        // Every grouping counts the cap: the one nearest to a finish.
+        int need = START;
+        while (mostMelded(key, need) < 0)
+            need = need == START ? ONE_PURE : 0;
+        collectMelded(key, need, outcome);
+    } else if (form == Melds) {
         collect(key, START, outcome);
-    } else if (form == OnePure) {
-        outcome.melds.push_back(_candidates.cards(*run));
-        take(*run, -1);
+    } else {
+        // The cards outside the richest pure run (or all of them) count wherever they lie:
+        // they go into melds where they can.
+        if (form == OnePure) {
+            outcome.melds.push_back(_candidates.cards(*run));
+            take(*run, -1);
+            for (const auto& part : run->parts)
+                key -= part.count * _stride[part.index];
+        }
+        collectMelded(key, 0, outcome);
     }
     for (std::size_t i = 0; i < _left.size(); ++i)
         outcome.leftOver.insert(outcome.leftOver.end(), _left[i], _candidates.codes()[i]);
@@ -121,6 +136,85 @@ void BestSearch::collect(std::uint32_t key, int need, Outcome& outcome)
             const int value = leftOutside(next, after(need, meld.code));
             take(meld, +1);
             if (value == target) {
+                chosen = &meld;
+                break;
+            }
+        }
+        if (chosen) {
+            found.emplace_back(chosen->code, _candidates.cards(*chosen));
+            take(*chosen, -1);
+            need = after(need, chosen->code);
+            key = next;
+        } else {
+            --_left[first];
+            outcome.leftOver.push_back(_candidates.codes()[first]);
+            key -= _stride[first];
+        }
+    }
+    std::stable_sort(
+        found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& meld : found)
+        outcome.melds.push_back(std::move(meld.second));
+}
+
+int BestSearch::naturalsIn(const MeldCandidates::Meld& meld) const
+{
+    int cards = 0;
+    for (const auto& part : meld.parts)
+        cards += part.index < _candidates.naturals() ? part.count : 0;
+    return cards;
+}
+
+int BestSearch::mostMelded(std::uint32_t key, int need)
+{
+    std::int8_t& known = _meldedMemo[static_cast<std::size_t>(key) * NEEDS + need];
+    if (known > -2)
+        return known;
+    const int first = firstNatural();
+    int most = -1;
+    if (first < 0) {
+        most = need == 0 ? 0 : -1;
+    } else {
+        for (const auto& meld : _candidates.startingAt(first)) {
+            if (!fits(meld))
+                continue;
+            std::uint32_t next = key;
+            for (const auto& part : meld.parts)
+                next -= part.count * _stride[part.index];
+            take(meld, -1);
+            const int rest = mostMelded(next, after(need, meld.code));
+            take(meld, +1);
+            if (rest >= 0)
+                most = std::max(most, naturalsIn(meld) + rest);
+        }
+        --_left[first];
+        most = std::max(most, mostMelded(key - _stride[first], need));
+        ++_left[first];
+    }
+    known = static_cast<std::int8_t>(most);
+    return most;
+}
+
+void BestSearch::collectMelded(std::uint32_t key, int need, Outcome& outcome)
+{
+    std::vector<std::pair<int, std::vector<int>>> found; // code, cards
+    while (true) {
+        const int first = firstNatural();
+        if (first < 0)
+            break;
+        const int target = mostMelded(key, need);
+        const MeldCandidates::Meld* chosen = nullptr;
+        std::uint32_t next = key;
+        for (const auto& meld : _candidates.startingAt(first)) {
+            if (!fits(meld))
+                continue;
+            next = key;
+            for (const auto& part : meld.parts)
+                next -= part.count * _stride[part.index];
+            take(meld, -1);
+            const int rest = mostMelded(next, after(need, meld.code));
+            take(meld, +1);
+            if (rest >= 0 && naturalsIn(meld) + rest == target) {
                 chosen = &meld;
                 break;
             }

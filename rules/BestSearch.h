@@ -35,10 +35,17 @@ public:
 
     // The best arrangement of the hand's cards with `counts` copies of each code (counts of
     // the candidates' codes, each at most the hand's). With `arrange` false only the points
-    // are filled in.
+    // are filled in. Where other groupings count the same points (every card counts, or the
+    // cap is reached), the cards are laid out nearest to a finish: a pure sequence and a
+    // second sequence where the hand has them, and then as many cards in melds as possible.
     Outcome solve(const std::vector<int>& counts, bool arrange);
 
 private:
+    // The most natural cards that disjoint melds can hold from the state `key`, while still
+    // needing `need`; -1 when the need cannot be met. (Spare wild cards can join any sequence.)
+    int mostMelded(std::uint32_t key, int need);
+    void collectMelded(std::uint32_t key, int need, Outcome& outcome);
+    int naturalsIn(const MeldCandidates::Meld& meld) const;
     // Least points left outside melds from the state `key` (the counts in _left), still
     // needing `need` (pure sequences * 3 + sequences).
     int leftOutside(std::uint32_t key, int need);
@@ -54,6 +61,7 @@ private:
     std::vector<std::uint32_t> _stride; // mixed radix over the counts
     std::vector<int> _left;
     std::vector<std::int16_t> _memo; // per state and need; -1 not yet known
+    std::vector<std::int8_t> _meldedMemo; // per state and need; -2 not yet known
 };
 
 } // namespace rules

@@ -68,8 +68,15 @@ void DeckView::showOpenTop(const std::vector<int>& openCards, int joker)
     openDeck->updatePokerCard(top, wild(top, joker));
 }
 
+void DeckView::showStack(bool shown)
+{
+    for (engine::Node part : { closeDeck, openDeck->node, jokerCard->node, finishSlot })
+        part.setVisible(shown);
+}
+
 void DeckView::restoreDeck(const std::vector<int>& openCards, int joker)
 {
+    showStack(true);
     closeBack.show();
     openBack.show();
     jokerCard->node.setPosition(kJokerAt);

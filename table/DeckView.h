@@ -26,6 +26,9 @@ public:
     void restoreDeck(const std::vector<int>& openCards, int joker);
     // Between deals: the three cards stacked face down in the centre, mirrored.
     void resetDeck();
+    // Shows or hides the stacked cards and the finish slot between deals (the toss lays its
+    // cards over them).
+    void showStack(bool shown);
     // From the reset layout to the deal layout, animated. The open pile is read when its top is
     // turned up, so that the moves made while the deal is shown are on it.
     engine::Task<> showDeckAnim(std::function<std::vector<int>()> openCards, int joker);

@@ -89,6 +89,12 @@ GameScene::GameScene(const engine::SceneContext& context)
     balanceText = scene.child(pBalance);
     meNameText = scene.child(pMeName);
     _declareView = scene.child(pDeclare);
+    // A declaration that did not go through: the declare toast comes back while it still may.
+    _tableView->onDeclareFailed = [this] {
+        const auto& world = Constants::world();
+        if (world.room && world.room->state() == 3 && world.avat && world.avat->b_state() == 2)
+            _declareView.show();
+    };
     historyCardsNode = scene.child(pHistory);
     historyCardsRoot = historyCardsNode.child(pHistoryContent);
     tossNode = scene.child(pToss);
@@ -176,7 +182,6 @@ void GameScene::start()
     RumWorld& world = Constants::world();
     const bool points = world.room && world.room->type() == 1;
     balanceText.parent().setVisible(!points);
-    meNameText.setVisible(points);
     // A Points deal stands alone; Pool and Deals keep a sheet of the series' rounds.
     scoreBtn.setVisible(!points);
     if (world.profile)
@@ -279,7 +284,6 @@ void GameScene::updateRoom(const std::shared_ptr<RegularRoom>& regular)
     onRoomStateChange(regular->state());
     const bool points = regular->type() == 1;
     balanceText.parent().setVisible(!points);
-    meNameText.setVisible(points);
     // A Points deal stands alone; Pool and Deals keep a sheet of the series' rounds.
     scoreBtn.setVisible(!points);
 }

@@ -63,8 +63,12 @@ void GameScene::updateCountDown()
         return;
     const auto& i18n = Constants::i18n();
     const int state = room->state();
-    if (state == 0)
-        _cdToastView->updateText(i18n.text(u"text_Waiting_join"_s));
+    if (state == 0) {
+        // With every seat taken nobody is awaited to join, only to get ready.
+        const bool full = static_cast<int>(Constants::world().avats.size()) >= room->t_size();
+        _cdToastView->updateText(
+            i18n.text(full ? u"text_Waiting_ready"_s : u"text_Waiting_join"_s));
+    }
     const double cd = room->timer_cd();
     if (cd == timerCd)
         return;
@@ -141,8 +145,13 @@ void GameScene::onUserAStateChange(int id, int state)
 void GameScene::onUserBStateChange(int id, int state)
 {
     const RumWorld& world = Constants::world();
-    if (world.isMe(id))
+    if (world.isMe(id)) {
         _tableView->getMenu()->onMeStateChange(state);
+        // A drop changes what the hand costs and what the player may do: the score label and
+        // the buttons follow.
+        _tableView->updateMasks = true;
+        _tableView->updateMenus = true;
+    }
     const auto found = world.avats.find(id);
     _seatView->updateUserStates(
         id, found != world.avats.end() ? found->second->a_state() : 1, state);

@@ -139,6 +139,8 @@ void GameScene::onRoomDestroy()
     room.reset();
     scoreBtn.hide();
     timerCd = -1;
+    // No table, no turn: the rings and the dealer mark end with the room.
+    _seatView->updateRoomState(0);
     switch (leaveState) {
     case 1:
         ResLoder::loadScene(u"hall"_s);

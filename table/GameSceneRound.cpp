@@ -33,11 +33,14 @@ engine::Task<> GameScene::onBattleStart(std::optional<std::vector<TossItem>> tos
     _tableView->getNode().show();
 
     if (toss && !toss->empty()) {
+        // The toss cards land over the middle of the table, where the deck waits stacked.
+        _deckView->showStack(false);
         tossNode.show();
         flows.spawn(u"toss"_s, _tossView->showTossAnim(*toss));
         co_await engine::delay(5);
         tossNode.hide();
     }
+    _deckView->showStack(true);
     co_await engine::delay(0.01);
     flows.spawn(u"deal hand"_s, _tableView->showDeingAnim(cards));
     co_await engine::delay(0.5);
@@ -141,12 +144,19 @@ void GameScene::onBattleResult(const std::vector<BattleResult>& results)
     _seatView->updatePoints();
     if (!room || room->type() == 1)
         return;
-    std::vector<BattleResult> shown = results;
-    if (const auto* deals = dynamic_cast<const DealRoom*>(room.get()))
-        for (BattleResult& result : shown)
-            result.score += deals->r_top() * 80;
-    _pages->totalPage->bindViewData(shown);
+    const std::vector<BattleResult> standings = seriesStandings(*room, results);
+    _seatView->showStandings(standings);
+    _pages->totalPage->bindViewData(standings);
     leaveState = 4;
+}
+
+std::vector<BattleResult> GameScene::seriesStandings(
+    const RegularRoom& room, std::vector<BattleResult> results)
+{
+    if (const auto* deals = dynamic_cast<const DealRoom*>(&room))
+        for (BattleResult& result : results)
+            result.score += deals->r_top() * 80;
+    return results;
 }
 
 void GameScene::onSettingsBtnClick()

@@ -72,13 +72,15 @@ bool MenuView::isEnabled(const engine::Node& button)
     return button.isInteractable() && !button.find(u"mask"_s).isVisible();
 }
 
-void MenuView::loadDropScore()
+void MenuView::loadDropScore(bool dealt)
 {
     const auto& avat = Constants::world().avat;
     if (!avat)
         return;
-    const QString text = Constants::i18n().text(u"text_drop_up"_s) + u'('
-        + QString::number(avat->getDropScore(false)) + u')';
+    // Before the hand is dealt the avatar's turns are the last deal's: no score to quote yet.
+    QString text = Constants::i18n().text(u"text_drop_up"_s);
+    if (dealt)
+        text += u'(' + QString::number(avat->getDropScore(false)) + u')';
     engine::Node label = dropBtn.find(u"Text"_s);
     if (label.text() != text)
         label.setText(text);

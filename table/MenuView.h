@@ -18,8 +18,8 @@ public:
     void onMeStateChange(int battleState);
     // Covers drop, group, discard and finish: mask shown, not clickable, grey text.
     void resetMenu();
-    // The drop button reads "Drop(score)" once the player's avatar exists.
-    void loadDropScore();
+    // The drop button's text, with the drop score once the hand is dealt.
+    void loadDropScore(bool dealt);
     // Uncovers a button: mask hidden, clickable, white text.
     void enableButton(engine::Node button);
     static bool isEnabled(const engine::Node& button);

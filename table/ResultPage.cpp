@@ -228,13 +228,14 @@ void ResultPage::update()
     }
     const int state = room->state();
     if (state == 0) {
+        const int missing = room->t_size() - static_cast<int>(_world.avats.size());
         QString text = i18n.text(u"text_Waiting_for"_s);
-        if (room->type() == DealInfo::Deals) {
-            const int missing = room->t_size() - static_cast<int>(_world.avats.size());
+        if (room->type() == DealInfo::Deals)
             text += QString::number(std::max(missing, 0));
-        }
         cdText.show();
-        cdText.setText(joinedOnce(text, i18n.text(u"text_Add_more"_s)));
+        // With every seat taken nobody is awaited to join, only to get ready.
+        cdText.setText(missing <= 0 ? i18n.text(u"text_Waiting_ready"_s)
+                                    : joinedOnce(text, i18n.text(u"text_Add_more"_s)));
         continueBtn.show();
         return;
     }

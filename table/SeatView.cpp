@@ -35,6 +35,9 @@ void SeatView::join(const std::shared_ptr<Avatar>& avat, bool anim)
     if (Constants::world().isMe(avat->id())) {
         mAvat = avat;
         seats[0]->take(avat, false);
+        const auto& room = Constants::world().room;
+        if (room && room->type() > 1)
+            seats[0]->updatePoints(u"PTS:"_s + QString::number(room->getUserPts(avat->id())));
     } else {
         queue.push_back(avat);
     }
@@ -166,6 +169,13 @@ void SeatView::updatePoints()
             seat->updatePoints(u"PTS:"_s + QString::number(room->getUserPts(seat->avatId)));
 }
 
+void SeatView::showStandings(const std::vector<BattleResult>& standings)
+{
+    for (const BattleResult& result : standings)
+        if (SeatItemView* seat = seatOf(result.id))
+            seat->updatePoints(u"PTS:"_s + QString::number(result.score));
+}
+
 QPointF SeatView::getSeatPosition(int id) const
 {
     SeatItemView* seat = seatOf(id);
@@ -233,26 +243,27 @@ void SeatView::updateDealer()
     const auto& room = world.room;
     if (!room)
         return;
-    std::vector<int> active;
-    int first = 0;
     const auto comps = room->comps();
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-        if (comps[i].id == firstId)
-            first = static_cast<int>(i);
-        const auto found = world.avats.find(comps[i].id);
-        if (found == world.avats.end() || !found->second)
-            continue;
-        if (found->second->a_state() == 2 || found->second->b_state() == 5)
-            continue;
-        active.push_back(comps[i].id);
-    }
+    const auto active = [&world](int id) {
+        const auto found = world.avats.find(id);
+        return found != world.avats.end() && found->second && found->second->a_state() != 2
+            && found->second->b_state() != 5;
+    };
     for (auto& seat : seats)
         if (seat->node.isVisible())
             seat->updateDealer(false);
-    if (active.empty())
+    // The dealer is the active player before the first one in toss order, wrapping from the
+    // first entry to the last; players out of the series are passed over.
+    const auto firstAt = std::find_if(
+        comps.begin(), comps.end(), [this](const auto& entry) { return entry.id == firstId; });
+    const int size = static_cast<int>(comps.size());
+    const int first = firstAt == comps.end() ? 0 : static_cast<int>(firstAt - comps.begin());
+    for (int step = 1; step <= size; ++step) {
+        const int id = comps[((first - step) % size + size) % size].id;
+        if (!active(id))
+            continue;
+        if (SeatItemView* seat = seatOf(id))
+            seat->updateDealer(true);
         return;
-    const int n = static_cast<int>(active.size());
-    const int dealer = active[((first - 1) % n + n) % n];
-    if (SeatItemView* seat = seatOf(dealer))
-        seat->updateDealer(true);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "table/SeatItemView.h"
+#include "world/EntityRecords.h"
 
 #include <QPointF>
 #include <array>
@@ -34,6 +35,9 @@ public:
     void onUserCommit(int id);
     void onBattleReport();
     void updatePoints();
+    // The series' final points or chips on every seat (the room's sheet stops at the last
+    // deal's start).
+    void showStandings(const std::vector<BattleResult>& standings);
     // The seat's position in the seat area's space; (0, 0) without a seat.
     QPointF getSeatPosition(int id) const;
     int getSeatIndex(int id) const;

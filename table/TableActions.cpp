@@ -34,7 +34,8 @@ void TableView::updateMenu()
     if (grabHold.view && locate(grabHold.view).first < 0)
         ++held;
     if (selectedCards.empty()) {
-        if (world.avat && world.room && world.room->state() == 2
+        // Only a player still in the deal (battle state 2) can drop out of it.
+        if (world.avat && world.room && world.room->state() == 2 && world.avat->b_state() == 2
             && world.room->c_id() == world.avat->id() && canAction && held <= HAND_CARD_NUM)
             menuView->enableButton(menuView->dropBtn);
     } else if (selectedCards.size() == 1) {
@@ -198,6 +199,12 @@ engine::Task<> TableView::onUserGrab(int id, int from)
         releaseFlyingCard(view);
 }
 
+void TableView::endDraw(const PokerView* view)
+{
+    if (view && grabHold.view == view)
+        grabHold.clean();
+}
+
 // --- discarding ----------------------------------------------------------------------------
 
 bool TableView::heldByUnconfirmedDraw() const
@@ -233,6 +240,7 @@ void TableView::flyToPile(PokerView* view, QPointF target)
 void TableView::discardPokerCard(PokerView* view)
 {
     canAction = false;
+    endDraw(view);
     discardHold.clean();
     discardHold.view = view;
     removeFromGroup(view);

@@ -48,6 +48,7 @@ void TableView::finishCards(PokerView* view)
         return;
     }
     updateMenus = true;
+    endDraw(view);
     finishHold.clean();
     finishHold.view = view;
     removeFromGroup(view);
@@ -106,8 +107,18 @@ void TableView::onUserFinish(int id, int card)
 
 void TableView::declareCards()
 {
-    // The completion is not examined: the result page follows the room's "commit".
-    Constants::world().trigger_declare("declare2", packCodes());
+    _flows.spawn(u"declare"_s, sendDeclare(packCodes()));
+}
+
+engine::Task<> TableView::sendDeclare(PackList groups)
+{
+    QCoro::Task<int> sent = Constants::world().trigger_declare("declare2", std::move(groups));
+    // Done: the result page follows the room's "commit".
+    if (co_await std::move(sent) == 0)
+        co_return;
+    toast(u"Unstable network ..."_s);
+    if (onDeclareFailed)
+        onDeclareFailed();
 }
 
 void TableView::onDropBtnClick()
@@ -121,6 +132,19 @@ void TableView::onDropBtnClick()
     }
     OptionBase option;
     option.message = message;
-    option.confirmCallBack = [] { Constants::world().trigger_drop("drop"); };
+    option.confirmCallBack = [this, life = std::weak_ptr(_flows.owner())] {
+        if (!life.expired())
+            _flows.spawn(u"drop"_s, sendDrop());
+    };
     Constants::EventBus().Post(u"question_open"_s, option);
+}
+
+engine::Task<> TableView::sendDrop()
+{
+    QCoro::Task<int> sent = Constants::world().trigger_drop("drop");
+    // Done: the avatar's battle state shows the drop.
+    if (co_await std::move(sent) == 0)
+        co_return;
+    toast(u"Unstable network ..."_s);
+    updateMenus = true;
 }

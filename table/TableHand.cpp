@@ -65,7 +65,11 @@ void TableView::updatePointsAndMasks()
         }
         PokerMask* mask = pokerMasks[i];
         mask->updatePokerPack(*groups[i], code, color, score, lang);
-        const QPointF at(groups[i]->front()->position.x() + mask->node.width() / 2 - PACKS_OFFSET_X,
+        // Where the gaps between groups narrow to fit the hand, the marks narrow with them.
+        const double size = static_cast<double>(groups[i]->size());
+        if (_packSpan < POKER_PACK_SPAN)
+            mask->node.setWidth(mask->node.width() - (POKER_PACK_SPAN - _packSpan));
+        const QPointF at(groups[i]->front()->position.x() + POKER_CARD_SPAN * (size - 1) / 2,
             mask->node.position().y());
         if (mask->node.position() != at)
             mask->node.setPosition(at);
@@ -74,7 +78,11 @@ void TableView::updatePointsAndMasks()
         setShown(mask->rightBtn, !single && i + 1 != groups.size());
     }
 
-    const QString score = localText(u"text_score"_s) + QString::number(std::min(80, result.point));
+    // A dropped hand costs its drop score, whatever its cards would count.
+    const auto& avat = Constants::world().avat;
+    const bool dropped = avat && (avat->b_state() == 4 || avat->b_state() == 6);
+    const int cost = dropped ? avat->getDropScore(false) : std::min(80, result.point);
+    const QString score = localText(u"text_score"_s) + QString::number(cost);
     if (score != _scoreShown) {
         scoreText.setText(score);
         _scoreShown = score;
@@ -173,7 +181,7 @@ void TableView::resetTable()
     grabFrom = -1;
     testResult.reset();
     menuView->resetMenu();
-    menuView->loadDropScore();
+    menuView->loadDropScore(false);
     menuView->sortBtn.hide();
     menuView->bestBtn.hide();
     menuView->openBtn.hide();

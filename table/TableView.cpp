@@ -243,10 +243,28 @@ PokerMask* TableView::createPokerMask()
 
 // --- the frame -------------------------------------------------------------------------
 
+int TableView::fittedPackSpan(int count, int groups) const
+{
+    if (count == 0 || groups < 2)
+        return POKER_PACK_SPAN;
+    // The row from the first card's left edge to the last card's right edge, with gap p after
+    // each group, is centred at PACKS_OFFSET_X - (POKER_CARD_SPAN + p) / 2; both edges must stay
+    // within the hand's area. Only the gaps between groups give way: the cards keep their step.
+    const auto group = std::find_if(
+        pokerViews.begin(), pokerViews.end(), [](const Pack& cards) { return !cards.empty(); });
+    const double width = cardRoot.width();
+    const double cards = (count - 1) * POKER_CARD_SPAN + group->front()->node.width();
+    const double slack = 2 * PACKS_OFFSET_X - POKER_CARD_SPAN;
+    double span = (width + slack - cards) / groups; // the left edge
+    if (groups > 2)
+        span = std::min(span, (width - slack - cards) / (groups - 2)); // the right edge
+    return std::clamp(static_cast<int>(std::floor(span)), 0, POKER_PACK_SPAN);
+}
+
 void TableView::_Update(double dt)
 {
-    menuView->loadDropScore();
     const int count = pokerCardCount();
+    menuView->loadDropScore(count > 0);
     const engine::Node* aimAt = nullptr;
 
     if (handView && handPosition != QPointF()) {
@@ -281,7 +299,8 @@ void TableView::_Update(double dt)
     int groups = 0;
     for (const auto& group : pokerViews)
         groups += group.empty() ? 0 : 1;
-    double x = PACKS_OFFSET_X + (-(count * POKER_CARD_SPAN) - groups * POKER_PACK_SPAN) / 2;
+    _packSpan = fittedPackSpan(count, groups);
+    double x = PACKS_OFFSET_X + (-(count * POKER_CARD_SPAN) - groups * _packSpan) / 2;
     int order = 0;
     bool emptied = false;
     for (const auto& group : pokerViews) {
@@ -303,7 +322,7 @@ void TableView::_Update(double dt)
             moveToward(view, slot, dt);
             view->setCardScale(1);
         }
-        x += POKER_PACK_SPAN;
+        x += _packSpan;
     }
     if (emptied)
         std::erase_if(pokerViews, [](const Pack& group) { return group.empty(); });

@@ -101,7 +101,10 @@ public:
     AnalyzeResult finishTest(const PokerView* pokerView) const;
     void finishCards(PokerView* pokerView);
     void onUserFinish(int id, int card);
+    // Sends the arrangement as the declaration; one the server refused or never received is
+    // said in a toast and handed to `onDeclareFailed`.
     void declareCards();
+    std::function<void()> onDeclareFailed;
     void onDropBtnClick();
 
     // --- the deal
@@ -149,6 +152,8 @@ private:
     PokerView* createFlyingCard(int card, bool wild);
     void releaseFlyingCard(PokerView* view);
     bool drawUnconfirmed() const { return grabHold.view && !grabHold.succ; }
+    // The drawn card leaves the hand at once (thrown or shown): the draw is over.
+    void endDraw(const PokerView* view);
     // A draw the server has not confirmed yet holds every hand action: says so, and is true.
     bool heldByUnconfirmedDraw() const;
     // The one selected card for a discard or a finish, taken out of the selection; none when
@@ -161,6 +166,9 @@ private:
     void moveToward(PokerView* view, QPointF target, double dt);
     bool isMeTurnNow() const;
     void flyToPile(PokerView* view, QPointF target);
+    // The gap after each group that lets `count` cards in `groups` groups fit the hand's area:
+    // POKER_PACK_SPAN while they fit, less when they would not.
+    int fittedPackSpan(int count, int groups) const;
 
     engine::Task<> sendGrab(int from);
     engine::Task<> placeGrabFlow();
@@ -168,6 +176,8 @@ private:
     engine::Task<> sendDiscard(PokerView* pokerView, int card);
     engine::Task<> delayAction();
     engine::Task<> sendFinish(PokerView* pokerView, PackList groups, int card);
+    engine::Task<> sendDeclare(PackList groups);
+    engine::Task<> sendDrop();
     engine::Task<> showOtherDiscard(PokerView* view, unsigned lease, int card);
     engine::Task<> revealCard(PokerView* view, unsigned lease, int card);
 
@@ -181,5 +191,6 @@ private:
     // Bumped each time a pooled view is handed out: a flow that outlived its card leaves it be.
     std::unordered_map<const PokerView*, unsigned> _leases;
     QString _scoreShown;
+    int _packSpan = POKER_PACK_SPAN; // the gap after each group in this frame's layout
     engine::Flows _flows { QStringLiteral("TableView") };
 };

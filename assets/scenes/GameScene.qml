@@ -157,7 +157,8 @@ Item {
                 font.pixelSize: 22
                 font.capitalization: Font.AllUppercase
                 font.bold: true
-                font.letterSpacing: 3
+                // Spaced capitals for Latin letters; Devanagari keeps its headstroke whole.
+                font.letterSpacing: /^[\x00-\x7F]*$/.test(text) ? 3 : 0
                 color: "#f5c542"
             }
             Rectangle {
@@ -688,16 +689,17 @@ Item {
                     font.bold: true
                     color: "#ffffff"
                 }
-                // Under the name at Points tables; in the name's place where the balance line
-                // (Pool, Deals) takes the second line.
+                // Under the name: the balance at Points tables; the series' points or chips at
+                // Pool and Deals tables, with the balance beside them.
                 Item {
+                    id: mePts
                     objectName: "view_pts"
                     x: 88
-                    y: meName.visible ? 30 : 4
-                    width: 140
+                    y: 30
+                    width: mePtsText.implicitWidth
                     height: 24
                     visible: false
-                    Text { objectName: "text_pts"; font.pixelSize: 17; font.bold: true; color: "#f5c542" }
+                    Text { id: mePtsText; objectName: "text_pts"; font.pixelSize: 17; font.bold: true; color: "#f5c542" }
                 }
                 // Dropped or out: a stamp over the avatar, as on the other seats.
                 Item {
@@ -727,7 +729,7 @@ Item {
             }
             Item {
                 objectName: "label_balance"
-                x: 88
+                x: mePts.visible ? 88 + mePts.width + 12 : 88
                 y: 30
                 width: 140
                 height: 24

@@ -129,14 +129,21 @@ bool AutoplayFixture::waitFor(const std::function<bool()>& done, int ms)
     return done();
 }
 
-int AutoplayFixture::play(AutoplayOptions options, int seconds)
+int AutoplayFixture::play(
+    AutoplayOptions options, int seconds, const std::function<void()>& eachStep)
 {
     options.enabled = true;
     player = std::make_unique<AutoPlayer>(
         *engine, options, [this](const QString& line) { printed.append(line); },
         [this](const QString& line) { complaints.append(line); },
         [this](int code) { exitCode = code; });
-    waitFor([this] { return player->ended(); }, seconds * 1000);
+    waitFor(
+        [&] {
+            if (eachStep)
+                eachStep();
+            return player->ended();
+        },
+        seconds * 1000);
     return exitCode;
 }
 

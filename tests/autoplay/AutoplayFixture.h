@@ -30,9 +30,10 @@ protected:
     void launch(const AppOptions& options = {});
     void quit();
 
-    // Runs the player with `options` until it ends or `seconds` of real time pass; the exit code
-    // (-1 when it did not end).
-    int play(AutoplayOptions options, int seconds = 100);
+    // Runs the player with `options` until it ends or `seconds` of real time pass, calling
+    // `eachStep` between frames; the exit code (-1 when it did not end).
+    int play(
+        AutoplayOptions options, int seconds = 100, const std::function<void()>& eachStep = {});
     // Serves the event loop and steps frames until `done` holds; false after `ms` of real time.
     bool waitFor(const std::function<bool()>& done, int ms = 20000);
 

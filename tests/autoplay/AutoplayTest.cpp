@@ -7,6 +7,7 @@
 #include "world/RumWorld.h"
 #include "world/recording/HubReplay.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,6 +90,45 @@ TEST_F(AutoplayTest, ADealsSeriesOfTwoDealsEndsOnTheTotalPage)
     expectResultsMatchReports();
     EXPECT_THAT(lines(u"total: "_s), ::testing::SizeIs(1));
     EXPECT_TRUE(et::node(u"panelRoot/page_total"_s).isVisible());
+}
+
+// With pictures: one after every move, draws included, and each deal's result pictured while
+// the result page shows it, before the final standings.
+TEST_F(AutoplayTest, APicturedDealsSeriesShowsEachResultThenTheStandings)
+{
+    TempDir shots;
+    AutoplayOptions options = game(u"deals"_s);
+    options.shotsDir = shots.path();
+    QStringList taken;
+    QStringList wrong;
+    const auto look = [&] {
+        const QStringList now
+            = QDir(shots.path()).entryList({ u"*.png"_s }, QDir::Files, QDir::Name);
+        for (const QString& file : now.mid(taken.size())) {
+            const QString move = file.section(u'-', 1).section(u'.', 0, 0);
+            if (move != u"result"_s && move != u"total"_s)
+                continue;
+            const bool result = et::node(u"panelRoot/page_result"_s).isVisible();
+            const bool total = et::node(u"panelRoot/page_total"_s).isVisible();
+            if (move == u"result"_s && (!result || total))
+                wrong.append(file + u": the result page is not what shows"_s);
+            if (move == u"total"_s && !total)
+                wrong.append(file + u": the total page is not open"_s);
+        }
+        taken = now;
+    };
+    ASSERT_EQ(play(options, 200, look), 0) << transcript();
+    look();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+    QStringList moves;
+    for (const QString& file : taken)
+        moves.append(file.section(u'-', 1).section(u'.', 0, 0));
+    EXPECT_EQ(moves.count(u"draw"_s), lines(u"draw "_s).size());
+    EXPECT_EQ(moves.count(u"result"_s), static_cast<int>(reports.size()));
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_EQ(moves.last(), u"total"_s);
+    const qsizetype lastResult = moves.lastIndexOf(u"result"_s);
+    EXPECT_EQ(lastResult, moves.size() - 2) << moves.join(u' ').toStdString();
 }
 
 // A recorded game replayed headless: the same moves, the same result page, every send matched;

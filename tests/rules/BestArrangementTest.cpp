@@ -1,5 +1,6 @@
 #include "rules/BestArrangement.h"
 
+#include "rules/MeldOrder.h"
 #include "rules/RumAlgorithm.h"
 #include "tests/rules/Cards.h"
 
@@ -245,5 +246,102 @@ TEST(BestArrangement, RefusesWhatIsNoHand)
     EXPECT_THROW(rules::bestDiscard({}, NO_WILD), std::invalid_argument);
     EXPECT_NO_THROW(rules::best({ c(0, 5) }, 0)); // before a deal's joker is known
 }
+
+} // namespace
+
+namespace {
+
+int meldedCards(const Packs& groups, int joker)
+{
+    RumAlgorithm rum;
+    int cards = 0;
+    for (const auto& group : groups) {
+        const int code = rum.getValidCode(group, joker);
+        if (code >= 1 && code <= 3)
+            cards += static_cast<int>(group.size());
+    }
+    return cards;
+}
+
+// Where every grouping counts the same points, the best arrangement lays out at least as many
+// cards in melds as the smart sort does, and a pure sequence whenever the sort shows one.
+TEST(BestArrangement, AtEqualPointsIsNeverFartherFromAFinishThanTheSmartSort)
+{
+    std::mt19937 random(2727);
+    RumAlgorithm rum;
+    rum.seedRandom(5);
+    int capped = 0;
+    for (int round = 0; round < 800; ++round) {
+        const SmallDeal deal = fullDeal(random, round % 2 ? 14 : 13);
+        const rules::BestArrangement found = rules::best(deal.hand, deal.joker);
+        Cards sorting = deal.hand;
+        const Packs sorted = rum.smartSort(sorting, deal.joker);
+        const AnalyzeResult sortedResult = rum.analyzeCards(sorted, deal.joker);
+        if (found.point != 80 || sortedResult.point != 80)
+            continue;
+        ++capped;
+        SCOPED_TRACE(groupName(deal.hand) + " joker " + cardName(deal.joker));
+        EXPECT_GE(meldedCards(found.groups, deal.joker), meldedCards(sorted, deal.joker))
+            << "best " << packsName(found.groups) << ", sort " << packsName(sorted);
+        if (!sortedResult.pure.empty()) {
+            EXPECT_FALSE(rum.analyzeCards(found.groups, deal.joker).pure.empty());
+        }
+    }
+    EXPECT_GT(capped, 100) << "most dealt hands count the cap";
+}
+
+TEST(BestArrangement, KeepsTheSequencesAndSetsOfAHandWithoutAPureSequence)
+{
+    const int joker = c(1, 2); // every 2 is wild
+    const Cards hand { c(0, 4), c(0, 6), c(3, 2), c(1, 9), c(2, 9), c(3, 9), c(0, K), c(1, K),
+        c(2, 2), c(1, 5), c(2, 7), c(3, J), c(2, Q) };
+    const rules::BestArrangement found = rules::best(hand, joker);
+    EXPECT_EQ(found.point, 80);
+    EXPECT_EQ(meldedCards(found.groups, joker), 9) << packsName(found.groups);
+}
+
+struct OrderCase {
+    const char* name;
+    Cards cards;
+    int joker;
+    Cards laid;
+};
+
+void PrintTo(const OrderCase& o, std::ostream* os)
+{
+    *os << o.name;
+}
+
+class MeldOrderTest : public ::testing::TestWithParam<OrderCase> { };
+
+TEST_P(MeldOrderTest, LaysTheCardsAsAPersonDoes)
+{
+    const OrderCase& o = GetParam();
+    EXPECT_EQ(rules::meldOrder(o.cards, o.joker), o.laid)
+        << groupName(rules::meldOrder(o.cards, o.joker));
+}
+
+INSTANTIATE_TEST_SUITE_P(Melds, MeldOrderTest,
+    ::testing::Values(
+        OrderCase { "wildCardsInTheirGaps",
+            { c(0, J), c(1, 5), c(1, 7), c(1, J), c(1, 2), c(1, A), c(1, 3) }, c(2, J),
+            { c(1, A), c(1, 2), c(1, 3), c(0, J), c(1, 5), c(1, J), c(1, 7) } },
+        OrderCase { "aPureRunByRank", { c(0, 6), c(0, 8), c(0, 7) }, c(2, 7),
+            { c(0, 6), c(0, 7), c(0, 8) } },
+        OrderCase {
+            "theAceHigh", { c(2, A), c(2, Q), c(2, K) }, NO_WILD, { c(2, Q), c(2, K), c(2, A) } },
+        OrderCase {
+            "theAceLow", { c(3, 3), c(3, A), c(3, 2) }, NO_WILD, { c(3, A), c(3, 2), c(3, 3) } },
+        OrderCase {
+            "aSpareWildBelowTheAce", { c(1, A), PJ, c(1, K) }, NO_WILD, { PJ, c(1, K), c(1, A) } },
+        OrderCase {
+            "aSpareWildAboveTheTop", { PJ, c(1, 7), c(1, 8) }, NO_WILD, { c(1, 7), c(1, 8), PJ } },
+        OrderCase { "theWildThatIsTheMissingCard", { c(1, 5), c(0, 6), c(1, 7), c(1, 6) }, c(2, 6),
+            { c(1, 5), c(1, 6), c(1, 7), c(0, 6) } },
+        OrderCase {
+            "aSetBySuitWildLast", { PJ, c(3, 9), c(0, 9) }, NO_WILD, { c(0, 9), c(3, 9), PJ } },
+        OrderCase { "anInvalidGroupAscending", { c(3, 9), c(0, 4), c(1, K) }, NO_WILD,
+            { c(0, 4), c(1, K), c(3, 9) } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -92,6 +92,27 @@ TEST_F(ActionsTest, TheDecksGiveACardOnlyOnceAndOnlyInTheTurn)
     EXPECT_EQ(hand().size(), 14u);
 }
 
+// The commonest move: the closed deck's card is of no use and goes straight to the open pile.
+// The draw ends with it: out of turn a selected card can be neither thrown nor shown, and the
+// next turn offers the drop again.
+TEST_F(ActionsTest, ACardDrawnAndThrownInOneDragEndsTheDraw)
+{
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForMyTurn());
+    settle(80);
+    ASSERT_TRUE(drawAndThrow());
+    EXPECT_EQ(world.room->c_open().back(), table()->openCards().back());
+    const engine::Node discardBtn = node(u"menu_btm/right/btn_discard"_s);
+    const engine::Node finishBtn = node(u"menu_btm/right/btn_finish"_s);
+    tapCard(hand()[2]);
+    EXPECT_FALSE(MenuView::isEnabled(discardBtn)) << "13 cards: nothing to throw";
+    EXPECT_FALSE(MenuView::isEnabled(finishBtn));
+    tapCard(hand()[2]);
+    ASSERT_TRUE(waitForMyTurn());
+    settle(5);
+    EXPECT_TRUE(MenuView::isEnabled(node(u"menu_btm/right/btn_drop"_s)));
+}
+
 TEST_F(ActionsTest, ADrawNotYetNamedShowsABackAndRefusesTheHandsButtons)
 {
     ASSERT_TRUE(waitForMyTurn());
@@ -127,6 +148,32 @@ TEST_F(ActionsTest, DropAsksThenDropsAndOffersAnotherTable)
     EXPECT_TRUE(node(u"view_table/block_card"_s).isVisible());
     EXPECT_FALSE(node(u"menu_btm/right/btn_sort"_s).isVisible());
     EXPECT_TRUE(node(u"view_table/btn_switch"_s).isVisible()) << "a Points table offers a switch";
+    // The hand still shows under the stamp, but what the deal costs is the drop.
+    EXPECT_EQ(
+        node(u"menu_btm/mid/label_score/text_value"_s).text(), text(u"text_score"_s) + u"20"_s);
+}
+
+// At a table for two a drop ends the deal; the room then waits, with both seats taken, for the
+// players to be ready again: nobody is said to be awaited to join.
+class TwoSeatTest : public ActionsTest {
+protected:
+    int tableMode() const override { return 32; }
+};
+
+TEST_F(TwoSeatTest, AFullTableBetweenDealsWaitsForReadyNotForPlayers)
+{
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForMyTurn());
+    clickButton(u"menu_btm/right/btn_drop"_s);
+    answerQuestion(true);
+    ASSERT_TRUE(waitFor([&] { return world.room->state() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return scene()->_pages->resultPage->isOpen(); }));
+    settle(10);
+    ASSERT_EQ(world.avats.size(), 2u);
+    EXPECT_EQ(node(u"panelRoot/page_result/cd"_s).text(), text(u"text_Waiting_ready"_s));
+    EXPECT_EQ(node(u"toast_cd/text_label"_s).text(), text(u"text_Waiting_ready"_s));
+    EXPECT_EQ(node(u"menu_btm/right/btn_drop/Text"_s).text(), text(u"text_drop_up"_s))
+        << "no drop score between deals";
 }
 
 TEST_F(ActionsTest, AReconnectionBringsBackTheHandItsArrangementAndThePile)
@@ -215,6 +262,43 @@ TEST_F(DeclareTest, TheDeclareToastFollowsTheBotsFinish)
     EXPECT_FALSE(node(u"toast_declare"_s).isVisible());
     EXPECT_TRUE(scene()->_pages->resultPage->isOpen());
     EXPECT_EQ(world.room->f_cards().back().cards, shownGroups());
+}
+
+// A declaration that never reaches the server is not taken for done: the player is told and
+// the declare toast comes back.
+TEST_F(DeclareTest, ADeclarationThatCannotBeSentGivesTheButtonBack)
+{
+    RumWorld& world = Constants::world();
+    for (int turn = 0; turn < 40 && waitForMyTurn(); ++turn) {
+        ASSERT_TRUE(draw(kClosed));
+        discardBest();
+    }
+    ASSERT_EQ(world.room->state(), 3) << "the bot did not finish";
+    ASSERT_TRUE(waitFor([&] { return node(u"toast_declare"_s).isVisible(); }));
+    world.disconnect();
+    ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
+    clickButton(u"toast_declare/btn_declare"_s);
+    answerQuestion(true);
+    ASSERT_TRUE(waitFor([&] { return toasts().contains(u"Unstable network ..."_s); }));
+    settle(5);
+    EXPECT_TRUE(node(u"toast_declare"_s).isVisible());
+    EXPECT_FALSE(scene()->_pages->resultPage->isOpen());
+}
+
+TEST_F(ActionsTest, ADropThatCannotBeSentIsSaidAndLeavesTheDropButton)
+{
+    RumWorld& world = Constants::world();
+    ASSERT_TRUE(waitForMyTurn());
+    settle(5);
+    world.disconnect();
+    ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
+    clickButton(u"menu_btm/right/btn_drop"_s);
+    ASSERT_TRUE(questionOpen());
+    answerQuestion(true);
+    ASSERT_TRUE(waitFor([&] { return toasts().contains(u"Unstable network ..."_s); }));
+    settle(5);
+    EXPECT_FALSE(node(u"view_table/block_card"_s).isVisible());
+    EXPECT_TRUE(MenuView::isEnabled(node(u"menu_btm/right/btn_drop"_s)));
 }
 
 class TimeoutTest : public ActionsTest {

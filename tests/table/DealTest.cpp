@@ -102,7 +102,8 @@ TEST_F(DealTest, SceneResolvesEveryElementAndDealsTheHand)
     EXPECT_FALSE(history.isVisible());
 }
 
-// The whole deal: both piles, a reorder, a group, a sort, discards by drag, and the finish on
+// The whole deal: both piles, a card drawn and thrown in one drag, a reorder, a group, a sort,
+// discards by drag, and the finish on
 // the finish slot; the server's report agrees with the hand the screen showed.
 TEST_F(DealTest, PlaysAWholeDealThroughTheScreenToAValidFinish)
 {
@@ -114,6 +115,7 @@ TEST_F(DealTest, PlaysAWholeDealThroughTheScreenToAValidFinish)
     bool drewOpen = false;
     bool drewClosed = false;
     bool exercised = false;
+    bool threw = false;
     RumAlgorithm::PackList shownAtFinish;
     std::vector<BattleResult> report;
     world.room->onTriggerEvent_Room_Report(
@@ -129,7 +131,24 @@ TEST_F(DealTest, PlaysAWholeDealThroughTheScreenToAValidFinish)
         std::vector<int> now = codes(hand());
         const int pointsNow = rules.analyzeCards(rules.smartSort(now, joker), joker).point;
         const bool takeOpen = !drewOpen || bestDiscard(rules, withOpen, joker).points < pointsNow;
-        ASSERT_TRUE(draw(takeOpen ? kOpen : kClosed)) << "turn " << turn;
+        if (takeOpen) {
+            ASSERT_TRUE(draw(kOpen)) << "turn " << turn;
+        } else {
+            // A useless card from the closed deck goes straight on the open pile, in one drag.
+            const auto before = codes(hand());
+            std::vector<int> with = before;
+            with.push_back(holdDrawn());
+            ASSERT_NE(with.back(), 0) << "turn " << turn;
+            if (bestDiscard(rules, with, joker).card == with.back()) {
+                threw = true;
+                ASSERT_TRUE(throwHeld()) << "turn " << turn;
+                EXPECT_THAT(codes(hand()), UnorderedElementsAreArray(before));
+                EXPECT_EQ(table()->grabHold.view, nullptr) << "the draw is over";
+                drewClosed = true;
+                continue;
+            }
+            ASSERT_TRUE(keepHeld()) << "turn " << turn;
+        }
         (takeOpen ? drewOpen : drewClosed) = true;
 
         if (!exercised) {
@@ -177,6 +196,7 @@ TEST_F(DealTest, PlaysAWholeDealThroughTheScreenToAValidFinish)
     ASSERT_FALSE(shownAtFinish.empty()) << "no valid hand in 60 turns";
     EXPECT_TRUE(drewOpen);
     EXPECT_TRUE(drewClosed);
+    EXPECT_TRUE(threw);
 
     // The server took the finish: its pack is the arrangement the screen showed.
     ASSERT_TRUE(waitFor(

@@ -3,6 +3,7 @@
 #include "core/ResLoder.h"
 #include "engine/testing/Testing.h"
 #include "rules/BestArrangement.h"
+#include "rules/MeldOrder.h"
 #include "table/CdToastView.h"
 #include "table/GameCamera.h"
 #include "table/GameScene.h"
@@ -323,4 +324,89 @@ TEST_F(LayoutTest, TheBestButtonShowsTheHandsLeastPoints)
     EXPECT_EQ(model(), best.groups);
     EXPECT_EQ(table()->pokerMasks.size(), best.groups.size());
     EXPECT_EQ(scoreShown(), u"Score: 19"_s);
+}
+
+namespace {
+
+struct FitCase {
+    int cards;
+    int groups;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.cards << " cards in " << c.groups << " groups";
+}
+
+class FitTest : public LayoutTest, public ::testing::WithParamInterface<FitCase> { };
+
+// However the hand is grouped, every card and every mark stays on the screen: the cards within
+// the hand's area, the marks side by side without overlapping.
+TEST_P(FitTest, TheHandFitsTheWidthInAnyGrouping)
+{
+    const FitCase& c = GetParam();
+    const std::vector<int> deck { D(2), D(5), D(9), C(3), C(6), C(12), H(4), H(7), H(13), S(2),
+        S(8), S(11), S(14), D(14) };
+    Packs packs(c.groups);
+    for (int i = 0; i < c.cards; ++i)
+        packs[i * c.groups / c.cards].push_back(deck[i]);
+    deal(packs);
+    EXPECT_EQ(shownGroups(), packs) << "the groups still read apart";
+    const engine::Node root = table()->cardRoot;
+    const double left = root.canvasPosition().x() - root.width() / 2;
+    const double right = root.canvasPosition().x() + root.width() / 2;
+    for (const auto& shown : hand()) {
+        EXPECT_GE(shown.at.x() - shown.node.width() / 2, left) << shown.code;
+        EXPECT_LE(shown.at.x() + shown.node.width() / 2, right) << shown.code;
+    }
+    // The canvas spans -640 to 640 around the screen's centre.
+    double lastRight = -640;
+    for (const PokerMask* mask : table()->pokerMasks) {
+        // The marks lie over the hand: their row has the hand's width and centre.
+        const double x = root.canvasPosition().x() + mask->node.position().x();
+        const double half = mask->node.width() / 2;
+        EXPECT_GE(x - half, lastRight);
+        EXPECT_LE(x + half, 640);
+        lastRight = x + half;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groupings, FitTest,
+    ::testing::Values(FitCase { 13, 1 }, FitCase { 13, 2 }, FitCase { 13, 3 }, FitCase { 13, 4 },
+        FitCase { 13, 5 }, FitCase { 13, 6 }, FitCase { 13, 7 }, FitCase { 14, 1 },
+        FitCase { 14, 2 }, FitCase { 14, 3 }, FitCase { 14, 4 }, FitCase { 14, 5 },
+        FitCase { 14, 6 }, FitCase { 14, 7 }));
+
+} // namespace
+
+// A hand without any pure sequence counts every card whatever the grouping: the best button
+// keeps the sequences and sets that the sort laid out instead of breaking them up, and lays
+// every meld in rank or suit order.
+TEST_F(LayoutTest, TheBestButtonKeepsTheMeldsOfAHandThatCountsEveryCard)
+{
+    const std::vector<int> cards { D(4), D(6), S(2), C(9), H(9), S(9), D(13), C(13), H(2), C(5),
+        H(7), S(11), H(12) };
+    std::vector<int> hand = cards;
+    table()->joker = kJoker;
+    table()->updatePokerViews(rules.sortCards(hand, kJoker));
+    settle(60);
+    const auto melded = [&] {
+        int count = 0;
+        for (const auto& group : model()) {
+            const int code = rules.getValidCode(group, kJoker);
+            count += code >= 1 && code <= 3 ? static_cast<int>(group.size()) : 0;
+        }
+        return count;
+    };
+    clickButton(u"menu_btm/right/btn_sort"_s);
+    settle(60);
+    const int bySort = melded();
+    EXPECT_EQ(scoreShown(), u"Score: 80"_s);
+    clickButton(u"menu_btm/right/btn_best"_s);
+    settle(60);
+    EXPECT_EQ(scoreShown(), u"Score: 80"_s);
+    EXPECT_GE(melded(), bySort);
+    EXPECT_EQ(melded(), 9);
+    for (const auto& group : model())
+        EXPECT_EQ(group, rules::meldOrder(group, kJoker));
 }

@@ -296,6 +296,42 @@ bool TableFixture::draw(const QString& deck)
     return waitFor([&] { return handKnown(14) && !table()->grabHold.view; });
 }
 
+int TableFixture::holdDrawn()
+{
+    const QPointF from = canvasOf(kClosed);
+    const QPointF to = canvasOf(kOpen);
+    et::pressAt(from);
+    frames(2);
+    for (int i = 1; i <= 8; ++i) {
+        et::moveTo(from + (to - from) * (i / 8.0));
+        frames(2);
+    }
+    waitFor([&] {
+        const PokerView* drawn = table()->grabHold.view;
+        return drawn && drawn->value > 0;
+    });
+    frames(10);
+    const PokerView* drawn = table()->grabHold.view;
+    return drawn ? drawn->value : 0;
+}
+
+bool TableFixture::throwHeld()
+{
+    et::releaseAt(canvasOf(kOpen));
+    frames(2);
+    return waitFor([&] { return handKnown(13) && !table()->discardHold.view; });
+}
+
+bool TableFixture::keepHeld()
+{
+    const QPointF to(560, -190);
+    et::moveTo(to);
+    frames(10);
+    et::releaseAt(to);
+    frames(2);
+    return waitFor([&] { return handKnown(14) && !table()->grabHold.view; });
+}
+
 bool TableFixture::waitForMyTurn()
 {
     RumWorld& world = Constants::world();

@@ -77,6 +77,15 @@ protected:
     bool handKnown(std::size_t size) const;
     // Draws from `deck` through the screen and waits until the server has named the card.
     bool draw(const QString& deck);
+    // Presses the closed deck and drags its card toward the open pile, holding it there until
+    // the server has named it; the card, or 0 when it was not named in time.
+    int holdDrawn();
+    // Releases the held card: on the open pile (a throw; waits until it has landed), or over
+    // the hand's end (waits until it is placed).
+    bool throwHeld();
+    bool keepHeld();
+    // Draws from the closed deck and throws the card on the open pile in the same drag.
+    bool drawAndThrow() { return holdDrawn() != 0 && throwHeld(); }
     // Waits for the player's turn with 13 cards; false when the deal ended first.
     bool waitForMyTurn();
     // Discards the card a sensible player would, by a drag to the open pile.

@@ -106,8 +106,11 @@ TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
     };
     std::vector<BattleResult> series;
     std::vector<std::vector<QString>> totalRows;
+    bool lastDealShown = false;
     feed->afterResult = [&](const std::vector<BattleResult>& results) {
         series = results;
+        // The last deal's result stays until the player continues.
+        lastDealShown = scene->pages->resultPage->isOpen() && !scene->pages->totalPage->isOpen();
         for (const auto& row : scene->pages->totalPage->itemViews)
             totalRows.push_back({ row.name.text(), row.result.text(), row.prize.text() });
     };
@@ -217,7 +220,7 @@ TEST_P(SeriesPagesTest, EveryRowScoreAndTotalAgreesWithTheServerAndTheHands)
     int best = me.result.front().score;
     for (const BattleResult& r : me.result)
         best = game.type == 2 ? std::min(best, r.score) : std::max(best, r.score);
-    EXPECT_TRUE(scene->pages->totalPage->isOpen());
+    EXPECT_TRUE(lastDealShown);
     for (std::size_t k = 0; k < me.result.size(); ++k) {
         const BattleResult& r = me.result[k];
         EXPECT_EQ(r.score, running[r.id]) << "the series total is the sum of the deals";

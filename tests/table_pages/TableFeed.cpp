@@ -1,10 +1,10 @@
 #include "tests/table_pages/TableFeed.h"
 
 #include "registry/Constants.h"
+#include "table/GameScene.h"
 #include "table/ResultPage.h"
 #include "table/TotalPage.h"
 #include "tests/table_pages/PagesScene.h"
-#include "world/DealRoom.h"
 #include "world/RumWorld.h"
 
 #include <any>
@@ -66,18 +66,14 @@ void TableFeed::onCreate(const std::shared_ptr<EntityBase>& entity)
             afterReport(results);
     });
     std::weak_ptr<RegularRoom> weak = room;
-    room->onTriggerEvent_Room_Result("result", [this, weak](std::vector<BattleResult> results) {
-        const auto room = weak.lock();
-        if (const auto* deals = dynamic_cast<const DealRoom*>(room.get())) {
-            for (BattleResult& r : results)
-                r.score += deals->r_top() * 80;
-        }
-        if (room && room->type() != 1) {
-            _scene.pages->totalPage->bindViewData(results);
-            _scene.pages->openPage(QStringLiteral("total"));
-        }
-        _scene.frames(1);
-        if (afterResult)
-            afterResult(results);
-    });
+    room->onTriggerEvent_Room_Result(
+        "result", [this, weak](const std::vector<BattleResult>& results) {
+            // The scene's own standings; the page opens when the player continues (onContinue).
+            const auto room = weak.lock();
+            if (room && room->type() != 1)
+                _scene.pages->totalPage->bindViewData(GameScene::seriesStandings(*room, results));
+            _scene.frames(1);
+            if (afterResult)
+                afterResult(results);
+        });
 }

@@ -13,8 +13,8 @@ Image {
 
     property Component card: Component {
         Image {
-            width: 50
-            height: 70
+            width: 46
+            height: 64
             sourceSize: Qt.size(width, height)
             source: "image://cards/back"
             Rectangle {
@@ -49,13 +49,16 @@ Image {
             Text {
                 objectName: "text_code"
                 x: 2
-                y: parent.height - 12
+                y: parent.height - 17
                 width: parent.width - 4
-                height: 12
+                height: 16
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                // Long names shrink to fit a narrow group rather than lose their end.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
                 elide: Text.ElideRight
-                font.pixelSize: 10
+                font.pixelSize: 14
                 font.bold: true
                 color: "#ffffff"
                 style: Text.Raised
@@ -102,7 +105,7 @@ Image {
     Item {
         objectName: "root_card"
         x: 425
-        y: 38
+        y: 35
     }
     Text {
         objectName: "wait"
