@@ -81,8 +81,11 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     const QCommandLineOption replay(QStringLiteral("replay"),
         QStringLiteral("Play a recorded session in place of the game server."),
         QStringLiteral("file"));
-    parser.addOptions({ dataDir, settingsFile, screenshot, after, record, replay, autoplay, games,
-        variant, seats, cash, shots, pin });
+    const QCommandLineOption review(QStringLiteral("review"),
+        QStringLiteral("Print the review of every deal in a hub recording (--record) and exit."),
+        QStringLiteral("file"));
+    parser.addOptions({ dataDir, settingsFile, screenshot, after, record, replay, review, autoplay,
+        games, variant, seats, cash, shots, pin });
     for (const auto& setting : settings)
         parser.addOption(QCommandLineOption(QString::fromLatin1(setting.option),
             QString::fromLatin1(setting.help), QStringLiteral("value")));
@@ -120,6 +123,7 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     }
     options.record = parser.value(record);
     options.replay = parser.value(replay);
+    options.review = parser.value(review);
     if (!options.record.isEmpty() && !options.replay.isEmpty()) {
         error = QStringLiteral("--record and --replay cannot be used together");
         return std::nullopt;

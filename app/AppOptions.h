@@ -31,6 +31,8 @@ struct AppOptions {
     // the game server (one of the two at most).
     QString record;
     QString replay;
+    // Print the review of every deal in this hub recording, then exit (nothing else runs).
+    QString review;
 
     // Parses the command line; on a usage error returns nothing and fills `error`.
     static std::optional<AppOptions> parse(const QStringList& arguments, QString& error);

@@ -9,6 +9,7 @@
 #include "table/ResultPage.h"
 #include "table/RoomInfoView.h"
 #include "table/SeatView.h"
+#include "table/TableReview.h"
 #include "table/TableView.h"
 #include "world/RumWorld.h"
 
@@ -52,6 +53,7 @@ void GameScene::update(double dt)
     Constants::world().update();
     if (_tableView->getNode().isVisible())
         _tableView->_Update(dt);
+    _review->update(room.get(), Constants::world().isMeTurn());
     _pages->update(dt);
     updateCountDown();
 }

@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <array>
 
-// The settings page: two switches, "sound/Toggle_sound" and "effect/Toggle_effect", each with a
+// The settings page: three switches, "sound/Toggle_sound", "effect/Toggle_effect" and the
+// practice hint "hint/Toggle_hint", each with a
 // knob "Background" (and its "Text") that stands left when the setting is on and right when it
 // is off. A press flips the setting, stores it and moves the knob.
 class SettingPage : public NormalPage {
@@ -21,9 +22,11 @@ public:
     void init();
     void onSoundSwitch();
     void onVibrationSwitch();
+    void onHintSwitch();
 
     engine::Node soundSwitch;
     engine::Node vibrationSwitch;
+    engine::Node hintSwitch;
     // Knob positions: index 0 off, index 1 on.
     const std::array<QPointF, 2> pos { QPointF(57, -3), QPointF(-57, -3) };
 
@@ -32,4 +35,5 @@ private:
 
     engine::Node _soundToggle;
     engine::Node _vibrationToggle;
+    engine::Node _hintToggle;
 };

@@ -327,6 +327,7 @@ Item {
         HowToPlayPanel { objectName: "howToPlay" }
         LanguagePanel { objectName: "language" }
         InvoicePanel { objectName: "invoice" }
+        ReviewPanel { objectName: "page_review" }
     }
 
     MessageLayer {}

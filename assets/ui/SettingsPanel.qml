@@ -1,7 +1,8 @@
 import QtQuick
 
 // The settings page, shared by the lobby and the table: a card with the sound switch
-// "sound/Toggle_sound" and the vibration switch "effect/Toggle_effect". Each switch's knob
+// "sound/Toggle_sound", the vibration switch "effect/Toggle_effect" and the practice hint switch
+// "hint/Toggle_hint". Each switch's knob
 // "Background" (with its "Text") is placed by the controller: left of centre when on, right when
 // off. Give the page its objectName where it is used; it covers its parent (the page root).
 Item {
@@ -81,7 +82,7 @@ Item {
         x: (page.width - width) / 2
         y: (page.height - height) / 2
         width: 600
-        height: 380
+        height: 500
 
         Rectangle {
             x: 0
@@ -127,6 +128,14 @@ Item {
             glyph: "\u2248"
             labelId: "text_settings_vibration"
             toggleName: "Toggle_effect"
+        }
+        SettingRow {
+            objectName: "hint"
+            x: 50
+            y: 352
+            glyph: "\u2605"
+            labelId: "text_settings_hint"
+            toggleName: "Toggle_hint"
         }
     }
 
