@@ -212,7 +212,7 @@ void ReviewPage::fillTurns(const std::vector<review::TurnReview>& turns)
         _rows.push_back(row);
         const bool slip = turn.givenAway > 0;
         row.setColor(slip ? SLIP_FILL : PLAIN_FILL);
-        row.write("border.color", slip ? SLIP_BORDER : QColor(Qt::transparent));
+        row.setProperty("border.color", slip ? SLIP_BORDER : QColor(Qt::transparent));
         row.child(u"turn"_s).setText(QString::number(i + 1));
         row.child(u"drawn"_s).setPicture(u"cards"_s, cardPicture(turn.turn.drawn));
         row.child(u"from"_s).setText(
@@ -226,9 +226,10 @@ void ReviewPage::fillTurns(const std::vector<review::TurnReview>& turns)
         engine::Node lost = row.child(u"lost"_s);
         lost.setText(slip ? u"\u2212"_s + QString::number(turn.givenAway) : u"\u2713"_s);
         lost.setColor(slip ? SLIP_BORDER : QColor(120, 220, 150));
-        row.child(u"note"_s).setText(turn.openWasBetter ? text(u"text_review_open_better"_s) + u' '
-                    + cardText(turn.turn.openCard) + u" (" + QString::number(turn.openPoints) + u')'
-                                                        : QString());
+        row.child(u"note"_s).setText(turn.openWasBetter
+                ? text(u"text_review_open_better"_s) + u' ' + cardText(turn.turn.openCard) + u" ("_s
+                    + QString::number(turn.openPoints) + u')'
+                : QString());
     }
 }
 

@@ -25,13 +25,30 @@
 #include "world/recording/HubRecorder.h"
 #include "world/recording/HubRecording.h"
 
+#include <QQmlProperty>
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class ReviewTableTest : public TableFixture {
+// A table where the player throws the cards the test names.
+class ThrowingTable : public TableFixture {
+protected:
+    // Throws `card` by a drag to the open pile and waits for the turn to pass.
+    void throwCard(int card)
+    {
+        for (const auto& shown : hand()) {
+            if (shown.code == card) {
+                dragCard(shown, canvasOf(kOpen));
+                break;
+            }
+        }
+        waitFor([&] { return !myTurn() && handKnown(13); });
+    }
+};
+
+class ReviewTableTest : public ThrowingTable {
 protected:
     void SetUp() override
     {
@@ -46,18 +63,6 @@ protected:
         if (recorder)
             recorder->close();
         TableFixture::TearDown();
-    }
-
-    // Throws `card` by a drag to the open pile and waits for the turn to pass.
-    void throwCard(int card)
-    {
-        for (const auto& shown : hand()) {
-            if (shown.code == card) {
-                dragCard(shown, canvasOf(kOpen));
-                break;
-            }
-        }
-        waitFor([&] { return !myTurn() && handKnown(13); });
     }
 
     const review::DealKeeper& keeper() const { return scene()->_review->keeper(); }
@@ -106,8 +111,9 @@ TEST_F(ReviewTableTest, ReviewsADealPlayedThroughTheScreenAsTheBruteForceAndTheR
         const brute::Discard expected = brute::bestDiscards(held, deal.joker);
         EXPECT_EQ(turn.bestPoints, expected.point);
         EXPECT_THAT(expected.cards, ::testing::Contains(turn.bestDiscard));
-        if (onBest[i])
+        if (onBest[i]) {
             EXPECT_EQ(turn.givenAway, 0) << "the best card was thrown";
+        }
     }
     // The hand shown is counted as the rules engine counts it.
     ASSERT_TRUE(review.hand.shown);
@@ -128,7 +134,8 @@ TEST_F(ReviewTableTest, ReviewsADealPlayedThroughTheScreenAsTheBruteForceAndTheR
     ASSERT_TRUE(page->shown().has_value());
     ASSERT_EQ(page->turnRows().size(), review.turns.size());
     for (std::size_t i = 0; i < review.turns.size(); ++i) {
-        const QColor border = page->turnRows()[i].property("border.color").value<QColor>();
+        const QColor border
+            = QQmlProperty::read(page->turnRows()[i].item(), u"border.color"_s).value<QColor>();
         EXPECT_EQ(border.alpha() > 0, review.turns[i].givenAway > 0) << "row " << i + 1;
     }
     EXPECT_FALSE(node(u"panelRoot/page_review/summary"_s).text().isEmpty());
@@ -159,9 +166,10 @@ struct HintCase {
     int mode;
     int setting;
     bool shows;
+    friend void PrintTo(const HintCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PracticeHintTest : public TableFixture, public ::testing::WithParamInterface<HintCase> { };
+class PracticeHintTest : public ThrowingTable, public ::testing::WithParamInterface<HintCase> { };
 
 // The card views carrying a visible hint mark.
 std::vector<int> hinted(const TableView& table)
@@ -189,6 +197,7 @@ TEST_P(PracticeHintTest, MarksTheBestThrowOnlyAtPracticeTablesWhenAskedFor)
     Constants::settings().updatePracticeHint(c.setting);
     ASSERT_TRUE(enterTable(1, c.mode));
     ASSERT_TRUE(waitForHand());
+    ASSERT_EQ(Constants::world().room->isPracticeMode(), c.mode == 32);
     ASSERT_TRUE(waitForMyTurn());
     EXPECT_TRUE(hinted(*table()).empty()) << "nothing to throw before the draw";
     ASSERT_TRUE(draw(kClosed));
