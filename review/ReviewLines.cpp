@@ -52,6 +52,8 @@ std::string turnLine(int number, const TurnReview& turn)
             + " given away";
     else
         line += ": " + std::to_string(turn.points) + " points, on the best";
+    if (turn.bestPoints == 0 && !turn.turn.finish)
+        line += "; could have finished";
     if (turn.openWasBetter)
         line += "; taking " + cardText(turn.turn.openCard) + " from the open pile would have left "
             + std::to_string(turn.openPoints);

@@ -6,6 +6,7 @@
 #include "review/ReviewStore.h"
 
 #include <QColor>
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +51,8 @@ ReviewPage::ReviewPage(engine::Node node_, QString keptIn)
     _summary = node.child(u"summary"_s);
     _declared = node.child(u"declared"_s);
     _best = node.child(u"best"_s);
-    _rowsRoot = node.child(u"turns/view/content"_s);
+    _turnsView = node.child(u"turns/view"_s);
+    _rowsRoot = _turnsView.child(u"content"_s);
     _empty = node.child(u"empty"_s);
     _deals = node.child(u"deals"_s);
     _dealsText = node.child(u"deals/text"_s);
@@ -171,6 +173,13 @@ void ReviewPage::bind(const review::DealReview& review)
     fillHand(_best, hand.best, hand.bestPoints, hand.shown);
     fillTurns(review.turns);
     _summary.setText(summaryText(review));
+    // The largest slip in view: it is what the player most wants to see.
+    const int slip = review.summary.largestSlipTurn;
+    const double pitch = 58; // a row and the gap under it
+    const double offset = slip > 0 ? (slip - 1) * pitch - _turnsView.height() / 2 + pitch : 0;
+    const double most
+        = std::max(0.0, static_cast<double>(review.turns.size()) * pitch - _turnsView.height());
+    _turnsView.setScrollY(std::clamp(offset, 0.0, most));
 }
 
 void ReviewPage::fillHand(engine::Node box, const review::Groups& groups, int points, bool shown)
@@ -226,11 +235,19 @@ void ReviewPage::fillTurns(const std::vector<review::TurnReview>& turns)
         engine::Node lost = row.child(u"lost"_s);
         lost.setText(slip ? u"\u2212"_s + QString::number(turn.givenAway) : u"\u2713"_s);
         lost.setColor(slip ? SLIP_BORDER : QColor(120, 220, 150));
-        row.child(u"note"_s).setText(turn.openWasBetter
-                ? text(u"text_review_open_better"_s) + u' ' + cardText(turn.turn.openCard) + u" ("_s
-                    + QString::number(turn.openPoints) + u')'
-                : QString());
+        row.child(u"note"_s).setText(noteText(turn));
     }
+}
+
+QString ReviewPage::noteText(const review::TurnReview& turn) const
+{
+    // A finish that was there counts more than a better draw.
+    if (turn.bestPoints == 0 && !turn.turn.finish)
+        return text(u"text_review_could_finish"_s);
+    if (turn.openWasBetter)
+        return text(u"text_review_open_better"_s) + u' ' + cardText(turn.turn.openCard) + u" ("_s
+            + QString::number(turn.openPoints) + u')';
+    return {};
 }
 
 QString ReviewPage::summaryText(const review::DealReview& review) const

@@ -47,9 +47,10 @@ private:
     void fillHand(engine::Node box, const review::Groups& groups, int points, bool shown);
     void fillTurns(const std::vector<review::TurnReview>& turns);
     QString summaryText(const review::DealReview& review) const;
+    QString noteText(const review::TurnReview& turn) const;
     QString text(const QString& key) const;
 
-    engine::Node _summary, _declared, _best, _rowsRoot, _empty;
+    engine::Node _summary, _declared, _best, _turnsView, _rowsRoot, _empty;
     engine::Node _deals, _dealsText, _prev, _next;
     std::vector<engine::Node> _groups;
     std::vector<engine::Node> _rows;

@@ -67,21 +67,21 @@ Item {
     property Component row: Component {
         Rectangle {
             width: 1120
-            height: 62
+            height: 54
             radius: 10
             color: "#26000000"
             border.width: 2
             border.color: "transparent"
             component SmallCard: Image {
                 y: 4
-                width: 38
-                height: 54
+                width: 33
+                height: 46
                 sourceSize: Qt.size(width, height)
                 source: "image://cards/back"
             }
             component Cell: Text {
                 y: 0
-                height: 62
+                height: 54
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 19
                 color: "#ffffff"

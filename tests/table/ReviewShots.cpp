@@ -13,7 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ReviewShots : public TableFixture, public ::testing::WithParamInterface<const char*> { };
+class ReviewShots : public TableFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    // A seed whose deal shows slips on the turns and in the hand the player declared.
+    void adjust(SandboxSettings& s) override { s.seed = 11; }
+};
 
 TEST_P(ReviewShots, RenderReview)
 {
