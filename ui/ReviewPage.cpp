@@ -1,6 +1,7 @@
 #include "ui/ReviewPage.h"
 
 #include "core/i18n/I18N.h"
+#include "engine/Log.h"
 #include "registry/Constants.h"
 #include "review/ReviewLines.h"
 #include "review/ReviewStore.h"
@@ -8,6 +9,7 @@
 #include <QColor>
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -143,22 +145,31 @@ void ReviewPage::showNext()
 void ReviewPage::showIndex(std::size_t index)
 {
     _index = index;
-    const bool any = index < _kept.size();
+    _review.reset();
+    QString emptyText = text(u"text_review_empty"_s);
+    if (index < _kept.size()) {
+        try {
+            _review = review::reviewDeal(_kept[index]);
+        } catch (const std::invalid_argument& bad) {
+            // A kept deal holding what is no card (a damaged file) is said so, never a crash.
+            engine::log(u"deal review: "_s + QString::fromUtf8(bad.what()));
+            emptyText = text(u"text_review_unreadable"_s);
+        }
+        _dealsText.setText(text(u"text_review_deal"_s) + QString::number(_kept.size() - index)
+            + u" / "_s + QString::number(_kept.size()));
+        _prev.setOpacity(index + 1 < _kept.size() ? 1 : 0.4);
+        _next.setOpacity(index > 0 ? 1 : 0.4);
+    }
+    const bool any = _review.has_value();
     _empty.setVisible(!any);
     _declared.setVisible(any);
     _best.setVisible(any);
     _summary.setVisible(any);
     if (!any) {
-        _review.reset();
-        _empty.setText(text(u"text_review_empty"_s));
+        _empty.setText(emptyText);
         fillTurns({});
         return;
     }
-    _review = review::reviewDeal(_kept[index]);
-    _dealsText.setText(text(u"text_review_deal"_s) + QString::number(_kept.size() - index)
-        + u" / "_s + QString::number(_kept.size()));
-    _prev.setOpacity(index + 1 < _kept.size() ? 1 : 0.4);
-    _next.setOpacity(index > 0 ? 1 : 0.4);
     bind(*_review);
 }
 

@@ -77,4 +77,21 @@ TEST_F(ReviewMenuTest, SaysSoWhenNoDealIsKept)
     EXPECT_TRUE(node(page + u"turns/view/content"_s).children().empty());
 }
 
+TEST_F(ReviewMenuTest, ADamagedDealIsSaidSoAndTheOthersStillShow)
+{
+    review::ReviewStore store(dataDir.path());
+    review::DealRecord damaged = deal(0x05, true);
+    damaged.turns.front().drawn = 99; // no card
+    ASSERT_TRUE(store.add(deal(0x06, true)));
+    ASSERT_TRUE(store.add(damaged));
+    enterLobby();
+    openReview();
+    ASSERT_TRUE(shown(u"page_root/page_review"_s));
+    EXPECT_TRUE(shown(page + u"empty"_s));
+    EXPECT_EQ(node(page + u"empty"_s).text(), text(u"text_review_unreadable"_s));
+    click(page + u"deals/prev"_s);
+    EXPECT_FALSE(shown(page + u"empty"_s));
+    EXPECT_EQ(node(page + u"turns/view/content"_s).children().size(), 1u);
+}
+
 } // namespace
