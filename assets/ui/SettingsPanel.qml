@@ -35,8 +35,11 @@ Item {
             id: label
             property string textId
             x: 80
+            width: row.width - x - 230 - 30
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 28
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 18
             font.bold: true
             color: "#ffffff"
         }

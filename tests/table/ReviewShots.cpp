@@ -1,7 +1,9 @@
 // Renders the deal review as a player meets it, in English and in Hindi: a two-seat practice
 // deal against the local backend's bots, played through the screen with the best throw on most
-// turns and a careless one now and then, then the round result's review button. Not a test: run
+// turns and a careless one now and then, then the round result's review button; and the practice
+// hint's ring on the best throw after the first draw ("table-hint"). Not a test: run
 // by scripts/lobby-screenshots, which passes the output folder in TABLE_SHOTS_DIR.
+#include "core/Settings.h"
 #include "registry/Constants.h"
 #include "rules/BestArrangement.h"
 #include "table/TableView.h"
@@ -23,12 +25,17 @@ TEST_P(ReviewShots, RenderReview)
 {
     const bool hindi = QString::fromLatin1(GetParam()) == u"hindi"_s;
     Constants::i18n().switchLang(QString::fromLatin1(GetParam()));
+    Constants::settings().updatePracticeHint(1);
     ASSERT_TRUE(signIn("919822000223"));
     ASSERT_TRUE(enterTable(1, 32));
     ASSERT_TRUE(waitForHand());
     RumWorld& world = Constants::world();
     for (int turn = 0; turn < 40 && waitForMyTurn(); ++turn) {
         ASSERT_TRUE(draw(turn == 1 && shownOpenTop() ? kOpen : kClosed));
+        if (turn == 0) {
+            frames(40);
+            ASSERT_TRUE(saveWindowPicture(*engine, "TABLE_SHOTS_DIR", u"table-hint"_s, hindi));
+        }
         const std::vector<int> held = shownCodes();
         const int card
             = turn % 3 == 2 ? held[held.size() / 2] : rules::bestDiscard(held, table()->joker).card;

@@ -78,9 +78,9 @@ PanelFrame {
     PanelButton {
         objectName: "review"
         x: parent.width - width - 96
-        y: 14
+        y: 10
         width: 190
-        height: 52
+        height: 44
         picture: "btn_green"
         labelColor: "#ffffff"
         labelId: "text_btn_review"
