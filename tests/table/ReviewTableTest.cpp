@@ -159,6 +159,9 @@ TEST_F(ReviewTableTest, ReviewsADealPlayedThroughTheScreenAsTheBruteForceAndTheR
     EXPECT_EQ(withoutTime(recorded.front()), withoutTime(deal));
     EXPECT_EQ(
         review::reviewLines(review::reviewDeal(recorded.front())), review::reviewLines(review));
+    EXPECT_EQ(review::reviewLines(review::reviewDeal(recorded.front())),
+        review::reviewLines(*page->shown()))
+        << "the page shows what the recording gives";
 }
 
 struct HintCase {
