@@ -35,6 +35,7 @@ QStringList TableReview::elementPaths()
 
 void TableReview::watchRoom(const std::shared_ptr<RegularRoom>& room)
 {
+    _room = room;
     _keeper.watchRoom(room);
 }
 
@@ -45,8 +46,12 @@ void TableReview::watchMe(const std::shared_ptr<Avatar>& avatar)
 
 void TableReview::openReview()
 {
-    // Before the round result comes the deal is still the current one.
-    const auto& deal = _keeper.current() ? _keeper.current() : _keeper.last();
+    // Before the round result comes the deal ending is still the current one; while the next
+    // one is played, the sheet is the last deal's.
+    const auto room = _room.lock();
+    const bool playing = room && room->state() == 2;
+    const auto& deal
+        = _keeper.current() && !(playing && _keeper.last()) ? _keeper.current() : _keeper.last();
     if (deal)
         _page->showDeal(*deal);
     else

@@ -26,7 +26,8 @@ public:
 
     void watchRoom(const std::shared_ptr<RegularRoom>& room);
     void watchMe(const std::shared_ptr<Avatar>& avatar);
-    // Opens the review of the deal just played (or still being shown on the result page).
+    // Opens the review of the deal the result page shows: the one ending now, or while a new
+    // deal is played (the menu's last deal) the one before.
     void openReview();
     // Every frame: the practice hint.
     void update(const RegularRoom* room, bool myTurn);
@@ -40,4 +41,5 @@ private:
     review::DealKeeper _keeper;
     ReviewPage* _page = nullptr;
     PracticeHint _hint;
+    std::weak_ptr<RegularRoom> _room;
 };

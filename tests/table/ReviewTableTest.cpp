@@ -162,6 +162,23 @@ TEST_F(ReviewTableTest, ReviewsADealPlayedThroughTheScreenAsTheBruteForceAndTheR
     EXPECT_EQ(review::reviewLines(review::reviewDeal(recorded.front())),
         review::reviewLines(*page->shown()))
         << "the page shows what the recording gives";
+
+    // In the next deal, the menu's last deal shows the sheet of this one, and so does its review.
+    clickButton(u"panelRoot/page_review/close"_s);
+    settle(5);
+    clickButton(u"panelRoot/page_result/continue"_s);
+    ASSERT_TRUE(
+        waitFor([&] { return keeper().current().has_value() && world.room->state() == 2; }));
+    ASSERT_TRUE(waitForHand());
+    clickButton(u"menu_top/right/btn_setting"_s);
+    settle(30);
+    clickButton(u"panelRoot/more/last"_s);
+    settle(10);
+    ASSERT_TRUE(node(u"panelRoot/page_result"_s).isVisible());
+    clickButton(u"panelRoot/page_result/review"_s);
+    settle(5);
+    ASSERT_TRUE(page->isOpen());
+    EXPECT_EQ(review::reviewLines(*page->shown()), review::reviewLines(review));
 }
 
 struct HintCase {
