@@ -75,17 +75,18 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     const QCommandLineOption pin(QStringLiteral("pin"),
         QStringLiteral("Autoplay: the PIN the local sandbox sends (default 123456)."),
         QStringLiteral("code"));
+    const QCommandLineOption review(QStringLiteral("review"),
+        QStringLiteral("Print the review of every deal in a hub recording (--record) and exit."),
+        QStringLiteral("file"));
+    parser.addOption(review);
     const QCommandLineOption record(QStringLiteral("record"),
         QStringLiteral("Write the game-server traffic to a file as JSON lines."),
         QStringLiteral("file"));
     const QCommandLineOption replay(QStringLiteral("replay"),
         QStringLiteral("Play a recorded session in place of the game server."),
         QStringLiteral("file"));
-    const QCommandLineOption review(QStringLiteral("review"),
-        QStringLiteral("Print the review of every deal in a hub recording (--record) and exit."),
-        QStringLiteral("file"));
-    parser.addOptions({ dataDir, settingsFile, screenshot, after, record, replay, review, autoplay,
-        games, variant, seats, cash, shots, pin });
+    parser.addOptions({ dataDir, settingsFile, screenshot, after, record, replay, autoplay, games,
+        variant, seats, cash, shots, pin });
     for (const auto& setting : settings)
         parser.addOption(QCommandLineOption(QString::fromLatin1(setting.option),
             QString::fromLatin1(setting.help), QStringLiteral("value")));
@@ -112,6 +113,7 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
             + QStringLiteral("/rummy");
     options.dataDir = QDir(options.dataDir).absolutePath();
     options.settingsFile = parser.value(settingsFile);
+    options.review = parser.value(review);
     options.screenshot = parser.value(screenshot);
     if (parser.isSet(after)) {
         bool ok = false;
@@ -123,7 +125,6 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     }
     options.record = parser.value(record);
     options.replay = parser.value(replay);
-    options.review = parser.value(review);
     if (!options.record.isEmpty() && !options.replay.isEmpty()) {
         error = QStringLiteral("--record and --replay cannot be used together");
         return std::nullopt;

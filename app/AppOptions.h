@@ -25,14 +25,14 @@ struct AppOptions {
     // Render the window into this PNG after `screenshotAfter` seconds of frame time, then quit.
     QString screenshot;
     double screenshotAfter = 1.0;
+    // Print the review of every deal in this hub recording, then exit (nothing else runs).
+    QString review;
     // The built-in player (--autoplay and its options).
     AutoplayOptions autoplay;
     // Write the session's hub traffic to this file, or play this file to the app in place of
     // the game server (one of the two at most).
     QString record;
     QString replay;
-    // Print the review of every deal in this hub recording, then exit (nothing else runs).
-    QString review;
 
     // Parses the command line; on a usage error returns nothing and fills `error`.
     static std::optional<AppOptions> parse(const QStringList& arguments, QString& error);

@@ -1,8 +1,7 @@
 import QtQuick
 
 // The settings page, shared by the lobby and the table: a card with the sound switch
-// "sound/Toggle_sound", the vibration switch "effect/Toggle_effect" and the practice hint switch
-// "hint/Toggle_hint". Each switch's knob
+// "sound/Toggle_sound" and the vibration switch "effect/Toggle_effect". Each switch's knob
 // "Background" (with its "Text") is placed by the controller: left of centre when on, right when
 // off. Give the page its objectName where it is used; it covers its parent (the page root).
 Item {
@@ -132,6 +131,7 @@ Item {
             labelId: "text_settings_vibration"
             toggleName: "Toggle_effect"
         }
+        // The practice hint's switch, "hint/Toggle_hint", placed like the other two.
         SettingRow {
             objectName: "hint"
             x: 50
