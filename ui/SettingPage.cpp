@@ -28,7 +28,7 @@ SettingPage::SettingPage(engine::Node node)
 {
     soundSwitch = _soundToggle.child(knobPath);
     vibrationSwitch = _vibrationToggle.child(knobPath);
-    hintSwitch = _hintToggle.child(knobPath);
+    _hintKnob = _hintToggle.child(knobPath);
     _soundToggle.child(knobTextPath);
     _vibrationToggle.child(knobTextPath);
     _hintToggle.child(knobTextPath);
@@ -55,7 +55,7 @@ void SettingPage::init()
     const Settings& settings = Constants::settings();
     place(soundSwitch, settings.sound);
     place(vibrationSwitch, settings.vibration);
-    place(hintSwitch, settings.practiceHint);
+    place(_hintKnob, settings.practiceHint);
 }
 
 void SettingPage::onSoundSwitch()
@@ -76,7 +76,7 @@ void SettingPage::onHintSwitch()
 {
     const int value = flipped(Constants::settings().practiceHint);
     Constants::settings().updatePracticeHint(value);
-    place(hintSwitch, value);
+    place(_hintKnob, value);
 }
 
 void SettingPage::place(engine::Node& knob, int value)

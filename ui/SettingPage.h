@@ -6,8 +6,7 @@
 #include <QStringList>
 #include <array>
 
-// The settings page: three switches, "sound/Toggle_sound", "effect/Toggle_effect" and the
-// practice hint "hint/Toggle_hint", each with a
+// The settings page: two switches, "sound/Toggle_sound" and "effect/Toggle_effect", each with a
 // knob "Background" (and its "Text") that stands left when the setting is on and right when it
 // is off. A press flips the setting, stores it and moves the knob.
 class SettingPage : public NormalPage {
@@ -26,7 +25,6 @@ public:
 
     engine::Node soundSwitch;
     engine::Node vibrationSwitch;
-    engine::Node hintSwitch;
     // Knob positions: index 0 off, index 1 on.
     const std::array<QPointF, 2> pos { QPointF(57, -3), QPointF(-57, -3) };
 
@@ -35,5 +33,7 @@ private:
 
     engine::Node _soundToggle;
     engine::Node _vibrationToggle;
+    // The practice hint's switch "hint/Toggle_hint" and its knob, like the two above.
     engine::Node _hintToggle;
+    engine::Node _hintKnob;
 };
