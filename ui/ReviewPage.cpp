@@ -1,12 +1,14 @@
 #include "ui/ReviewPage.h"
 
 #include "core/i18n/I18N.h"
+#include "core/util/TimeUtils.h"
 #include "engine/Log.h"
 #include "registry/Constants.h"
 #include "review/ReviewLines.h"
 #include "review/ReviewStore.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -155,8 +157,12 @@ void ReviewPage::showIndex(std::size_t index)
             engine::log(u"deal review: "_s + QString::fromUtf8(bad.what()));
             emptyText = text(u"text_review_unreadable"_s);
         }
-        _dealsText.setText(text(u"text_review_deal"_s) + QString::number(_kept.size() - index)
-            + u" / "_s + QString::number(_kept.size()));
+        QString dealText = text(u"text_review_deal"_s) + QString::number(_kept.size() - index)
+            + u" / "_s + QString::number(_kept.size());
+        if (const long long keptAt = _kept[index].keptAt; keptAt > 0)
+            dealText += u"   "_s
+                + TimeUtils::getDateTimeString(QDateTime::fromSecsSinceEpoch(keptAt)).left(16);
+        _dealsText.setText(dealText);
         _prev.setOpacity(index + 1 < _kept.size() ? 1 : 0.4);
         _next.setOpacity(index > 0 ? 1 : 0.4);
     }

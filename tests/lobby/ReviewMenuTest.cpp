@@ -34,6 +34,7 @@ protected:
         if (withTurn)
             record.turns.push_back({ hand, 0x0D, 2, 0x33, 0x3E, false });
         record.ending = review::Ending::Declared;
+        record.keptAt = 1751371200; // 1 July 2025, midday UTC
         record.shown = { { 0x02, 0x03, 0x04 }, { 0x15, 0x16, 0x17 }, { 0x28, 0x29, 0x2A },
             { 0x3B, 0x0C, 0x0D, 0x3E } };
         return record;
@@ -49,16 +50,21 @@ TEST_F(ReviewMenuTest, ShowsTheKeptDealsNewestFirst)
     openReview();
     ASSERT_TRUE(shown(u"page_root/page_review"_s));
     EXPECT_FALSE(shown(page + u"empty"_s));
-    EXPECT_EQ(node(page + u"deals/text"_s).text(), text(u"text_review_deal"_s) + u"2 / 2"_s);
+    EXPECT_TRUE(
+        node(page + u"deals/text"_s).text().startsWith(text(u"text_review_deal"_s) + u"2 / 2"_s));
+    EXPECT_TRUE(node(page + u"deals/text"_s).text().contains(u"/07/2025 "_s))
+        << "when it was played";
     EXPECT_EQ(node(page + u"turns/view/content"_s).children().size(), 1u);
     const QString newest = node(page + u"summary"_s).text();
 
     click(page + u"deals/prev"_s);
-    EXPECT_EQ(node(page + u"deals/text"_s).text(), text(u"text_review_deal"_s) + u"1 / 2"_s);
+    EXPECT_TRUE(
+        node(page + u"deals/text"_s).text().startsWith(text(u"text_review_deal"_s) + u"1 / 2"_s));
     EXPECT_NE(node(page + u"summary"_s).text(), newest);
     EXPECT_TRUE(node(page + u"turns/view/content"_s).children().empty());
     click(page + u"deals/prev"_s); // nothing older
-    EXPECT_EQ(node(page + u"deals/text"_s).text(), text(u"text_review_deal"_s) + u"1 / 2"_s);
+    EXPECT_TRUE(
+        node(page + u"deals/text"_s).text().startsWith(text(u"text_review_deal"_s) + u"1 / 2"_s));
     click(page + u"deals/next"_s);
     EXPECT_EQ(node(page + u"summary"_s).text(), newest);
 
