@@ -4,6 +4,8 @@
 #include "rules/RumAlgorithm.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace review {
 
@@ -17,9 +19,7 @@ std::vector<int> with(std::vector<int> cards, int card)
 
 std::vector<int> without(std::vector<int> cards, int card)
 {
-    const auto found = std::find(cards.begin(), cards.end(), card);
-    if (found != cards.end())
-        cards.erase(found);
+    cards.erase(std::find(cards.begin(), cards.end(), card));
     return cards;
 }
 
@@ -36,6 +36,9 @@ TurnReview reviewTurn(const TurnRecord& turn, int joker)
     TurnReview review;
     review.turn = turn;
     const std::vector<int> held = with(turn.handBefore, turn.drawn);
+    if (std::find(held.begin(), held.end(), turn.discard) == held.end())
+        throw std::invalid_argument(
+            "the card thrown is not in the hand: " + std::to_string(turn.discard));
     const rules::BestDiscard best = rules::bestDiscard(held, joker);
     review.bestDiscard = best.card;
     review.bestPoints = best.point;

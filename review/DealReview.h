@@ -46,7 +46,8 @@ struct DealReview {
     ReviewSummary summary;
 };
 
-// Throws std::invalid_argument for a record holding what is no hand (see rules::best).
+// Throws std::invalid_argument for a record holding what is no hand (see rules::best), or a
+// turn whose thrown card was not in the hand.
 DealReview reviewDeal(const DealRecord& deal);
 
 } // namespace review

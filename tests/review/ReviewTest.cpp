@@ -143,7 +143,19 @@ TEST(DealReview, TellsWhenTheOpenCardLeftWouldHaveServedBetter)
     // Taken from the open pile, there is nothing to compare it with.
     turn.from = 1;
     turn.drawn = turn.openCard;
+    turn.discard = c(1, K);
     EXPECT_FALSE(review::reviewDeal(dealOf(joker, turn)).turns[0].openWasBetter);
+}
+
+TEST(DealReview, RefusesATurnWhoseThrowWasNotInTheHand)
+{
+    review::TurnRecord turn;
+    turn.handBefore = { c(2, 5), c(2, 6), c(1, 3), c(1, 4), c(1, 5), c(3, 9), c(0, 9), c(1, 9),
+        c(0, 10), c(0, J), c(0, Q), c(1, K), c(2, 8) };
+    turn.from = 2;
+    turn.drawn = c(3, K);
+    turn.discard = c(3, 3); // a damaged record: he never held it
+    EXPECT_THROW(review::reviewDeal(dealOf(c(0, 2), turn)), std::invalid_argument);
 }
 
 TEST(DealReview, TheShownHandCountsAsTheEngineCountsItAgainstItsBest)
