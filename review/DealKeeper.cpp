@@ -51,6 +51,9 @@ void DealKeeper::watchRoom(const std::shared_ptr<RoomBase>& room)
         "commit", guarded([this](int id, const Groups& cards) { onRoomCommit(id, cards); }));
     room->onTriggerEvent_Room_Report(
         "report", guarded([this](const std::vector<BattleResult>&) { onReport(); }));
+    room->onModifyEvent("c_open", guarded([this](const nlohmann::json& pile) {
+        onOpenPile(pile.is_array() ? pile.get<std::vector<int>>() : std::vector<int> {});
+    }));
 }
 
 void DealKeeper::watchMe(const std::shared_ptr<Avatar>& avatar)
@@ -91,6 +94,11 @@ void DealKeeper::onRoomGrab(int id, int from)
         beginTurn(from);
     if (from == 1 && !_pile.empty())
         _pile.pop_back();
+}
+
+void DealKeeper::onOpenPile(const std::vector<int>& pile)
+{
+    _pile = pile;
 }
 
 void DealKeeper::onMyGrab(int from, int card)

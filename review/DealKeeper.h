@@ -15,7 +15,8 @@ namespace review {
 // Keeps the player's own side of each deal from the triggers of his table: the dealt hand, each
 // of his draws and discards, the open card he left, and the hand he finished or declared with.
 // It reads only what the server sent to this client (the own avatar's "start" and "grab", the
-// room's public "grab", "discard", "finish", "commit" and "report"). A deal joined after its
+// room's public "grab", "discard", "finish", "commit", "report" and its open pile "c_open"). A
+// deal joined after its
 // start (a reconnection) is not kept: its first turns are unknown.
 class DealKeeper {
 public:
@@ -36,6 +37,8 @@ public:
     // --- the triggers, as the entities report them (public for feeding a recording)
     void onStart(const std::vector<int>& cards, const std::vector<int>& openCards, int joker);
     void onRoomGrab(int id, int from);
+    // The server sets the whole open pile (a closed deck rebuilt from it leaves only its top).
+    void onOpenPile(const std::vector<int>& pile);
     void onMyGrab(int from, int card);
     void onRoomDiscard(int id, int card);
     void onRoomFinish(int id, const Groups& cards, int card);

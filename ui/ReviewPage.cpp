@@ -36,9 +36,10 @@ QString cardPicture(int card)
     return QString::number(suit) + u'-' + QString::number(rank == 14 ? 1 : rank);
 }
 
-bool isWild(int card, int joker)
+// The wild badge: a card of the joker's rank (a printed joker shows as one anyway).
+bool showsWildBadge(int card, int joker)
 {
-    return card != 0 && (card & 0xF0) != 0x40 && (card & 0x0F) == (joker & 0x0F);
+    return card != 0 && (card & 0xF0) != 0x40 && Constants::rumLib().isWildCard(card, joker);
 }
 
 QString cardText(int card)
@@ -217,7 +218,7 @@ void ReviewPage::fillHand(engine::Node box, const review::Groups& groups, int po
         for (std::size_t c = 0; c < pack.cards.size(); ++c) {
             engine::Node card = node.copyTemplate(u"card"_s, cards, u"card_%1"_s.arg(c));
             card.setPicture(u"cards"_s, cardPicture(pack.cards[c]));
-            card.child(u"wild"_s).setVisible(isWild(pack.cards[c], _joker));
+            card.child(u"wild"_s).setVisible(showsWildBadge(pack.cards[c], _joker));
         }
         engine::Node mark = group.child(u"mark"_s);
         mark.setColor(MARK_COLOURS[static_cast<std::size_t>(markColour(pack.code, result))]);

@@ -74,6 +74,21 @@ TEST_F(KeeperTest, KeepsTheOwnTurnsAndTheOpenCardLeftFromTheTriggers)
     EXPECT_TRUE(kept.empty()) << "nothing is kept before the round result";
 }
 
+TEST_F(KeeperTest, FollowsTheOpenPileWhenTheServerSetsIt)
+{
+    me->_serv_trigger("start", Json::array({ nullptr, dealt, { c(2, 5), c(3, 8) }, c(1, 2) }));
+    // The closed deck ran out and was rebuilt from the pile: only its top stays.
+    room->mergeModify({ { "c_open", { c(3, 8) } } });
+    room->_serv_trigger("grab", Json::array({ OTHER, 1 }));
+    // The pile is empty now: the player's draw leaves no open card.
+    room->_serv_trigger("grab", Json::array({ ME, 2 }));
+    me->_serv_trigger("grab", Json::array({ 2, c(2, 4) }));
+    room->_serv_trigger("discard", Json::array({ ME, c(3, K) }));
+    ASSERT_TRUE(keeper.current().has_value());
+    ASSERT_EQ(keeper.current()->turns.size(), 1u);
+    EXPECT_EQ(keeper.current()->turns[0].openCard, 0);
+}
+
 TEST_F(KeeperTest, AFinishEndsTheLastTurnAndTheReportKeepsTheDeal)
 {
     me->_serv_trigger("start", Json::array({ nullptr, dealt, { c(2, 5) }, c(1, 2) }));
