@@ -75,6 +75,10 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     const QCommandLineOption pin(QStringLiteral("pin"),
         QStringLiteral("Autoplay: the PIN the local sandbox sends (default 123456)."),
         QStringLiteral("code"));
+    const QCommandLineOption review(QStringLiteral("review"),
+        QStringLiteral("Print the review of every deal in a hub recording (--record) and exit."),
+        QStringLiteral("file"));
+    parser.addOption(review);
     const QCommandLineOption record(QStringLiteral("record"),
         QStringLiteral("Write the game-server traffic to a file as JSON lines."),
         QStringLiteral("file"));
@@ -109,6 +113,7 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
             + QStringLiteral("/rummy");
     options.dataDir = QDir(options.dataDir).absolutePath();
     options.settingsFile = parser.value(settingsFile);
+    options.review = parser.value(review);
     options.screenshot = parser.value(screenshot);
     if (parser.isSet(after)) {
         bool ok = false;

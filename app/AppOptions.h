@@ -25,6 +25,8 @@ struct AppOptions {
     // Render the window into this PNG after `screenshotAfter` seconds of frame time, then quit.
     QString screenshot;
     double screenshotAfter = 1.0;
+    // Print the review of every deal in this hub recording, then exit (nothing else runs).
+    QString review;
     // The built-in player (--autoplay and its options).
     AutoplayOptions autoplay;
     // Write the session's hub traffic to this file, or play this file to the app in place of

@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 #include "app/GameControl.h"
 #include "app/RecordReplay.h"
+#include "app/ReviewCommand.h"
 #include "app/Scenes.h"
 #include "app/Screenshot.h"
 #include "autoplay/AutoPlayer.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return error.startsWith(QStringLiteral("Usage")) ? 0 : 2;
     }
+    if (!options->review.isEmpty())
+        return ReviewCommand::run(options->review, stdout, stderr);
     options->readSettingsFile();
     options->applyToConfig();
 

@@ -9,6 +9,7 @@ set(floors
   "api"
   "world"
   "registry"
+  "review"
   "ui"
   "loading"
   "login lobby table wallet"

@@ -6,13 +6,14 @@ namespace {
 
 const QString soundKey = QStringLiteral("user_settings_sound");
 const QString vibrationKey = QStringLiteral("user_settings_vibration");
+const QString hintKey = QStringLiteral("user_settings_hint");
 const QString langKey = QStringLiteral("user_settings_lang");
 
-int storedFlag(engine::KeyValueStore& store, const QString& key)
+int storedFlag(engine::KeyValueStore& store, const QString& key, int otherwise = 1)
 {
     bool ok = false;
     const int value = store.get(key).trimmed().toInt(&ok);
-    return ok ? value : 1;
+    return ok ? value : otherwise;
 }
 
 } // namespace
@@ -26,6 +27,7 @@ void Settings::loadSettings()
 {
     sound = storedFlag(_store, soundKey);
     vibration = storedFlag(_store, vibrationKey);
+    practiceHint = storedFlag(_store, hintKey, 0);
 }
 
 void Settings::updateSound(int value)
@@ -38,6 +40,12 @@ void Settings::updateVibration(int value)
 {
     vibration = value;
     _store.set(vibrationKey, QString::number(value));
+}
+
+void Settings::updatePracticeHint(int value)
+{
+    practiceHint = value;
+    _store.set(hintKey, QString::number(value));
 }
 
 void Settings::updateLang(const QString& lang)

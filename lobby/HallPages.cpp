@@ -11,6 +11,7 @@
 #include "lobby/ProfilePage.h"
 #include "registry/Constants.h"
 #include "ui/LanguageHall.h"
+#include "ui/ReviewPage.h"
 #include "ui/SettingPage.h"
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,8 @@ HallPages::HallPages(engine::Node root)
         std::make_unique<LanguageHall>(
             node.child(u"language"_s), Constants::i18n(), Constants::store()));
     invoice = addPage(u"invoice"_s, std::make_unique<Invoice>(node.child(u"invoice"_s)));
+    review = addPage(u"review"_s,
+        std::make_unique<ReviewPage>(node.child(u"page_review"_s), Constants::dataDir()));
 }
 
 HallPages::~HallPages() = default;
@@ -58,5 +61,6 @@ QStringList HallPages::elementPaths()
         + pathsUnder(u"pageselect"_s, PhotoSelect::elementPaths())
         + pathsUnder(u"howToPlay"_s, HowToPlay::elementPaths())
         + pathsUnder(u"language"_s, Language::elementPaths())
-        + pathsUnder(u"invoice"_s, Invoice::elementPaths());
+        + pathsUnder(u"invoice"_s, Invoice::elementPaths())
+        + pathsUnder(u"page_review"_s, ReviewPage::elementPaths());
 }

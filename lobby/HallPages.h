@@ -15,6 +15,7 @@ class MorePage;
 class PhotoSelect;
 class PracticePage;
 class ProfilePage;
+class ReviewPage;
 class SettingPage;
 
 // The lobby's page stack: every lobby page on its element under the page root, registered by
@@ -39,4 +40,5 @@ public:
     HowToPlay* how;
     LanguageHall* language;
     Invoice* invoice;
+    ReviewPage* review;
 };

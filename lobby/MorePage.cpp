@@ -14,7 +14,7 @@ namespace {
 
 const QString menuPath = u"menu"_s;
 const QStringList buttonNames { u"setting"_s, u"policy"_s, u"terms"_s, u"refund"_s, u"contact"_s,
-    u"about"_s, u"out"_s, u"howPlay"_s, u"language"_s, u"gstRelated"_s };
+    u"about"_s, u"out"_s, u"howPlay"_s, u"language"_s, u"gstRelated"_s, u"review"_s };
 
 } // namespace
 
@@ -23,10 +23,11 @@ MorePage::MorePage(engine::Node node, PageStack& pages)
     , pages(pages)
 {
     const engine::Node menu = this->node.child(menuPath);
-    const std::array<void (MorePage::*)(), 10> actions { &MorePage::onGameSettingsBtnClick,
+    const std::array<void (MorePage::*)(), 11> actions { &MorePage::onGameSettingsBtnClick,
         &MorePage::onProvicyBtnClick, &MorePage::onTermsBtnClick, &MorePage::onRefundBtnClick,
         &MorePage::onContactBtnClick, &MorePage::onAboutBtnClick, &MorePage::onLogoutBtnClick,
-        &MorePage::onHowBtnClick, &MorePage::onLanguageClick, &MorePage::onInvoiceBtnClick };
+        &MorePage::onHowBtnClick, &MorePage::onLanguageClick, &MorePage::onInvoiceBtnClick,
+        &MorePage::onReviewBtnClick };
     for (std::size_t i = 0; i < actions.size(); ++i)
         menu.child(buttonNames[qsizetype(i)]).onClick([this, action = actions[i]] {
             (this->*action)();
@@ -96,6 +97,11 @@ void MorePage::onLanguageClick()
 void MorePage::onInvoiceBtnClick()
 {
     closeAndOpen(u"invoice"_s);
+}
+
+void MorePage::onReviewBtnClick()
+{
+    closeAndOpen(u"review"_s);
 }
 
 void MorePage::onLogoutBtnClick()

@@ -25,6 +25,7 @@ public:
     void onHowBtnClick();
     void onLanguageClick();
     void onInvoiceBtnClick();
+    void onReviewBtnClick();
 
     PageStack& pages;
 

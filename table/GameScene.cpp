@@ -14,6 +14,7 @@
 #include "table/RoomInfoView.h"
 #include "table/SeatView.h"
 #include "table/TablePictures.h"
+#include "table/TableReview.h"
 #include "table/TableView.h"
 #include "table/TossView.h"
 #include "world/RumWorld.h"
@@ -83,6 +84,7 @@ GameScene::GameScene(const engine::SceneContext& context)
     pageRoot = scene.child(pPanels);
     _pages = std::make_unique<GamePages>(pageRoot);
     _tableView->setResultPage(_pages->resultPage);
+    _review = std::make_unique<TableReview>(*_pages, *_tableView, Constants::dataDir());
     netIcon = scene.child(pNetIcon);
     netText = scene.child(pLatency);
     timeText = scene.child(pTime);
@@ -129,6 +131,8 @@ QStringList GameScene::elementPaths()
              "slot_finish", "back_close", "back_open", "deck_aim", "block_card/text_label",
              "btn_switch", "slot_finish/back_glow", "back_close/back_glow", "back_open/back_glow" })
         paths.append(pTable + u'/' + QLatin1String(name));
+    for (const QString& path : TableReview::elementPaths())
+        paths.append(pPanels + u'/' + path);
     for (const char* name : { "toast_toss/text_label", "icon_glow" })
         paths.append(pToss + u'/' + QLatin1String(name));
     for (const char* name : { "label_score/text_value", "avat/view_cd/text_cd",
@@ -264,6 +268,7 @@ void GameScene::updateMeAvat(const std::shared_ptr<Avatar>& avatar)
         }));
     avatar->onTriggerEvent_Avatar_Grab(
         "grab", guarded([this](int, int card) { _tableView->onMeGrab(card); }));
+    _review->watchMe(avatar);
     meNameText.setText(QString::fromStdString(avatar->shortName()));
     onUserCoinChange(avatar->id(), avatar->coin());
     _tableView->getMenu()->onMeStateChange(avatar->b_state());
@@ -281,6 +286,7 @@ void GameScene::updateRoom(const std::shared_ptr<RegularRoom>& regular)
     if (regular->state() > 1)
         restoreBattlleInfo();
     subscribeRoom(regular);
+    _review->watchRoom(regular);
     onRoomStateChange(regular->state());
     const bool points = regular->type() == 1;
     balanceText.parent().setVisible(!points);

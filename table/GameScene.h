@@ -18,6 +18,7 @@ class GamePages;
 class RegularRoom;
 class RoomInfoView;
 class SeatView;
+class TableReview;
 class TableView;
 class TossView;
 
@@ -92,6 +93,7 @@ public:
     std::unique_ptr<DeckView> _deckView;
     std::unique_ptr<CdToastView> _cdToastView;
     std::unique_ptr<GamePages> _pages;
+    std::unique_ptr<TableReview> _review;
     engine::Node balanceText;
     int leaveState = 0;
     double timerCd = -1;

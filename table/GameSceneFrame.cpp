@@ -10,6 +10,7 @@
 #include "table/ResultPage.h"
 #include "table/RoomInfoView.h"
 #include "table/SeatView.h"
+#include "table/TableReview.h"
 #include "table/TableView.h"
 #include "world/RumWorld.h"
 
@@ -53,6 +54,7 @@ void GameScene::update(double dt)
     Constants::world().update();
     if (_tableView->getNode().isVisible())
         _tableView->_Update(dt);
+    _review->update(room.get(), Constants::world().isMeTurn());
     _pages->update(dt);
     updateCountDown();
 }

@@ -21,6 +21,7 @@ public:
     void init();
     void onSoundSwitch();
     void onVibrationSwitch();
+    void onHintSwitch();
 
     engine::Node soundSwitch;
     engine::Node vibrationSwitch;
@@ -32,4 +33,7 @@ private:
 
     engine::Node _soundToggle;
     engine::Node _vibrationToggle;
+    // The practice hint's switch "hint/Toggle_hint" and its knob, like the two above.
+    engine::Node _hintToggle;
+    engine::Node _hintKnob;
 };

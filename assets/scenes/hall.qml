@@ -366,6 +366,7 @@ Item {
         HowToPlayPanel { objectName: "howToPlay" }
         LanguagePanel { objectName: "language" }
         InvoicePanel { objectName: "invoice" }
+        ReviewPanel { objectName: "page_review" }
     }
 
     MessageLayer {}

@@ -34,8 +34,11 @@ Item {
             id: label
             property string textId
             x: 80
+            width: row.width - x - 230 - 30
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 28
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 18
             font.bold: true
             color: "#ffffff"
         }
@@ -81,7 +84,7 @@ Item {
         x: (page.width - width) / 2
         y: (page.height - height) / 2
         width: 600
-        height: 380
+        height: 500
 
         Rectangle {
             x: 0
@@ -127,6 +130,15 @@ Item {
             glyph: "\u2248"
             labelId: "text_settings_vibration"
             toggleName: "Toggle_effect"
+        }
+        // The practice hint's switch, "hint/Toggle_hint", placed like the other two.
+        SettingRow {
+            objectName: "hint"
+            x: 50
+            y: 352
+            glyph: "\u2605"
+            labelId: "text_settings_hint"
+            toggleName: "Toggle_hint"
         }
     }
 

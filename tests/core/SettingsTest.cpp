@@ -42,6 +42,23 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsTest,
         StoredFlags { "Mixed", "0", "1", 0, 1 }, StoredFlags { "NotANumber", "loud", "7", 1, 7 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SettingsPracticeHintTest, IsOffUnlessStoredOn)
+{
+    TempDir dir;
+    engine::KeyValueStore store(dir.file(QStringLiteral("store.db")), [](const QString&) {});
+    Settings settings(store);
+    settings.loadSettings();
+    EXPECT_EQ(settings.practiceHint, 0) << "off when nothing is stored";
+    store.set(QStringLiteral("user_settings_hint"), QStringLiteral("bright"));
+    settings.loadSettings();
+    EXPECT_EQ(settings.practiceHint, 0) << "off when the stored value is no number";
+    settings.updatePracticeHint(1);
+    EXPECT_EQ(store.get(QStringLiteral("user_settings_hint")), QStringLiteral("1"));
+    Settings again(store);
+    again.loadSettings();
+    EXPECT_EQ(again.practiceHint, 1);
+}
+
 TEST(SettingsRoundTripTest, UpdatesAreStoredAndReadBack)
 {
     TempDir dir;

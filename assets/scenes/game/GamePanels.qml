@@ -3,7 +3,7 @@ import "../../ui"
 
 // The in-game pages over the table: the shared blocker "block" and, in the order the page
 // stack registers them, the round result, the final standings, settings, the score sheet, the
-// side menu and the table information.
+// side menu and the table information; the deal review opens over any of them.
 Item {
     width: 1280
     height: 720
@@ -24,4 +24,5 @@ Item {
     ScorePanel { objectName: "socre" }
     MorePanel { objectName: "more" }
     InfoPanel { objectName: "info" }
+    ReviewPanel { objectName: "page_review" }
 }

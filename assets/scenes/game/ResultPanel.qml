@@ -2,7 +2,8 @@ import QtQuick
 
 // The round result sheet "page_result": the game id, the column headers, one ResultRow per
 // player (copies of the template "item" in "ScrollView/view/content"), the status line "cd"
-// and the leave and continue buttons. "close" shows only for the last deal.
+// and the leave and continue buttons. "close" shows only for the last deal; "review" opens the
+// review of the player's own deal.
 PanelFrame {
     x: 30
     y: 12
@@ -20,7 +21,7 @@ PanelFrame {
             objectName: "gameid"
             x: 40
             y: 16
-            width: 1060
+            width: 840
             font.pixelSize: 26
             font.bold: true
             elide: Text.ElideRight
@@ -74,6 +75,16 @@ PanelFrame {
         }
     }
 
+    PanelButton {
+        objectName: "review"
+        x: parent.width - width - 96
+        y: 10
+        width: 190
+        height: 44
+        picture: "btn_green"
+        labelColor: "#ffffff"
+        labelId: "text_btn_review"
+    }
     CloseButton {
         objectName: "close"
         x: parent.width - width - 18

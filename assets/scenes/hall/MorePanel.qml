@@ -82,10 +82,11 @@ Item {
         objectName: "menu"
         x: 20
         y: 80
-        spacing: 8
+        spacing: 3
         MenuLink { objectName: "setting"; glyph: "\u2699"; labelId: "text_menu_setting" }
         MenuLink { objectName: "language"; glyph: "\u0905"; labelId: "text_menu_language" }
         MenuLink { objectName: "howPlay"; glyph: "?"; labelId: "text_menu_how" }
+        MenuLink { objectName: "review"; glyph: "\u2713"; labelId: "text_menu_review" }
         MenuLink { objectName: "gstRelated"; glyph: "\u20B9"; labelId: "text_menu_invoice" }
         MenuLink { objectName: "policy"; glyph: "\u26E8"; labelId: "text_menu_privacy" }
         MenuLink { objectName: "terms"; glyph: "\u2630"; labelId: "text_menu_terms" }

@@ -1,7 +1,8 @@
 import QtQuick
 
 // One card: a soft shadow, the face or back from the card atlas ("img") and the wild badge
-// ("wild") in the corner that stays visible when cards overlap.
+// ("wild") in the corner that stays visible when cards overlap, and the practice hint's ring
+// ("hint") round the card to throw.
 Item {
     width: 100
     height: 140
@@ -19,6 +20,33 @@ Item {
         anchors.fill: parent
         smooth: true
         mipmap: true
+    }
+    Rectangle {
+        objectName: "hint"
+        visible: false
+        x: -5
+        y: -5
+        width: parent.width + 10
+        height: parent.height + 10
+        radius: 13
+        color: "transparent"
+        border.color: "#3ee0ff"
+        border.width: 5
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -18
+            width: 30
+            height: 30
+            radius: 15
+            color: "#3ee0ff"
+            Text {
+                anchors.centerIn: parent
+                text: "\u2193"
+                font.pixelSize: 22
+                font.bold: true
+                color: "#0b3626"
+            }
+        }
     }
     Rectangle {
         objectName: "wild"
