@@ -1,10 +1,11 @@
 // The README's pictures of the pages, from real games against the sandbox's bots, in English and
 // in Hindi (names end in "-hindi"): a round result with every player's melds and the end of a
 // Pool series. Runs only when RUMMY_RESULT_PICTURES names the folder to write to
-// (scripts/result-pictures).
+// (scripts/result-pictures, and the scene checks with SCENE_CHECKS=1).
 #include "registry/Constants.h"
 #include "table/ResultPage.h"
 #include "table/TotalPage.h"
+#include "tests/support/SceneChecks.h"
 #include "tests/table_pages/GamePlayFixture.h"
 
 #include <QDir>
@@ -44,9 +45,11 @@ protected:
         scene->frames(10);
     }
 
-    void save(const QString& name)
+    void save(const QString& name, bool hindi)
     {
         const QImage picture = scene->grab();
+        if (sceneChecksWanted())
+            checkScene(scene->engine->window(), name, hindi);
         ASSERT_FALSE(picture.isNull());
         EXPECT_TRUE(picture.save(QDir(folder).filePath(name)));
     }
@@ -60,12 +63,12 @@ TEST_P(ResultPictures, RenderTheResultAndTotalPages)
     const QString suffix = lang == u"en"_s ? u".png"_s : u"-"_s + lang + u".png"_s;
     play(lang, 1, 96 + 1, 100000, false, "919822007001");
     ASSERT_TRUE(scene->pages->resultPage->isOpen());
-    save(u"result"_s + suffix);
+    save(u"result"_s + suffix, lang == u"hindi"_s);
 
     play(lang, 2, 256 + 96 + 1, 5000, true, "919822007002");
     scene->pages->resultPage->close();
     scene->pages->openPage(u"total"_s);
-    save(u"total"_s + suffix);
+    save(u"total"_s + suffix, lang == u"hindi"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResultPictures, ::testing::Values("en", "hindi"),
