@@ -1,5 +1,7 @@
 #include "tests/support/SceneChecks.h"
 
+#include "tests/support/HindiChecks.h"
+
 #include <QQuickWindow>
 
 bool sceneChecksWanted()
@@ -10,6 +12,6 @@ bool sceneChecksWanted()
 void checkScene(QQuickWindow& window, const QString& name, bool hindi)
 {
     const ScenePicture picture { name, hindi, walkScene(window) };
-    // Each check of a picture runs here.
-    static_cast<void>(picture);
+    checkNoEnglishOnHindiScreens(picture);
+    checkDevanagariIsNotLetterSpaced(picture);
 }
