@@ -10,11 +10,16 @@ Image {
         id: caption
         property string textId
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: ink.offset
         width: parent.width - 24
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         font.pixelSize: 30
         font.bold: true
         color: parent.labelColor
+        InkOffset {
+            id: ink
+            target: caption
+        }
     }
 }

@@ -25,8 +25,13 @@ Rectangle {
             id: pillLabel
             property string textId
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: ink.offset
             font.pixelSize: 22
             color: "#ffffff"
+            InkOffset {
+                id: ink
+                target: pillLabel
+            }
         }
     }
 }

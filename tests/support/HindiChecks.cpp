@@ -50,6 +50,12 @@ const std::vector<Allowed>& allowList()
             "the withdrawal form's account checks" },
         { {}, u"^(Wait to obtain user information|Get Notification Failed)$"_s,
             "the lobby's messages while the profile or the inbox is missing" },
+        { {}, u"^(Token is invalid|Unknow Error|Unstable network \\.\\.\\.)$"_s,
+            "the messages of a lost sign-in, a barred account and an unconfirmed draw" },
+        { {}, u"^You are not allow to join the game due to from restricted region .*$"_s,
+            "the restricted-region message" },
+        { {}, u"^You will lose(?=\u20B9)"_s,
+            "the lead of the Points cash table's add-cash question" },
         // Marks
         { {}, u"^i$"_s, "the information mark, a symbol in every language" },
         { u"/wild$"_s, u"^J$"_s, "the joker mark printed on a card" },
