@@ -44,7 +44,6 @@ const std::vector<Allowed>& allowList()
         { u"/room_view/head/title\\d+$"_s, u"^Entry$"_s,
             "the Pool and Deals lists' \"Entry\" column" },
         { {}, u"\\|Pool#:"_s, "the game id's pool number" },
-        { {}, u"Practice_\\d+"_s, "a practice table's name" },
         { {},
             u"Please enter the correct (bank account|IFSC|holder name|paytm account|UPI account)"_s,
             "the withdrawal form's account checks" },
