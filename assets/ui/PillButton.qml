@@ -17,9 +17,14 @@ Rectangle {
         Text {
             id: glyphText
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: glyphInk.offset
             font.pixelSize: 24
             font.bold: true
             color: "#f5c542"
+            InkOffset {
+                id: glyphInk
+                target: glyphText
+            }
         }
         Text {
             id: pillLabel

@@ -1,6 +1,9 @@
 #include "tests/support/HindiChecks.h"
 
+#include "engine/InputItem.h"
+
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -126,5 +129,51 @@ void checkDevanagariIsNotLetterSpaced(const ScenePicture& picture)
                           << ": Devanagari letter-spaced by " << spacing << " at "
                           << element.path.toStdString() << ": \"" << element.text.toStdString()
                           << '"';
+    }
+}
+
+namespace {
+
+// The button a label is centred in: a touch surface among its two nearest ancestors, of a
+// button's height, whose middle the label's box shares (a label under an icon is not centred).
+QQuickItem* buttonOf(const SeenElement& label)
+{
+    QQuickItem* item = label.item->parentItem();
+    for (int depth = 0; item && depth < 2; ++depth, item = item->parentItem()) {
+        if (!engine::InputItem::of(item, false))
+            continue;
+        const QRectF button = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QPointF offCentre = button.center() - label.box.center();
+        const bool centred = std::abs(offCentre.x()) < 2 && std::abs(offCentre.y()) < 8;
+        return centred && button.height() <= 100 ? item : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void checkHindiButtonLabelsAreCentred(const ScenePicture& picture)
+{
+    if (!picture.hindi)
+        return;
+    for (const SeenElement& element : picture.elements) {
+        if (element.kind != SeenElement::Kind::Text || !hasDevanagari(element.text)
+            || element.item->property("lineCount").toInt() != 1)
+            continue;
+        QQuickItem* button = buttonOf(element);
+        if (!button)
+            continue;
+        const QFont font = element.item->property("font").value<QFont>();
+        const QRectF ink = QFontMetricsF(font).tightBoundingRect(element.text);
+        const double baseline
+            = element.item->mapToScene(QPointF(0, element.item->baselineOffset())).y();
+        const double inkMiddle = baseline + ink.top() / 2;
+        const double middle
+            = button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).center().y();
+        if (std::abs(inkMiddle - middle) > 2)
+            ADD_FAILURE() << picture.name.toStdString() << "-hindi: label "
+                          << (inkMiddle < middle ? "above" : "below") << " its button's middle by "
+                          << std::abs(inkMiddle - middle) << " px at " << element.path.toStdString()
+                          << ": \"" << element.text.toStdString() << '"';
     }
 }

@@ -12,3 +12,7 @@ void checkNoEnglishOnHindiScreens(const ScenePicture& picture);
 // No picture letter-spaces Devanagari: spacing splits the head-stroke that joins a word's
 // letters ("भा र ती य" for "भारतीय").
 void checkDevanagariIsNotLetterSpaced(const ScenePicture& picture);
+
+// A Hindi button's one-line label sits in the middle of the button: its ink above the baseline
+// (descenders left out, as InkOffset centres it) within 2 pixels of the button's middle.
+void checkHindiButtonLabelsAreCentred(const ScenePicture& picture);

@@ -14,4 +14,5 @@ void checkScene(QQuickWindow& window, const QString& name, bool hindi)
     const ScenePicture picture { name, hindi, walkScene(window) };
     checkNoEnglishOnHindiScreens(picture);
     checkDevanagariIsNotLetterSpaced(picture);
+    checkHindiButtonLabelsAreCentred(picture);
 }
