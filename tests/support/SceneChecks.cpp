@@ -11,6 +11,8 @@ bool sceneChecksWanted()
 
 void checkScene(QQuickWindow& window, const QString& name, bool hindi)
 {
+    // Laid out as it is drawn: rows and columns place their children only when a frame is made.
+    window.grabWindow();
     const ScenePicture picture { name, hindi, walkScene(window) };
     checkNoEnglishOnHindiScreens(picture);
     checkDevanagariIsNotLetterSpaced(picture);
