@@ -69,9 +69,8 @@ void RoomInfoView::bindViewData(const RegularRoom& room)
         for (const PrizeItem& prize : prizes)
             sum += prize.coin;
         prizeText.setText(money(sum));
-        const auto& i18n = Constants::i18n();
-        no1Text.setText(i18n.text(u"text_prize_first"_s) + money(prizes[0].coin));
-        no2Text.setText(i18n.text(u"text_prize_second"_s) + money(prizes[1].coin));
+        no1Text.setText(u"1st "_s + money(prizes[0].coin));
+        no2Text.setText(u"2nd "_s + money(prizes[1].coin));
         _toggles = true;
     } else {
         moreIcon.hide();

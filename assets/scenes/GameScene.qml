@@ -156,7 +156,8 @@ Item {
                 font.pixelSize: 22
                 font.capitalization: Font.AllUppercase
                 font.bold: true
-                font.letterSpacing: /[\u0900-\u097F]/.test(text) ? 0 : 3
+                // Spaced capitals for Latin letters; Devanagari keeps its headstroke whole.
+                font.letterSpacing: /^[\x00-\x7F]*$/.test(text) ? 3 : 0
                 color: "#f5c542"
             }
             Rectangle {
