@@ -37,6 +37,7 @@ SeatItemView::SeatItemView(engine::Node node_, bool own)
     , dealIcon(avat.child(u"icon_deal"_s))
     , _own(own)
 {
+    dealIcon.child(u"mark"_s).setText(Constants::i18n().text(u"text_dealer_mark"_s));
 }
 
 void SeatItemView::take(const std::shared_ptr<Avatar>& avatar, bool anim)

@@ -71,10 +71,11 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 300
-                text: "RUMMY"
+                property string textId: "text_login_logo"
                 font.pixelSize: 54
                 font.bold: true
-                font.letterSpacing: 18
+                // Spacing splits Devanagari's head-stroke: Latin letters only.
+                font.letterSpacing: /[\u0900-\u097F]/.test(text) ? 0 : 18
                 color: "#1d7a52"
                 opacity: 0.55
             }
@@ -676,7 +677,7 @@ Item {
                     border.color: "#7a4b00"
                     border.width: 2
                     visible: false
-                    Text { anchors.centerIn: parent; text: "D"; font.pixelSize: 16; font.bold: true; color: "#5a3000" }
+                    Text { objectName: "mark"; anchors.centerIn: parent; font.pixelSize: 16; font.bold: true; color: "#5a3000" }
                 }
                 Text {
                     id: meName

@@ -64,10 +64,11 @@ Item {
         spacing: 6
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "RUMMY"
+            property string textId: "text_login_logo"
             font.pixelSize: 104
             font.bold: true
-            font.letterSpacing: 14
+            // Spacing splits Devanagari's head-stroke: Latin letters only.
+            font.letterSpacing: /[\u0900-\u097F]/.test(text) ? 0 : 14
             color: "#f5c542"
             style: Text.Raised
             styleColor: "#7a5a10"
@@ -77,7 +78,7 @@ Item {
             property string textId: "text_tagline"
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 26
-            font.letterSpacing: 3
+            font.letterSpacing: /[\u0900-\u097F]/.test(text) ? 0 : 3
             color: "#e8f3ec"
         }
     }

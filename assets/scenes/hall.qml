@@ -236,16 +236,24 @@ Item {
             anchors.centerIn: parent
             spacing: 8
             Text {
+                anchors.verticalCenter: parent.verticalCenter
                 text: "\u20B9"
                 font.pixelSize: 26
                 font.bold: true
                 color: "#f5c542"
             }
             Text {
+                id: walletLabel
                 property string textId: "text_hall_wallet"
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: walletInk.offset
                 font.pixelSize: 22
                 font.bold: true
                 color: "#ffffff"
+                InkOffset {
+                    id: walletInk
+                    target: walletLabel
+                }
             }
         }
     }

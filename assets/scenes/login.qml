@@ -154,9 +154,8 @@ Item {
             width: 174
             height: 68
             source: "image://common/btn_green"
-            Text {
+            InkText {
                 objectName: "Text"
-                anchors.centerIn: parent
                 width: parent.width - 16
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight

@@ -9,8 +9,13 @@ Item {
         id: linkText
         property string textId
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: ink.offset
         font.pixelSize: 22
         font.underline: true
         color: "#f5d27a"
+        InkOffset {
+            id: ink
+            target: linkText
+        }
     }
 }

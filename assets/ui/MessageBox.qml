@@ -71,9 +71,8 @@ Item {
         source: "image://common/btn_yellow"
         sourceSize: Qt.size(width, height)
         opacity: enabled ? 1 : 0.5
-        Text {
-            anchors.centerIn: parent
-            property string textId: "text_ok"
+        InkText {
+            textId: "text_ok"
             text: "OK"
             font.pixelSize: 32
             font.bold: true

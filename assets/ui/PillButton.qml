@@ -17,16 +17,26 @@ Rectangle {
         Text {
             id: glyphText
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: glyphInk.offset
             font.pixelSize: 24
             font.bold: true
             color: "#f5c542"
+            InkOffset {
+                id: glyphInk
+                target: glyphText
+            }
         }
         Text {
             id: pillLabel
             property string textId
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: ink.offset
             font.pixelSize: 22
             color: "#ffffff"
+            InkOffset {
+                id: ink
+                target: pillLabel
+            }
         }
     }
 }

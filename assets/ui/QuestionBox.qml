@@ -48,9 +48,8 @@ Item {
         height: 80
         source: "image://common/btn_grey"
         sourceSize: Qt.size(width, height)
-        Text {
-            anchors.centerIn: parent
-            property string textId: "text_no"
+        InkText {
+            textId: "text_no"
             text: "NO"
             font.pixelSize: 32
             font.bold: true
@@ -65,9 +64,8 @@ Item {
         height: 80
         source: "image://common/btn_green"
         sourceSize: Qt.size(width, height)
-        Text {
-            anchors.centerIn: parent
-            property string textId: "text_yes"
+        InkText {
+            textId: "text_yes"
             text: "YES"
             font.pixelSize: 32
             font.bold: true

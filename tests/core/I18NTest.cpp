@@ -136,7 +136,7 @@ TEST_F(I18NTest, ReadsTheAppResourcesByDefault)
     i18n.Init(QStringLiteral("en"));
     EXPECT_EQ(i18n.GetLocalizedText(QStringLiteral("text_Send_OTP")), QStringLiteral("Send OTP"));
     i18n.switchLang(QStringLiteral("hindi"));
-    EXPECT_EQ(i18n.GetLocalizedText(QStringLiteral("text_Send_OTP")), QStringLiteral("OTP भेजें"));
+    EXPECT_EQ(i18n.GetLocalizedText(QStringLiteral("text_Send_OTP")), QStringLiteral("ओटीपी भेजें"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The start-up and sign-in scenes as a phone that has never signed in shows them, in Hindi,
-// pass the scene checks (tests/support/SceneChecks.h). The picture renderers open every other
-// scene; these two the app's own --screenshot renders.
+// pass the scene checks (tests/support/SceneChecks.h), and so do the sign-in scene's pages. The
+// picture renderers open every other scene; these two the app's own --screenshot renders.
 #include "app/SceneSetup.h"
 #include "engine/testing/Testing.h"
 #include "registry/Constants.h"
@@ -30,6 +30,19 @@ TEST_F(SceneChecks, StartUpAndSignInInHindi)
     loadLogin();
     et::stepFrames(30);
     checkScene(engine->window(), u"login"_s, true);
+}
+
+TEST_F(SceneChecks, SignInPagesInHindi)
+{
+    Constants::i18n().switchLang(u"hindi"_s);
+    for (const char* button : { "panelRoot/panle_login/Button_join",
+             "panelRoot/panle_login/Button_forget", "Button_language" }) {
+        loadLogin();
+        et::stepFrames(10);
+        click(QString::fromLatin1(button));
+        et::stepFrames(30);
+        checkScene(engine->window(), u"login-"_s + QString::fromLatin1(button), true);
+    }
 }
 
 } // namespace

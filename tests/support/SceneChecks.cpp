@@ -1,5 +1,6 @@
 #include "tests/support/SceneChecks.h"
 
+#include "tests/support/HindiChecks.h"
 #include "tests/support/LayoutCheck.h"
 
 #include <QQuickWindow>
@@ -16,4 +17,7 @@ void checkScene(QQuickWindow& window, const QString& name, bool hindi)
     const ScenePicture picture { name, hindi, walkScene(window) };
     // Each check of a picture runs here.
     checkLayout(picture);
+    checkNoEnglishOnHindiScreens(picture);
+    checkDevanagariIsNotLetterSpaced(picture);
+    checkHindiButtonLabelsAreCentred(picture);
 }

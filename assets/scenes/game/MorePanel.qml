@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // The in-game side menu "more": slides in from the right edge with the settings, table
 // information and last-deal entries.
@@ -50,14 +51,18 @@ Item {
             property string textId
             x: 92
             width: parent.width - 130
-            height: parent.height
-            verticalAlignment: Text.AlignVCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: ink.offset
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 18
             font.pixelSize: 26
             font.bold: true
             color: "#ffffff"
+            InkOffset {
+                id: ink
+                target: label
+            }
         }
         Text {
             x: parent.width - 34

@@ -83,6 +83,7 @@ PanelFrame {
         height: 44
         picture: "btn_green"
         labelColor: "#ffffff"
+        labelSize: 24
         labelId: "text_btn_review"
     }
     CloseButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // A big variant button of the lobby: a coloured card with a fan of cards, the variant's name,
 // a line about it and a "play" ribbon.
@@ -103,9 +104,14 @@ Item {
             id: action
             property string textId
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: actionInk.offset
             font.pixelSize: 24
             font.bold: true
             color: "#4a2c00"
+            InkOffset {
+                id: actionInk
+                target: action
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // A lobby page that opens in place over the whole page root: a card in the middle with a gold
 // frame, a title and a round close button ("close", unless `showClose` is false; hidden while
@@ -59,9 +60,14 @@ Item {
                 id: title
                 property string textId
                 anchors.centerIn: parent
+                anchors.verticalCenterOffset: titleInk.offset
                 font.pixelSize: 30
                 font.bold: true
                 color: "#4a2c00"
+                InkOffset {
+                    id: titleInk
+                    target: title
+                }
             }
         }
     }

@@ -34,7 +34,7 @@ HallPage {
                 Text {
                     x: 12
                     y: 8
-                    text: "GST"
+                    property string textId: "text_recharge_gst"
                     font.pixelSize: 20
                     font.bold: true
                     color: "#1f7a55"

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // A picture button ("image://common/NAME") with a label "Text", set by key or by the controller.
 Image {
@@ -14,6 +15,7 @@ Image {
         objectName: "Text"
         property string textId
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: ink.offset
         width: parent.width - 16
         horizontalAlignment: Text.AlignHCenter
         // A long label shrinks to fit before it is cut.
@@ -25,5 +27,9 @@ Image {
         color: parent.labelColor
         style: Text.Raised
         styleColor: "#40000000"
+        InkOffset {
+            id: ink
+            target: label
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // The side menu: slides in from the right edge (the controller moves it), a column of links in
 // the holder "menu".
@@ -36,10 +37,15 @@ Item {
             x: 64
             width: parent.width - 90
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: ink.offset
             elide: Text.ElideRight
             font.pixelSize: 23
             font.bold: true
             color: "#ffffff"
+            InkOffset {
+                id: ink
+                target: label
+            }
         }
         Text {
             x: parent.width - 28

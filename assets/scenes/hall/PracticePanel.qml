@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // The practice chooser: a variant ("select/point", "select/pool", "select/deal" with the marker
 // "select/toggle"), a table size ("two", "six" with the marker "check") and the play button.
@@ -19,9 +20,14 @@ HallPage {
             id: label
             property string textId
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: labelInk.offset
             font.pixelSize: 26
             font.bold: true
             color: "#cfe7da"
+            InkOffset {
+                id: labelInk
+                target: label
+            }
         }
     }
     // The marker over the chosen button: gold, with the chosen name in its "Text".

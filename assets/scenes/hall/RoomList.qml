@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // The room list of one variant: its bar "topPanel" (back, title "name", balance "coin/count"
 // and "coin/addCoin"), the column titles (the children of "head") and the rows
@@ -49,11 +50,17 @@ Item {
             border.color: "#f5c542"
             border.width: 2
             Text {
+                id: backLabel
                 anchors.centerIn: parent
+                anchors.verticalCenterOffset: backLabelInk.offset
                 property string textId: "text_room_back"
                 font.pixelSize: 22
                 font.bold: true
                 color: "#ffffff"
+                InkOffset {
+                    id: backLabelInk
+                    target: backLabel
+                }
             }
         }
         Text {

@@ -168,8 +168,8 @@ Item {
         border.width: 2
         visible: false
         Text {
+            objectName: "mark"
             anchors.centerIn: parent
-            text: "D"
             font.pixelSize: 18
             font.bold: true
             color: "#5a3000"

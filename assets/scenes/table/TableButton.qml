@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // A button of the bar: a gradient pill, its label "Text" and the "mask" that greys it out
 // while it cannot be used.
@@ -22,11 +23,16 @@ Rectangle {
         z: 1 // above the mask, which greys the button, not its label
         property string textId
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: ink.offset
         font.pixelSize: 21
         font.bold: true
         color: "#ffffff"
         style: Text.Raised
         styleColor: "#40000000"
+        InkOffset {
+            id: ink
+            target: label
+        }
     }
     Rectangle {
         objectName: "mask"

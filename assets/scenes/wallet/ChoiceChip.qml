@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // A selectable chip (a preset amount or a payment way): its label "count" (or plain text) and
 // the mark "select" / "check" that the page shows on the chosen one.

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // A field that opens a picker below it: its text "Text", a hint while it is empty and a drop
 // arrow.

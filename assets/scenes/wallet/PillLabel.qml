@@ -1,4 +1,5 @@
 import QtQuick
+import "../../ui"
 
 // A button's label, centred on its ink (see InkOffset).
 Text {

@@ -77,10 +77,10 @@ WalletPage {
                 y: 392
                 width: 640
                 height: 64
-                ChoiceChip { objectName: "GPAY"; x: 0; width: 150; label: "GPay"; markName: "check" }
-                ChoiceChip { objectName: "PHONEPE"; x: 163; width: 150; label: "PhonePe"; markName: "check" }
-                ChoiceChip { objectName: "PAYTM"; x: 326; width: 150; label: "Paytm"; markName: "check" }
-                ChoiceChip { objectName: "UPI"; x: 489; width: 150; label: "UPI"; markName: "check" }
+                ChoiceChip { objectName: "GPAY"; x: 0; width: 150; labelId: "text_pay_gpay"; markName: "check" }
+                ChoiceChip { objectName: "PHONEPE"; x: 163; width: 150; labelId: "text_pay_phonepe"; markName: "check" }
+                ChoiceChip { objectName: "PAYTM"; x: 326; width: 150; labelId: "text_mode_paytm"; markName: "check" }
+                ChoiceChip { objectName: "UPI"; x: 489; width: 150; labelId: "text_mode_upi"; markName: "check" }
             }
             Text {
                 property string textId: "text_recharge_safe"

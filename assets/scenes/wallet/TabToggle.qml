@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "../../ui"
 
 // One tab of the KYC page: a checkable, mutually exclusive toggle with a step number.
 AbstractButton {
