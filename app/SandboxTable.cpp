@@ -12,6 +12,7 @@
 #include "sandbox/Tokens.h"
 #include "table/GameScene.h"
 #include "table/TableView.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>
@@ -129,8 +130,8 @@ QString SandboxTable::seat(const Seat& seat)
     ResLoder::loadScene(u"GameScene"_s, 0);
     const bool dealt = waitFor(
         [&] {
-            return scene() && !scene()->deingAnim && world.room && world.room->state() == 2
-                && table()->pokerCardCount() == 13
+            return scene() && !scene()->deingAnim && world.room
+                && world.room->state() == RoomState::Playing && table()->pokerCardCount() == 13
                 && (seat.players == 0 || world.avats.size() == seat.players);
         },
         30000);

@@ -1,5 +1,7 @@
 #include "autoplay/CardNames.h"
 
+#include "rules/CardCode.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -8,26 +10,26 @@ namespace autoplay {
 
 QString cardName(int code)
 {
-    if (code == 0)
+    if (code == CardCode::FaceDown)
         return u"a face-down card"_s;
-    if ((code & 0xF0) == 0x40)
+    if (CardCode::isPrintedJoker(code))
         return u"printed joker"_s;
     static const QString suits[] = { u"♦"_s, u"♣"_s, u"♥"_s, u"♠"_s };
-    const int suit = (code >> 4) & 3;
-    const int rank = code & 0x0F;
+    const int suit = CardCode::suit(code) & 3;
+    const int rank = CardCode::rank(code);
     QString face;
     switch (rank) {
-    case 11:
+    case CardCode::Jack:
         face = u"J"_s;
         break;
-    case 12:
+    case CardCode::Queen:
         face = u"Q"_s;
         break;
-    case 13:
+    case CardCode::King:
         face = u"K"_s;
         break;
-    case 14:
-    case 1:
+    case CardCode::Ace:
+    case CardCode::AceLow:
         face = u"A"_s;
         break;
     default:

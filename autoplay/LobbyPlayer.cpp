@@ -3,6 +3,7 @@
 #include "autoplay/Finger.h"
 #include "autoplay/PlayerContext.h"
 #include "autoplay/ScreenReader.h"
+#include "world/GameCodes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,13 +15,16 @@ constexpr double kRetry = 4; // seconds without a table before the choice is mad
 
 QString listButton(int type)
 {
-    return type == 1 ? u"gameBtns/Point_btn"_s
-                     : (type == 2 ? u"gameBtns/Pool_btn"_s : u"gameBtns/Deal_btn"_s);
+    return type == GameType::Points
+        ? u"gameBtns/Point_btn"_s
+        : (type == GameType::Pool ? u"gameBtns/Pool_btn"_s : u"gameBtns/Deal_btn"_s);
 }
 
 QString practiceChoice(int type)
 {
-    return type == 1 ? u"select/point"_s : (type == 2 ? u"select/pool"_s : u"select/deal"_s);
+    return type == GameType::Points
+        ? u"select/point"_s
+        : (type == GameType::Pool ? u"select/pool"_s : u"select/deal"_s);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "autoplay/ScreenReader.h"
 #include "registry/Constants.h"
 #include "rules/BestArrangement.h"
+#include "rules/CardCode.h"
 #include "rules/RumAlgorithm.h"
 
 #include <algorithm>
@@ -31,13 +32,14 @@ bool hopeless(const std::vector<int>& hand, int joker, int points)
     int starts = 0;
     for (std::size_t i = 0; i < hand.size(); ++i) {
         const int a = hand[i];
-        if ((a & 0x0F) == (joker & 0x0F) || (a & 0xF0) == 0x40) {
+        if (CardCode::isWild(a, joker)) {
             ++starts;
             continue;
         }
         for (std::size_t j = i + 1; j < hand.size(); ++j) {
             const int b = hand[j];
-            if ((a & 0xF0) == (b & 0xF0) && std::abs((a & 0x0F) - (b & 0x0F)) == 1)
+            if (CardCode::suit(a) == CardCode::suit(b)
+                && std::abs(CardCode::rank(a) - CardCode::rank(b)) == 1)
                 ++starts;
         }
     }

@@ -18,6 +18,7 @@
 #include "lobby/TopPanel.h"
 #include "registry/Constants.h"
 #include "registry/PlayerMessage.h"
+#include "world/GameCodes.h"
 #include "world/RoomBase.h"
 #include "world/RumWorld.h"
 
@@ -325,7 +326,7 @@ bool Hall::walletGateOpen()
 
 void Hall::openWallet(const char* page)
 {
-    Constants::currentType = 0;
+    Constants::currentType = GameType::None;
     SceneData data;
     data.page = page;
     ResLoder::loadScene(u"wallet"_s, 0, data);

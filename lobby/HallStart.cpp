@@ -14,6 +14,7 @@
 #include "lobby/TopPanel.h"
 #include "registry/Constants.h"
 #include "registry/PlayerMessage.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ engine::Task<> Hall::startStep()
 
 engine::Task<> Hall::gameInit()
 {
-    if (Constants::currentType != 0) {
+    if (Constants::currentType != GameType::None) {
         roomList->node.show();
         roomList->showRoomList(Constants::currentType, false);
     }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "registry/Constants.h"
 #include "ui/ButtonLock.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
@@ -57,11 +58,11 @@ QStringList PracticePage::elementPaths()
 int PracticePage::practiceMode(int type, int size)
 {
     switch (type) {
-    case 1:
+    case GameType::Points:
         return size * 16;
-    case 2:
+    case GameType::Pool:
         return size * 16 + 256;
-    case 3:
+    case GameType::Deals:
         return size * 16 + 768;
     default:
         return 0;

@@ -8,6 +8,7 @@
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
 #include "registry/PlayerMessage.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <cmath>
@@ -43,11 +44,11 @@ QString text(const QString& key)
 QString lastPlayKey(int type)
 {
     switch (type) {
-    case 1:
+    case GameType::Points:
         return u"lastPlayPointsRoomMode"_s;
-    case 2:
+    case GameType::Pool:
         return u"lastPlayPoolRoomMode"_s;
-    case 3:
+    case GameType::Deals:
         return u"lastPlayDealsRoomMode"_s;
     default:
         return {};
@@ -99,22 +100,23 @@ void RoomListItem::bindViewData(const IRoomConfig& data, int type, int lastMode,
         addCash.setVisible(!covered);
     }
 
-    const int size = (data.mode >> 4) & 0xF;
+    const int size = RoomMode::tableSize(data.mode);
     playerNum.child(two).setVisible(size == 2);
     playerNum.child(six).setVisible(size != 2);
 
-    const bool practice = (data.mode & 0xF) == 0;
+    const bool practice = RoomMode::isPractice(data.mode);
     const QString freeText = text(u"text_free"_s);
     switch (type) {
-    case 1:
+    case GameType::Points:
         gametype.setText(text(u"text_points"_s));
         point.setText(practice ? freeText : MoneyText::fromPaise(data.point_value));
         minEntry.setText(practice ? freeText : MoneyText::fromPaise(data.entry_fee));
         break;
-    case 2:
-    case 3:
-        gametype.setText(type == 2 ? QString::number(data.score_top) + u' ' + text(u"text_pool"_s)
-                                   : text(u"text_B_of"_s) + QString::number(data.round_top));
+    case GameType::Pool:
+    case GameType::Deals:
+        gametype.setText(type == GameType::Pool
+                ? QString::number(data.score_top) + u' ' + text(u"text_pool"_s)
+                : text(u"text_B_of"_s) + QString::number(data.round_top));
         point.setText(practice ? freeText : MoneyText::fromPaise(data.entry_fee));
         // The prize is cut to whole paise, so 0.85 x 10000 x 6 reads 510, not 509.99999999999994.
         minEntry.setText(

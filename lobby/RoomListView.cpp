@@ -7,6 +7,7 @@
 #include "lobby/RoomListItem.h"
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
+#include "world/GameCodes.h"
 
 #include <algorithm>
 
@@ -31,11 +32,11 @@ std::vector<IRoomConfig> roomsOf(int type)
     const GameConfig& config = Config::gameConfig;
     std::vector<IRoomConfig> rooms;
     const auto copy = [&rooms](const auto& list) { rooms.assign(list.begin(), list.end()); };
-    if (type == 1)
+    if (type == GameType::Points)
         copy(config.points_config);
-    else if (type == 2)
+    else if (type == GameType::Pool)
         copy(config.pool_config);
-    else if (type == 3)
+    else if (type == GameType::Deals)
         copy(config.deals_config);
     return rooms;
 }
@@ -46,7 +47,7 @@ bool before(const IRoomConfig& a, const IRoomConfig& b, int type, bool dearestFi
     const auto diff = static_cast<long long>(a.entry_fee - b.entry_fee);
     if (diff != 0)
         return dearestFirst ? diff > 0 : diff < 0;
-    return type == 3 ? a.round_top < b.round_top : a.score_top < b.score_top;
+    return type == GameType::Deals ? a.round_top < b.round_top : a.score_top < b.score_top;
 }
 
 void lastPlayedFirst(std::vector<IRoomConfig>& group, int lastMode)
@@ -117,8 +118,8 @@ std::vector<IRoomConfig> RoomListView::sorted(
 void RoomListView::showRoomList(int type, bool showPractice)
 {
     engine::KeyValueStore& store = Constants::store();
-    QStringList keys { lastPlayKey(1) };
-    if (type == 3 || type == 2)
+    QStringList keys { lastPlayKey(GameType::Points) };
+    if (type == GameType::Deals || type == GameType::Pool)
         keys.append(lastPlayKey(type));
     for (const QString& key : keys) {
         const QString value = store.get(key);
@@ -128,20 +129,20 @@ void RoomListView::showRoomList(int type, bool showPractice)
 
     currentType = type;
     practice = showPractice;
-    const QString titleKey = type == 1 ? u"text_transaction_reason_101"_s
-        : type == 2                    ? u"text_transaction_reason_102"_s
-                                       : u"text_transaction_reason_103"_s;
+    const QString titleKey = type == GameType::Points ? u"text_transaction_reason_101"_s
+        : type == GameType::Pool                      ? u"text_transaction_reason_102"_s
+                                                      : u"text_transaction_reason_103"_s;
     _title.setText(Constants::i18n().text(titleKey).trimmed());
 
     const bool english = Constants::i18n().lang() == u"en"_s;
-    const auto& titles = type == 1 ? (english ? POINTS_HEADERS : POINTS_HEADERS_h)
-                                   : (english ? OTHER_2_HEADERS : OTHER_2_HEADERS_h);
+    const auto& titles = type == GameType::Points ? (english ? POINTS_HEADERS : POINTS_HEADERS_h)
+                                                  : (english ? OTHER_2_HEADERS : OTHER_2_HEADERS_h);
     for (std::size_t i = 0; i < titles.size(); ++i)
         headers[i].setText(titles[i]);
 
     std::vector<IRoomConfig> rooms;
     for (const IRoomConfig& room : roomsOf(type))
-        if (((room.mode & 0xF) == 0) == practice)
+        if (RoomMode::isPractice(room.mode) == practice)
             rooms.push_back(room);
 
     const auto& profile = UserApi::userProfileCache;

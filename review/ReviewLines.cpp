@@ -1,19 +1,21 @@
 #include "review/ReviewLines.h"
 
+#include "rules/CardCode.h"
+
 namespace review {
 
 std::string cardText(int code)
 {
-    if (code == 0)
+    if (code == CardCode::FaceDown)
         return "?";
-    if ((code & 0xF0) == 0x40)
+    if (CardCode::isPrintedJoker(code))
         return "PJ";
     static const char* const suits[] = { "♦", "♣", "♥", "♠" };
     static const char* const faces[]
         = { "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A" };
-    const int rank = code & 0x0F;
+    const int rank = CardCode::rank(code);
     const std::string face = rank >= 1 && rank <= 14 ? faces[rank - 1] : std::to_string(rank);
-    return face + suits[(code >> 4) & 3];
+    return face + suits[CardCode::suit(code) & 3];
 }
 
 std::string cardsText(const std::vector<int>& cards)

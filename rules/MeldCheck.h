@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/CardCode.h"
+
 #include <cstddef>
 
 // The meld tests of the rules engine on raw buffers, so that the hot paths (analysis on every
@@ -10,10 +12,7 @@ class MeldCheck {
 public:
     static constexpr std::size_t MAX_RUN = 13;
 
-    static bool isWild(int card, int joker)
-    {
-        return (card & 0x0F) == (joker & 0x0F) || (card & 0xF0) == 0x40;
-    }
+    static bool isWild(int card, int joker) { return CardCode::isWild(card, joker); }
     static bool allWild(const int* cards, std::size_t n, int joker);
 
     // Pure sequence with the ranks as given (aces as they are coded).

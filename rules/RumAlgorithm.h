@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/CardCode.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -8,7 +10,7 @@
 // One analysed group of a hand.
 struct CardsPack {
     std::vector<int> cards; // the group's codes, in the caller's order
-    int code = 4; // validity code: 0 jokers, 1 pure, 2 sequence, 3 set, 4 invalid
+    int code = MeldCode::Invalid; // validity code (MeldCode)
 };
 
 // The analysis of a hand arranged in groups. The four group lists keep the input order.
@@ -53,10 +55,7 @@ public:
     // Card code and wild test.
     int getCardColor(int card) const { return (card & COLOR_MASK) / 16; }
     int getCardValue(int card) const { return card & VALUE_MASK; }
-    bool isWildCard(int card, int joker) const
-    {
-        return (card & VALUE_MASK) == (joker & VALUE_MASK) || (card & COLOR_MASK) == 0x40;
-    }
+    bool isWildCard(int card, int joker) const { return CardCode::isWild(card, joker); }
     bool isJokerCard(int card, int joker) const { return isWildCard(card, joker); }
     bool isJokerCards(const CardList& cards, int joker) const;
 

@@ -2,6 +2,7 @@
 
 #include "world/Avatar.h"
 #include "world/DealRoom.h"
+#include "world/GameCodes.h"
 #include "world/PointRoom.h"
 #include "world/RumWorld.h"
 
@@ -44,37 +45,37 @@ DealInfo DealInfo::make(const RegularRoom& room, const RumWorld& world, int winn
         const Avatar* player = avatar == world.avats.end() ? nullptr : avatar->second.get();
         if (player)
             item.name = player->shortName();
-        const int battle = player ? player->b_state() : 0;
+        const int battle = player ? player->b_state() : BattleState::NotReady;
         if (comp.id == winnerId) {
-            item.status = 1;
-        } else if (battle == 4 || battle == 6) {
-            item.status = 3;
+            item.status = DealInfoItem::Winner;
+        } else if (battle == BattleState::Dropped || battle == BattleState::LeftDropped) {
+            item.status = DealInfoItem::Dropped;
             item.score1 = player->getDropScore(false);
-        } else if (battle == 5) {
-            item.status = 4;
+        } else if (battle == BattleState::Out) {
+            item.status = DealInfoItem::Out;
         }
         info.items.push_back(std::move(item));
     }
 
     DealInfoItem* top = info.winner();
-    if (info.type == Points) {
+    if (info.type == GameType::Points) {
         if (const auto* points = dynamic_cast<const PointRoom*>(&room))
             info.multi = points->multi();
         for (const DealInfoItem& item : info.items) {
-            if (item.status == 3 && top)
+            if (item.status == DealInfoItem::Dropped && top)
                 top->score3 += info.multi * item.score1;
         }
-    } else if (info.type == Pool) {
+    } else if (info.type == GameType::Pool) {
         for (DealInfoItem& item : info.items) {
             item.score3 = seriesSum(room, item.id);
-            if (item.status == 3)
+            if (item.status == DealInfoItem::Dropped)
                 item.score3 += item.score1;
         }
-    } else if (info.type == Deals) {
+    } else if (info.type == GameType::Deals) {
         for (DealInfoItem& item : info.items)
             item.score3 = dealChips(room) + seriesSum(room, item.id);
         for (DealInfoItem& item : info.items) {
-            if (item.status != 3)
+            if (item.status != DealInfoItem::Dropped)
                 continue;
             item.score2 = -item.score1;
             // What the winner gains, the dropped player loses: his chips go down with it.
@@ -101,8 +102,8 @@ DealInfoItem* DealInfo::item(int id)
 
 DealInfoItem* DealInfo::winner()
 {
-    const auto found
-        = std::find_if(items.begin(), items.end(), [](const auto& i) { return i.status == 1; });
+    const auto found = std::find_if(
+        items.begin(), items.end(), [](const auto& i) { return i.status == DealInfoItem::Winner; });
     return found == items.end() ? nullptr : &*found;
 }
 
@@ -121,19 +122,19 @@ DealInfoItem* DealInfo::applyHand(int id, const std::vector<std::vector<int>>& c
     DealInfoItem* top = winner();
     // The winner's total already holds what the dropped players paid him: his own hand (0
     // points after a valid show) is taken off it, not written over it.
-    if (type == Points)
+    if (type == GameType::Points)
         player->score3 = (player == top ? player->score3 : 0) - multi * point;
-    if (player->status != 1) {
-        if (type == Points && top) {
+    if (player->status != DealInfoItem::Winner) {
+        if (type == GameType::Points && top) {
             top->score3 += multi * point;
-        } else if (type == Deals) {
+        } else if (type == GameType::Deals) {
             player->score2 = -point;
             player->score3 -= point;
             if (top) {
                 top->score2 += point;
                 top->score3 += point;
             }
-        } else if (type == Pool) {
+        } else if (type == GameType::Pool) {
             player->score3 += point;
         }
     }
@@ -147,12 +148,12 @@ void DealInfo::applyReport(const BattleResult& result, const RegularRoom& room)
         return;
     if (result.score < 0)
         player->score1 = -result.score;
-    if (type == Points)
+    if (type == GameType::Points)
         player->score3 = multi * result.score;
     else
         player->score3 = room.getUserPts(result.id);
     // The report is the deal's authority on what each player won or lost; without it a sheet
     // built from the report alone (no finish seen) would show nothing won.
-    if (type == Deals)
+    if (type == GameType::Deals)
         player->score2 = result.score;
 }

@@ -2,6 +2,7 @@
 
 #include "rules/RumAlgorithm.h"
 #include "world/EntityRecords.h"
+#include "world/GameCodes.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,9 @@ class RumWorld;
 struct DealInfoItem {
     int id = 0; // avatar id
     std::string name;
-    int status = 2; // 1 winner (the finisher), 2 lost, 3 dropped, 4 out
+    enum Status : int { Winner = 1, Lost = 2, Dropped = 3, Out = 4 }; // the finisher wins
+
+    int status = Lost;
     std::optional<AnalyzeResult> result; // the declared groups, once known
     int score1 = 0; // the hand's points this deal (a dropped player: the drop score)
     int score2 = 0; // Deals: points won (+) or lost (-) this deal
@@ -25,14 +28,12 @@ struct DealInfoItem {
 // One deal's result sheet, built from the room as hands and the report arrive. It only
 // computes; ResultPage shows it.
 struct DealInfo {
-    static constexpr int Points = 1;
-    static constexpr int Pool = 2;
-    static constexpr int Deals = 3;
+    enum : int { Collecting = 0, Reported = 1 };
 
-    int state = 0; // 0 while hands are still arriving; 1 after the server's report
+    int state = Collecting; // Reported after the server's report
     int roomId = 0;
     std::int64_t timestamp = 0;
-    int type = 0;
+    int type = GameType::None;
     int mode = 0;
     int joker = 0;
     double multi = 0; // Points: paise per point
@@ -54,5 +55,5 @@ struct DealInfo {
     // is the money (Points) or the room's running total (Pool, Deals).
     void applyReport(const BattleResult& result, const RegularRoom& room);
 
-    bool isDeals() const { return type == Deals; }
+    bool isDeals() const { return type == GameType::Deals; }
 };

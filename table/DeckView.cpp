@@ -3,6 +3,7 @@
 #include "engine/Delay.h"
 #include "engine/Tween.h"
 #include "registry/Constants.h"
+#include "rules/CardCode.h"
 #include "rules/RumAlgorithm.h"
 
 using namespace Qt::StringLiterals;
@@ -13,11 +14,6 @@ const QPointF kOpenAt(200, 60);
 const QPointF kJokerAt(-270, 60);
 const QPointF kCloseAt(-200, 60);
 const QPointF kCentre(0, 60);
-
-bool wild(int card, int joker)
-{
-    return card != 0 && Constants::rumLib().isWildCard(card, joker);
-}
 
 } // namespace
 
@@ -65,7 +61,7 @@ void DeckView::showDiscardGlow()
 void DeckView::showOpenTop(const std::vector<int>& openCards, int joker)
 {
     const int top = openCards.empty() ? 0 : openCards.back();
-    openDeck->updatePokerCard(top, wild(top, joker));
+    openDeck->updatePokerCard(top, CardCode::isShownWild(top, joker));
 }
 
 void DeckView::showStack(bool shown)

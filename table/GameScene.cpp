@@ -17,6 +17,7 @@
 #include "table/TableReview.h"
 #include "table/TableView.h"
 #include "table/TossView.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
@@ -94,7 +95,8 @@ GameScene::GameScene(const engine::SceneContext& context)
     // A declaration that did not go through: the declare toast comes back while it still may.
     _tableView->onDeclareFailed = [this] {
         const auto& world = Constants::world();
-        if (world.room && world.room->state() == 3 && world.avat && world.avat->b_state() == 2)
+        if (world.room && world.room->state() == RoomState::Declaring && world.avat
+            && world.avat->b_state() == BattleState::Playing)
             _declareView.show();
     };
     historyCardsNode = scene.child(pHistory);
@@ -184,7 +186,7 @@ void GameScene::start()
     on(u"SWITCHTABLE"_s, [this](const std::any&) { onSwitchBtnClick(); });
 
     RumWorld& world = Constants::world();
-    const bool points = world.room && world.room->type() == 1;
+    const bool points = world.room && world.room->type() == GameType::Points;
     balanceText.parent().setVisible(!points);
     // A Points deal stands alone; Pool and Deals keep a sheet of the series' rounds.
     scoreBtn.setVisible(!points);
@@ -210,9 +212,9 @@ void GameScene::reportFirstEntry()
     QString key;
     if (world.room->isPracticeMode())
         key = u"first_enter_practice"_s;
-    else if (world.room->type() == 3)
+    else if (world.room->type() == GameType::Deals)
         key = u"first_enter_deals"_s;
-    else if (world.room->type() == 2)
+    else if (world.room->type() == GameType::Pool)
         key = u"first_enter_pool"_s;
     else
         key = u"first_enter_point"_s;
@@ -259,7 +261,7 @@ void GameScene::subscribeAvatar(const std::shared_ptr<Avatar>& avatar)
 
 void GameScene::updateMeAvat(const std::shared_ptr<Avatar>& avatar)
 {
-    if (avatar->b_state() == 0)
+    if (avatar->b_state() == BattleState::NotReady)
         Constants::world().trigger_ready("ready");
     avatar->onTriggerEvent_Avatar_Start("start",
         guarded([this](const std::optional<std::vector<TossItem>>& toss,
@@ -281,14 +283,14 @@ void GameScene::updateRoom(const std::shared_ptr<RegularRoom>& regular)
     _lastMode = regular->mode();
     _infoView->bindViewData(*regular);
     _seatView->updateTableSize(regular->t_size());
-    if (regular->state() == 1)
+    if (regular->state() == RoomState::CountDown)
         _tableView->getNode().show();
-    if (regular->state() > 1)
+    if (regular->state() > RoomState::CountDown)
         restoreBattlleInfo();
     subscribeRoom(regular);
     _review->watchRoom(regular);
     onRoomStateChange(regular->state());
-    const bool points = regular->type() == 1;
+    const bool points = regular->type() == GameType::Points;
     balanceText.parent().setVisible(!points);
     // A Points deal stands alone; Pool and Deals keep a sheet of the series' rounds.
     scoreBtn.setVisible(!points);

@@ -4,6 +4,7 @@
 #include "engine/Task.h"
 #include "world/EntityBase.h"
 #include "world/EntityRecords.h"
+#include "world/GameCodes.h"
 
 #include <QStringList>
 #include <any>
@@ -95,7 +96,15 @@ public:
     std::unique_ptr<GamePages> _pages;
     std::unique_ptr<TableReview> _review;
     engine::Node balanceText;
-    int leaveState = 0;
+    // Where the player goes when the room is destroyed (`leaveState`).
+    enum : int {
+        StayAtTable = 0,
+        LeaveToHall = 1,
+        LeaveToSwitch = 2,
+        SeriesOver = 4,
+        LeaveToAddCash = 6,
+    };
+    int leaveState = StayAtTable;
     double timerCd = -1;
     engine::Node _declareView;
     engine::Node timeText;
@@ -121,7 +130,7 @@ private:
     // The confirmation text of a leave or add cash during a running game.
     QString runningLeaveText(bool addCash) const;
     // Sets `leaveState` and asks the server to take the player off the table, asking first
-    // while a game runs and leaving costs something (6: to add cash).
+    // while a game runs and leaving costs something.
     void leaveTable(int state);
     bool leavesWithoutAsking() const;
     engine::Task<> sendLeave(bool force);
@@ -132,7 +141,7 @@ private:
 
     std::shared_ptr<char> _life = std::make_shared<char>();
     std::vector<std::unique_ptr<class PokerView>> _historyCards;
-    int _lastType = 0;
+    int _lastType = GameType::None;
     int _lastMode = 0;
     int _shownNet = 0;
     long long _shownLatency = -1;

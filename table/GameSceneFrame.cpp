@@ -12,6 +12,7 @@
 #include "table/SeatView.h"
 #include "table/TableReview.h"
 #include "table/TableView.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <QDateTime>
@@ -65,7 +66,7 @@ void GameScene::updateCountDown()
         return;
     const auto& i18n = Constants::i18n();
     const int state = room->state();
-    if (state == 0) {
+    if (state == RoomState::Waiting) {
         // With every seat taken nobody is awaited to join, only to get ready.
         const bool full = static_cast<int>(Constants::world().avats.size()) >= room->t_size();
         _cdToastView->updateText(
@@ -76,11 +77,11 @@ void GameScene::updateCountDown()
         return;
     timerCd = cd;
     const int whole = static_cast<int>(std::ceil(cd));
-    if (state == 4)
+    if (state == RoomState::NextDeal)
         _cdToastView->updateText(i18n.text(u"text_wait_Deal"_s) + QString::number(room->round() + 1)
             + i18n.text(u"text_will_start"_s) + QString::number(whole)
             + i18n.text(u"text_game_cd_end"_s));
-    else if (state == 1)
+    else if (state == RoomState::CountDown)
         _cdToastView->updateText(i18n.text(u"text_game_cd_begin"_s) + QString::number(whole)
             + i18n.text(u"text_game_cd_end"_s));
 }
@@ -92,27 +93,27 @@ void GameScene::onRoomStateChange(int state)
     _seatView->updateRoomState(state);
     engine::Node table = _tableView->getNode();
     switch (state) {
-    case 0:
+    case RoomState::Waiting:
         _tableView->resetTable();
         table.hide();
         _cdToastView->node.show();
         _declareView.hide();
         break;
-    case 1:
+    case RoomState::CountDown:
         _tableView->resetTable();
         table.show();
         _cdToastView->node.show();
         _declareView.hide();
         break;
-    case 2:
+    case RoomState::Playing:
         _cdToastView->node.hide();
         _declareView.hide();
         if (_pages->resultPage->isOpen())
             _pages->resultPage->close();
         break;
-    case 3:
+    case RoomState::Declaring:
         break;
-    case 4:
+    case RoomState::NextDeal:
         _tableView->resetTable();
         table.show();
         _declareView.hide();
@@ -164,7 +165,7 @@ void GameScene::onUserTurnChange(int id, int turn)
     (void)turn;
     const auto& avats = Constants::world().avats;
     const auto found = avats.find(id);
-    if (found != avats.end() && found->second->b_state() == 6)
+    if (found != avats.end() && found->second->b_state() == BattleState::LeftDropped)
         _seatView->updateUserStates(id, found->second->a_state(), 6);
 }
 
@@ -175,7 +176,7 @@ void GameScene::onUserCoinChange(int id, int coin)
         return;
     const QString text = room->isPracticeMode() ? Constants::i18n().text(u"text_level_0"_s)
                                                 : MoneyText::fromPaise(coin);
-    if (room->type() == 1)
+    if (room->type() == GameType::Points)
         _seatView->mSeat().updatePoints(text);
     else
         balanceText.setText(text);

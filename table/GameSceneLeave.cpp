@@ -12,6 +12,7 @@
 #include "table/ResultPage.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
+#include "world/GameCodes.h"
 #include "world/PointRoom.h"
 #include "world/RumWorld.h"
 
@@ -42,14 +43,15 @@ bool GameScene::leavesWithoutAsking() const
     const auto& me = Constants::world().avat;
     if (!me)
         return false;
-    return me->b_state() == 5 || (me->b_state() == 4 && room && room->type() == 1);
+    return me->b_state() == BattleState::Out
+        || (me->b_state() == BattleState::Dropped && room && room->type() == GameType::Points);
 }
 
 QString GameScene::runningLeaveText(bool addCash) const
 {
     const auto& i18n = Constants::i18n();
     const RumWorld& world = Constants::world();
-    if (room->type() != 1)
+    if (room->type() != GameType::Points)
         return i18n.text(u"text_tournament_running"_s) + u'\n' + i18n.text(u"text_leave_lose"_s)
             + u'\n' + i18n.text(u"text_leave_table"_s);
     const auto points = std::dynamic_pointer_cast<PointRoom>(room);
@@ -74,7 +76,7 @@ void GameScene::onLeaveBtnClick()
         ResLoder::loadScene(u"hall"_s);
         return;
     }
-    leaveTable(1);
+    leaveTable(LeaveToHall);
 }
 
 void GameScene::onAddCashClick()
@@ -84,13 +86,13 @@ void GameScene::onAddCashClick()
         loadRecharge();
         return;
     }
-    leaveTable(6);
+    leaveTable(LeaveToAddCash);
 }
 
 void GameScene::leaveTable(int state)
 {
     leaveState = state;
-    if (room->state() < 2) {
+    if (room->state() < RoomState::Playing) {
         flows.spawn(u"leave"_s, sendLeave(false));
         return;
     }
@@ -99,13 +101,13 @@ void GameScene::leaveTable(int state)
         return;
     }
     question(
-        runningLeaveText(state == 6), [this] { flows.spawn(u"leave"_s, sendLeave(true)); },
-        [this] { leaveState = 0; });
+        runningLeaveText(state == LeaveToAddCash),
+        [this] { flows.spawn(u"leave"_s, sendLeave(true)); }, [this] { leaveState = StayAtTable; });
 }
 
 void GameScene::onSwitchBtnClick()
 {
-    leaveState = 2;
+    leaveState = LeaveToSwitch;
     if (!room) {
         _seatView->cleanupSeats();
         flows.spawn(u"find room"_s, sendFindRoom(_lastType, _lastMode));
@@ -122,7 +124,7 @@ engine::Task<> GameScene::sendLeave(bool force)
         co_return;
     // Nothing was sent: a later destruction of the room (a reconnection) must not act on a
     // leave the server never heard of.
-    leaveState = 0;
+    leaveState = StayAtTable;
     OptionBase option;
     option.message = Constants::i18n().text(u"text_table_leave_failed"_s);
     Constants::EventBus().Post(u"toast_message"_s, option);
@@ -140,17 +142,17 @@ void GameScene::onRoomDestroy()
     scoreBtn.hide();
     timerCd = -1;
     // No table, no turn: the rings and the dealer mark end with the room.
-    _seatView->updateRoomState(0);
+    _seatView->updateRoomState(RoomState::Waiting);
     switch (leaveState) {
-    case 1:
+    case LeaveToHall:
         ResLoder::loadScene(u"hall"_s);
         break;
-    case 2:
+    case LeaveToSwitch:
         _seatView->cleanupSeats();
         _tableView->resetTable();
         flows.spawn(u"find room"_s, sendFindRoom(_lastType, _lastMode));
         break;
-    case 6:
+    case LeaveToAddCash:
         Constants::store().set(kAddCashKey, kAddCashKey);
         Constants::native().googleEvent(kRechargeEvent, kModify);
         Constants::native().facebookEvent(kRechargeEvent);
@@ -163,7 +165,7 @@ void GameScene::onRoomDestroy()
 
 void GameScene::onContinueBtnClick()
 {
-    if (room && room->type() == 1) {
+    if (room && room->type() == GameType::Points) {
         Constants::world().trigger_ready("ready");
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/events/OptionBase.h"
 #include "engine/Delay.h"
 #include "registry/Constants.h"
+#include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/GamePages.h"
 #include "table/GameScene.h"
@@ -16,6 +17,7 @@
 #include "table/TossView.h"
 #include "table/TotalPage.h"
 #include "world/DealRoom.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
@@ -74,7 +76,7 @@ void GameScene::restoreBattlleInfo()
     if (me)
         _tableView->getMenu()->onMeStateChange(me->b_state());
     openBtn.show();
-    if (room->state() == 3) {
+    if (room->state() == RoomState::Declaring) {
         const int finisher = room->finish_id();
         const std::vector<CommitPack> packs = room->f_cards();
         for (const CommitPack& pack : packs)
@@ -93,12 +95,12 @@ void GameScene::onUserFinish(int id, const Groups& cards, int card)
     const RumWorld& world = Constants::world();
     _seatView->onUserFinish(id);
     _pages->resultPage->onUserFinish(id, cards);
-    if (card != 0) {
+    if (card != CardCode::FaceDown) {
         _tableView->onUserFinish(id, card);
         if (world.isMe(id))
             return;
     }
-    if (!world.avat || world.avat->b_state() != 2) {
+    if (!world.avat || world.avat->b_state() != BattleState::Playing) {
         _pages->resultPage->showCurrentDeal();
         return;
     }
@@ -142,12 +144,12 @@ void GameScene::onBattleReport(const std::vector<BattleResult>& results)
 void GameScene::onBattleResult(const std::vector<BattleResult>& results)
 {
     _seatView->updatePoints();
-    if (!room || room->type() == 1)
+    if (!room || room->type() == GameType::Points)
         return;
     const std::vector<BattleResult> standings = seriesStandings(*room, results);
     _seatView->showStandings(standings);
     _pages->totalPage->bindViewData(standings);
-    leaveState = 4;
+    leaveState = SeriesOver;
 }
 
 std::vector<BattleResult> GameScene::seriesStandings(
@@ -192,7 +194,7 @@ void GameScene::showHistoryCards()
         }
         PokerView& view = *_historyCards[i];
         view.node.show();
-        view.updatePokerCard(open[i], Constants::rumLib().isWildCard(open[i], joker));
+        view.updatePokerCard(open[i], CardCode::isWild(open[i], joker));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
 #include "table/DealInfo.h"
+#include "world/GameCodes.h"
 #include "world/PointRoom.h"
 
 #include <cmath>
@@ -26,12 +27,12 @@ InfoPageGame::InfoPageGame(engine::Node node)
 void InfoPageGame::bindViewData(const RegularRoom& room)
 {
     I18n::I18N& i18n = Constants::i18n();
-    const int level = room.mode() & 0x0F;
+    const int level = RoomMode::level(room.mode());
     const QString levelName = level <= 9 ? i18n.text(u"text_level_%1"_s.arg(level)) : QString();
     tableText.setText(levelName + u'_' + QString::number(room.room_id()));
     gameText.setText(QString::number(room.room_id()) + u'-' + QString::number(room.timestamp()));
 
-    if (room.type() == DealInfo::Points) {
+    if (room.type() == GameType::Points) {
         const auto* points = dynamic_cast<const PointRoom*>(&room);
         const double multi = points ? points->multi() : 0;
         feeTitle.setText(i18n.text(u"text_point_value"_s));

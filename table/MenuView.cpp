@@ -2,6 +2,7 @@
 
 #include "core/events/EventBus.h"
 #include "registry/Constants.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
@@ -27,19 +28,19 @@ MenuView::MenuView(engine::Node menuNode, engine::Node tableNode, EventBus& bus)
 void MenuView::onMeStateChange(int battleState)
 {
     const auto& i18n = Constants::i18n();
-    if (battleState == 5) {
+    if (battleState == BattleState::Out) {
         cardBlock.show();
         blockText.setText(i18n.text(u"text_Out"_s));
         sortBtn.hide();
         bestBtn.hide();
         switchBtn.show();
-    } else if (battleState == 4) {
+    } else if (battleState == BattleState::Dropped) {
         cardBlock.show();
         blockText.setText(i18n.text(u"text_dropped"_s));
         sortBtn.hide();
         bestBtn.hide();
         const auto& room = Constants::world().room;
-        switchBtn.setVisible(room && room->type() == 1);
+        switchBtn.setVisible(room && room->type() == GameType::Points);
     } else {
         cardBlock.hide();
         switchBtn.hide();

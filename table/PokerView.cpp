@@ -1,5 +1,8 @@
 #include "table/PokerView.h"
 
+#include "rules/CardCode.h"
+#include "ui/CardPicture.h"
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -36,24 +39,12 @@ void PokerView::AddTriggersListener(engine::Node obj, EventID eventID, Action ac
 
 QString PokerView::pictureName(int card)
 {
-    if (card == 0)
-        return u"back"_s;
-    const int suit = (card & 0xF0) / 16;
-    const int rank = card & 0x0F;
-    if (suit == 4)
-        return u"joker-"_s + QString::number(rank == 0 ? 15 : rank);
-    return QString::number(suit) + u'-' + QString::number(rank == 14 ? 1 : rank);
+    return CardPicture::name(card);
 }
 
 int PokerView::cardOfPicture(const QString& name)
 {
-    if (name == u"back"_s || name.isEmpty())
-        return 0;
-    if (name.startsWith(u"joker-"_s))
-        return 0x40 + name.mid(6).toInt();
-    const int suit = name.section(u'-', 0, 0).toInt();
-    const int rank = name.section(u'-', 1, 1).toInt();
-    return suit * 16 + (rank == 1 ? 14 : rank);
+    return CardPicture::cardOf(name);
 }
 
 void PokerView::pokerViewTouchStart(const engine::PointerEvent& arg)
@@ -85,7 +76,7 @@ void PokerView::updatePokerCard(int card, bool wild)
         cardImg.setPicture(pokerAtlas, picture);
         _shownPicture = picture;
     }
-    const bool showWild = wild && card != 0 && (card & 0xF0) != 0x40;
+    const bool showWild = wild && card != CardCode::FaceDown && !CardCode::isPrintedJoker(card);
     if (showWild != _wildShown) {
         wildNode.setVisible(showWild);
         _wildShown = showWild;

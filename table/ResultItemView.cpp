@@ -3,8 +3,10 @@
 #include "core/Config.h"
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
+#include "rules/CardCode.h"
 #include "table/PokerMask.h"
 #include "table/PokerView.h"
+#include "world/GameCodes.h"
 
 #include <stdexcept>
 
@@ -60,18 +62,18 @@ void ResultItemView::updateBaseInfo(const DealInfoItem& item, bool showWonText, 
     _cardsShowing = false;
     I18n::I18N& i18n = Constants::i18n();
     switch (status) {
-    case 1:
+    case DealInfoItem::Winner:
         resultText.hide();
         wincupIcon.show();
         break;
-    case 2:
+    case DealInfoItem::Lost:
         resultText.setText(i18n.text(u"text_transaction_filter_2"_s).trimmed());
         break;
-    case 3:
+    case DealInfoItem::Dropped:
         resultText.setText(i18n.text(u"text_dropped"_s));
         waitText.setText(i18n.text(u"text_dropped"_s));
         break;
-    case 4:
+    case DealInfoItem::Out:
         resultText.setText(i18n.text(u"text_Out"_s));
         break;
     default:
@@ -88,10 +90,10 @@ void ResultItemView::setBackground(bool on)
 
 QString ResultItemView::totalText(const DealInfoItem& item, const DealInfo& info)
 {
-    if (info.type != DealInfo::Points)
+    if (info.type != GameType::Points)
         return QString::number(item.score3, 'g', 12);
     double amount = item.score3 / 100;
-    if (item.status == 1)
+    if (item.status == DealInfoItem::Winner)
         amount *= 1 - serviceFee(info.type, info.mode);
     return Constants::isCash() ? MoneyText::rupees(amount) : MoneyText::shortest(amount);
 }
@@ -131,13 +133,12 @@ void ResultItemView::updatePokerPacks(const std::optional<AnalyzeResult>& result
     if (!result) {
         for (int i = 0; i < kHandSize; ++i) {
             PokerView& view = *pokerViews[i];
-            view.updatePokerCard(0, false);
+            view.updatePokerCard(CardCode::FaceDown, false);
             view.node.setPosition(-150 + 30 * i, 0);
             view.node.show();
         }
         return;
     }
-    const RumAlgorithm& rules = Constants::rumLib();
     std::size_t shown = 0;
     int x = -150;
     for (const CardsPack& pack : result->packs) {
@@ -145,7 +146,7 @@ void ResultItemView::updatePokerPacks(const std::optional<AnalyzeResult>& result
             if (shown == pokerViews.size())
                 return; // a hand never holds more than 13 cards; more are not drawn
             PokerView& view = *pokerViews[shown++];
-            view.updatePokerCard(card, rules.isWildCard(card, joker));
+            view.updatePokerCard(card, CardCode::isWild(card, joker));
             view.node.setPosition(x, 0);
             view.node.show();
             x += POKER_CARD_SPAN;
@@ -158,12 +159,12 @@ int ResultItemView::colorIndex(int code, const AnalyzeResult& result)
 {
     const bool hasPure = !result.pure.empty();
     switch (code) {
-    case 0:
-    case 1:
+    case MeldCode::Jokers:
+    case MeldCode::Pure:
         return 0;
-    case 2:
+    case MeldCode::Sequence:
         return hasPure ? 0 : 2;
-    case 3:
+    case MeldCode::Set:
         return hasPure && result.pure.size() + result.seq.size() >= 2 ? 1 : 2;
     default:
         return 3;

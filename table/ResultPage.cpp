@@ -2,6 +2,7 @@
 
 #include "registry/Constants.h"
 #include "table/ResultItemView.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <algorithm>
@@ -84,15 +85,15 @@ void ResultPage::updateDealInfo(const DealInfo& info)
     I18n::I18N& i18n = Constants::i18n();
     QString title = i18n.text(u"text_game_id"_s) + QString::number(info.roomId) + u'-'
         + QString::number(info.timestamp);
-    if (info.type == DealInfo::Pool || info.type == DealInfo::Deals) {
-        title += u'|' + i18n.text(info.type == DealInfo::Pool ? u"text_pool"_s : u"text_deal"_s)
+    if (info.type == GameType::Pool || info.type == GameType::Deals) {
+        title += u'|' + i18n.text(info.type == GameType::Pool ? u"text_pool"_s : u"text_deal"_s)
             + u"#:"_s + QString::number(info.round);
     }
     roomid.setText(title);
     wonText.setVisible(info.isDeals());
     totalText.setText(i18n.text(u"text_result_total_score_2"_s));
-    continueBtn.setVisible(info.type == DealInfo::Points);
-    leaveBtn.setVisible(info.type == DealInfo::Points);
+    continueBtn.setVisible(info.type == GameType::Points);
+    leaveBtn.setVisible(info.type == GameType::Points);
 
     for (auto& row : itemViews)
         row->node.destroy();
@@ -104,7 +105,7 @@ void ResultPage::updateDealInfo(const DealInfo& info)
         row->setBackground(i % 2 == 0);
         row->updateBaseInfo(item, info.isDeals(), _world.isMe(item.id));
         row->updateScores(item, info);
-        if (item.status > 2)
+        if (item.status > DealInfoItem::Lost)
             row->updateCardsResult(std::nullopt, info.joker);
         itemViews.push_back(std::move(row));
     }
@@ -122,7 +123,7 @@ void ResultPage::updateUserCards(int id, const std::vector<std::vector<int>>& ca
         row->updateCardsResult(item->result, dealInfo->joker);
         row->updateScores(*item, *dealInfo);
     }
-    if (dealInfo->type == DealInfo::Points || dealInfo->type == DealInfo::Deals) {
+    if (dealInfo->type == GameType::Points || dealInfo->type == GameType::Deals) {
         if (const DealInfoItem* top = dealInfo->winner())
             refreshRow(*top);
     }
@@ -148,20 +149,20 @@ void ResultPage::onBattleReport(const std::vector<BattleResult>& results)
     if (!room)
         return;
     if (dealInfo && dealInfo->timestamp == room->timestamp()) {
-        dealInfo->state = 1;
+        dealInfo->state = DealInfo::Reported;
     } else {
         // No finish was seen (a reconnection, or a deal that ended otherwise): the best result
         // stands for the winner.
         if (results.empty())
             return;
         std::vector<BattleResult> sorted = results;
-        const bool pool = room->type() == DealInfo::Pool;
+        const bool pool = room->type() == GameType::Pool;
         std::stable_sort(sorted.begin(), sorted.end(), [pool](const auto& a, const auto& b) {
             return pool ? a.score < b.score : a.score > b.score;
         });
         dealInfo = DealInfo::make(*room, _world, sorted.front().id);
         updateDealInfo(*dealInfo);
-        dealInfo->state = 1;
+        dealInfo->state = DealInfo::Reported;
     }
     for (const BattleResult& result : results) {
         dealInfo->applyReport(result, *room);
@@ -183,9 +184,9 @@ void ResultPage::showCurrentDeal()
     closeBtn.hide();
     cdText.show();
     if (dealInfo) {
-        continueBtn.setVisible(dealInfo->type == DealInfo::Points);
-        leaveBtn.setVisible(dealInfo->type == DealInfo::Points);
-        if (dealInfo->state == 1) {
+        continueBtn.setVisible(dealInfo->type == GameType::Points);
+        leaveBtn.setVisible(dealInfo->type == GameType::Points);
+        if (dealInfo->state == DealInfo::Reported) {
             for (auto& row : itemViews)
                 row->waitText.hide();
         }
@@ -219,7 +220,7 @@ void ResultPage::update()
     I18n::I18N& i18n = Constants::i18n();
     const auto& room = _world.room;
     if (!room) {
-        if (dealInfo->type == DealInfo::Pool || dealInfo->type == DealInfo::Deals) {
+        if (dealInfo->type == GameType::Pool || dealInfo->type == GameType::Deals) {
             cdText.show();
             cdText.setText(i18n.text(u"text_Congratulations_tournament"_s));
             continueBtn.show();
@@ -227,10 +228,10 @@ void ResultPage::update()
         return;
     }
     const int state = room->state();
-    if (state == 0) {
+    if (state == RoomState::Waiting) {
         const int missing = room->t_size() - static_cast<int>(_world.avats.size());
         QString text = i18n.text(u"text_Waiting_for"_s);
-        if (room->type() == DealInfo::Deals)
+        if (room->type() == GameType::Deals)
             text += QString::number(std::max(missing, 0));
         cdText.show();
         // With every seat taken nobody is awaited to join, only to get ready.
@@ -244,19 +245,19 @@ void ResultPage::update()
         return;
     timerCd = seconds;
     const QString count = QString::number(seconds);
-    if (state == 4) {
+    if (state == RoomState::NextDeal) {
         const QString next
-            = i18n.text(room->type() == DealInfo::Pool ? u"text_wait_Pool"_s : u"text_wait_Deal"_s);
+            = i18n.text(room->type() == GameType::Pool ? u"text_wait_Pool"_s : u"text_wait_Deal"_s);
         showStatus(next + QString::number(room->round() + 1) + i18n.text(u"text_will_start"_s)
                 + count + i18n.text(u"text_game_cd_end"_s),
             false);
-    } else if (state == 3) {
+    } else if (state == RoomState::Declaring) {
         for (auto& row : itemViews) {
-            if (row->status == 2 && row->node.isVisible())
+            if (row->status == DealInfoItem::Lost && row->node.isVisible())
                 row->updateTimerCd(seconds);
         }
         showStatus(i18n.text(u"text_wait_declare"_s), false);
-    } else if (state == 1) {
+    } else if (state == RoomState::CountDown) {
         showStatus(
             i18n.text(u"text_game_cd_begin"_s) + count + i18n.text(u"text_game_cd_end"_s), true);
     }

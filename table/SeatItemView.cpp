@@ -5,6 +5,7 @@
 #include "registry/Constants.h"
 #include "ui/ImageUtils.h"
 #include "world/Avatar.h"
+#include "world/GameCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,14 +106,14 @@ void SeatItemView::update(double dt)
 
 void SeatItemView::updateStates(int activeState, int battleState)
 {
-    offIcon.setVisible(activeState == 0);
+    offIcon.setVisible(activeState == ActiveState::Offline);
     const auto avatar = _avatar.lock();
-    if (battleState == 4 || battleState == 6) {
+    if (battleState == BattleState::Dropped || battleState == BattleState::LeftDropped) {
         const int score = avatar ? avatar->getDropScore(false) : 0;
         statusText.setText(
             Constants::i18n().text(u"text_drop_up"_s) + u'\n' + QString::number(score));
         statusView.show();
-    } else if (battleState == 5) {
+    } else if (battleState == BattleState::Out) {
         statusText.setText(Constants::i18n().text(u"text_Out"_s));
         statusView.show();
     } else {

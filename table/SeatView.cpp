@@ -2,6 +2,7 @@
 
 #include "core/util/SoundMgr.h"
 #include "registry/Constants.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ void SeatView::join(const std::shared_ptr<Avatar>& avat, bool anim)
         mAvat = avat;
         seats[0]->take(avat, false);
         const auto& room = Constants::world().room;
-        if (room && room->type() > 1)
+        if (room && room->type() > GameType::Points)
             seats[0]->updatePoints(u"PTS:"_s + QString::number(room->getUserPts(avat->id())));
     } else {
         queue.push_back(avat);
@@ -55,7 +56,7 @@ void SeatView::seatQueue(bool anim)
             continue;
         SeatItemView& seat = *seats[index];
         seat.take(avat, anim);
-        if (room && room->type() > 1)
+        if (room && room->type() > GameType::Points)
             seat.updatePoints(u"PTS:"_s + QString::number(room->getUserPts(avat->id())));
     }
     queue.clear();
@@ -111,7 +112,7 @@ void SeatView::updateTimerCd(double t)
 
 void SeatView::updateRoomState(int state)
 {
-    if (state == 2 || state == 3)
+    if (state == RoomState::Playing || state == RoomState::Declaring)
         return;
     if (current)
         current->deactiveCd();
@@ -137,7 +138,7 @@ void SeatView::onUserFinish(int id)
             continue;
         if (seat->avatId == id) {
             seat->deactiveCd();
-        } else if (found->second->b_state() == 2) {
+        } else if (found->second->b_state() == BattleState::Playing) {
             seat->activeCd();
             if (std::find(waitSeats.begin(), waitSeats.end(), seat.get()) == waitSeats.end())
                 waitSeats.push_back(seat.get());
@@ -162,7 +163,7 @@ void SeatView::onBattleReport()
 void SeatView::updatePoints()
 {
     const auto& room = Constants::world().room;
-    if (!room || room->type() == 1)
+    if (!room || room->type() == GameType::Points)
         return;
     for (auto& seat : seats)
         if (seat->isTaken())
@@ -207,9 +208,9 @@ void SeatView::update(double dt)
     if (!room)
         return;
     const int state = room->state();
-    if (state == 2 || state == 3) {
+    if (state == RoomState::Playing || state == RoomState::Declaring) {
         currentCd = std::max(0.0, currentCd - dt);
-        if (state == 3) {
+        if (state == RoomState::Declaring) {
             for (SeatItemView* seat : waitSeats)
                 seat->updateTimerCd(currentCd, timerCd);
         } else if (current) {
@@ -246,8 +247,9 @@ void SeatView::updateDealer()
     const auto comps = room->comps();
     const auto active = [&world](int id) {
         const auto found = world.avats.find(id);
-        return found != world.avats.end() && found->second && found->second->a_state() != 2
-            && found->second->b_state() != 5;
+        return found != world.avats.end() && found->second
+            && found->second->a_state() != ActiveState::Gone
+            && found->second->b_state() != BattleState::Out;
     };
     for (auto& seat : seats)
         if (seat->node.isVisible())

@@ -4,10 +4,12 @@
 #include "engine/Delay.h"
 #include "engine/Tween.h"
 #include "registry/Constants.h"
+#include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/MenuView.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
@@ -15,11 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kFly = 0.3;
-
-bool wildCard(int card, int joker)
-{
-    return card != 0 && Constants::rumLib().isWildCard(card, joker);
-}
 
 } // namespace
 
@@ -35,7 +32,8 @@ void TableView::updateMenu()
         ++held;
     if (selectedCards.empty()) {
         // Only a player still in the deal (battle state 2) can drop out of it.
-        if (world.avat && world.room && world.room->state() == 2 && world.avat->b_state() == 2
+        if (world.avat && world.room && world.room->state() == RoomState::Playing
+            && world.avat->b_state() == BattleState::Playing
             && world.room->c_id() == world.avat->id() && canAction && held <= HAND_CARD_NUM)
             menuView->enableButton(menuView->dropBtn);
     } else if (selectedCards.size() == 1) {
@@ -76,11 +74,11 @@ void TableView::grabPokerCard(int from)
     canAction = false;
     int card = 0;
     engine::Node over = deckView->closeDeck;
-    if (from == 1) {
+    if (from == Pile::Open) {
         const std::vector<int> open = openCards();
         card = open.back();
         const int below = open.size() > 1 ? open[open.size() - 2] : 0;
-        deckView->openDeck->updatePokerCard(below, wildCard(below, joker));
+        deckView->openDeck->updatePokerCard(below, CardCode::isShownWild(below, joker));
         over = deckView->openDeck->node;
     }
     PokerView* view = createPokerViews(card, joker);
@@ -107,7 +105,7 @@ void TableView::onMeGrab(int card)
 {
     if (!grabHold.view)
         return;
-    grabHold.view->updatePokerCard(card, wildCard(card, joker));
+    grabHold.view->updatePokerCard(card, CardCode::isShownWild(card, joker));
     grabHold.succ = true;
     if (!handView) {
         if (!grabHold.anim)
@@ -126,7 +124,7 @@ void TableView::placeGrabCard()
         if (!pokerViews.empty())
             for (const PokerView* card : pokerViews.back())
                 last.push_back(card->value);
-        if (!last.empty() && Constants::rumLib().getValidCode(last, joker) == 4)
+        if (!last.empty() && Constants::rumLib().getValidCode(last, joker) == MeldCode::Invalid)
             pokerViews.back().push_back(view);
         else
             appendAsLastGroup(view);
@@ -162,7 +160,7 @@ void TableView::onGrabFaild()
     if (!view)
         return;
     if (view->value > 0 && deckView)
-        deckView->openDeck->updatePokerCard(view->value, wildCard(view->value, joker));
+        deckView->openDeck->updatePokerCard(view->value, CardCode::isShownWild(view->value, joker));
     removeFromGroup(view);
     releasePokerView(view);
     grabHold.clean();
@@ -175,12 +173,12 @@ engine::Task<> TableView::onUserGrab(int id, int from)
         co_return;
     PokerView* view = nullptr;
     QPointF start;
-    if (from == 2) {
+    if (from == Pile::Closed) {
         view = createFlyingCard(0, false);
         start = deckView->closeDeck.position();
-    } else if (from == 1) {
+    } else if (from == Pile::Open) {
         const int shown = deckView->openDeck->value;
-        view = createFlyingCard(shown, wildCard(shown, joker));
+        view = createFlyingCard(shown, CardCode::isShownWild(shown, joker));
         start = deckView->openDeck->node.position();
         deckView->showOpenTop(openCards(), joker);
     } else {
@@ -262,7 +260,7 @@ engine::Task<> TableView::doRun(PokerView* view)
     if (discardHold.succ) {
         const int card = view->value;
         releasePokerView(view);
-        deckView->openDeck->updatePokerCard(card, wildCard(card, joker));
+        deckView->openDeck->updatePokerCard(card, CardCode::isShownWild(card, joker));
         discardHold.clean();
     }
 }
@@ -302,7 +300,7 @@ void TableView::onUserDiscard(int id, int card)
                 discardHold.succ = true;
                 if (!discardHold.anim) {
                     releasePokerView(discardHold.view);
-                    deckView->openDeck->updatePokerCard(card, wildCard(card, joker));
+                    deckView->openDeck->updatePokerCard(card, CardCode::isShownWild(card, joker));
                     discardHold.clean();
                 }
                 return;
@@ -335,7 +333,7 @@ void TableView::onUserDiscard(int id, int card)
             return;
     } else {
         flying = true;
-        view = createFlyingCard(card, wildCard(card, joker));
+        view = createFlyingCard(card, CardCode::isShownWild(card, joker));
         view->node.setPosition(seatView ? seatView->getSeatPosition(id) : QPointF());
         view->node.setScale(0.38);
     }
@@ -350,5 +348,5 @@ engine::Task<> TableView::showOtherDiscard(PokerView* view, unsigned lease, int 
     co_await engine::delay(1.2);
     if (_leases[view] == lease)
         releasePokerView(view);
-    deckView->openDeck->updatePokerCard(card, wildCard(card, joker));
+    deckView->openDeck->updatePokerCard(card, CardCode::isShownWild(card, joker));
 }

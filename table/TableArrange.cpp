@@ -2,6 +2,7 @@
 // group marks' buttons.
 #include "registry/Constants.h"
 #include "rules/BestArrangement.h"
+#include "rules/CardCode.h"
 #include "table/TableView.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ void TableView::onGroupBtnClick()
         removeFromGroup(view);
         codes.push_back(view->value);
     }
-    if (Constants::rumLib().getValidCode(codes, joker) == 4)
+    if (Constants::rumLib().getValidCode(codes, joker) == MeldCode::Invalid)
         pokerViews.push_back(selectedCards);
     else
         pokerViews.insert(pokerViews.begin(), selectedCards);

@@ -3,6 +3,7 @@
 #include "engine/Delay.h"
 #include "engine/Tween.h"
 #include "registry/Constants.h"
+#include "rules/CardCode.h"
 #include "table/TableView.h"
 
 using namespace Qt::StringLiterals;
@@ -46,5 +47,5 @@ engine::Task<> TableView::revealCard(PokerView* view, unsigned lease, int card)
     co_await engine::delay(0.45);
     if (_leases[view] != lease || !view->node.isVisible())
         co_return;
-    view->updatePokerCard(card, card != 0 && Constants::rumLib().isWildCard(card, joker));
+    view->updatePokerCard(card, CardCode::isShownWild(card, joker));
 }

@@ -5,23 +5,16 @@
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
 #include "registry/Constants.h"
+#include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/ResultPage.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
+#include "world/GameCodes.h"
 #include "world/PointRoom.h"
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool wildCard(int card, int joker)
-{
-    return card != 0 && Constants::rumLib().isWildCard(card, joker);
-}
-
-} // namespace
 
 // --- finishing, declaring, dropping ------------------------------------------------------
 
@@ -91,7 +84,7 @@ void TableView::onUserFinish(int id, int card)
         if (!deckView)
             return;
         releasePokerView(finishHold.view);
-        PokerView* view = createFlyingCard(card, wildCard(card, joker));
+        PokerView* view = createFlyingCard(card, CardCode::isShownWild(card, joker));
         view->node.setPosition(seatView ? seatView->getSeatPosition(id) : QPointF());
         view->node.setScale(0.3);
         finishHold.clean();
@@ -126,7 +119,7 @@ void TableView::onDropBtnClick()
     const auto& world = Constants::world();
     QString message = localText(u"text_drop_confirm"_s);
     const auto points = std::dynamic_pointer_cast<PointRoom>(world.room);
-    if (points && points->type() == 1 && !points->isPracticeMode() && world.avat) {
+    if (points && points->type() == GameType::Points && !points->isPracticeMode() && world.avat) {
         const double amount = points->multi() * world.avat->getDropScore(false) / 100.0;
         message = localText(u"text_will_lose"_s) + QString::number(amount) + u". \n"_s + message;
     }

@@ -1,9 +1,11 @@
 // TableView: the group marks and points, the sync of the arrangement, and the hand's lifecycle
 // between deals.
 #include "registry/Constants.h"
+#include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/MenuView.h"
 #include "table/TableView.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <algorithm>
@@ -49,17 +51,17 @@ void TableView::updatePointsAndMasks()
     const bool twoSequences = result.pure.size() + result.seq.size() >= 2;
     const QString lang = Constants::i18n().lang();
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        const int code = i < result.packs.size() ? result.packs[i].code : 4;
+        const int code = i < result.packs.size() ? result.packs[i].code : MeldCode::Invalid;
         const int points = rules.getCardsValueSum(codes[i], joker);
         int color = 0;
         int score = 0;
-        if (code == 2 && !hasPure) {
+        if (code == MeldCode::Sequence && !hasPure) {
             color = 2;
             score = points;
-        } else if (code == 3) {
+        } else if (code == MeldCode::Set) {
             color = hasPure && twoSequences ? 1 : 2;
             score = color == 1 ? 0 : points;
-        } else if (code == 4) {
+        } else if (code == MeldCode::Invalid) {
             color = 3;
             score = points;
         }
@@ -80,7 +82,8 @@ void TableView::updatePointsAndMasks()
 
     // A dropped hand costs its drop score, whatever its cards would count.
     const auto& avat = Constants::world().avat;
-    const bool dropped = avat && (avat->b_state() == 4 || avat->b_state() == 6);
+    const bool dropped = avat
+        && (avat->b_state() == BattleState::Dropped || avat->b_state() == BattleState::LeftDropped);
     const int cost = dropped ? avat->getDropScore(false) : std::min(80, result.point);
     const QString score = localText(u"text_score"_s) + QString::number(cost);
     if (score != _scoreShown) {

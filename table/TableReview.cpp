@@ -7,6 +7,7 @@
 #include "table/GamePages.h"
 #include "ui/ReviewPage.h"
 #include "world/Avatar.h"
+#include "world/GameCodes.h"
 #include "world/RegularRoom.h"
 
 using namespace Qt::StringLiterals;
@@ -49,7 +50,7 @@ void TableReview::openReview()
     // Before the round result comes the deal ending is still the current one; while the next
     // one is played, the sheet is the last deal's.
     const auto room = _room.lock();
-    const bool playing = room && room->state() == 2;
+    const bool playing = room && room->state() == RoomState::Playing;
     const auto& deal
         = _keeper.current() && !(playing && _keeper.last()) ? _keeper.current() : _keeper.last();
     if (deal)

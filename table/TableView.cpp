@@ -5,8 +5,10 @@
 #include "core/util/SoundMgr.h"
 #include "engine/Engine.h"
 #include "registry/Constants.h"
+#include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/MenuView.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <algorithm>
@@ -170,7 +172,7 @@ PokerView* TableView::createPokerView()
 PokerView* TableView::createPokerViews(int card, int jokerCard)
 {
     PokerView* view = createPokerView();
-    view->updatePokerCard(card, card != 0 && Constants::rumLib().isWildCard(card, jokerCard));
+    view->updatePokerCard(card, CardCode::isShownWild(card, jokerCard));
     return view;
 }
 
@@ -281,7 +283,8 @@ void TableView::_Update(double dt)
         if (overHand) {
             updateCardIndex();
         } else if (!nodeZoneTest(cardRoot, handView->node.position() + root) && deckView) {
-            if (grabFrom != 1 && nodeZoneTest1(deckView->openDeck->node, handPosition, kDropZone))
+            if (grabFrom != Pile::Open
+                && nodeZoneTest1(deckView->openDeck->node, handPosition, kDropZone))
                 aimAt = &deckView->openDeck->node;
             else if (nodeZoneTest1(deckView->finishSlot, handPosition, kDropZone))
                 aimAt = &deckView->finishSlot;
@@ -375,9 +378,9 @@ void TableView::onTouchStart(const engine::PointerEvent& data)
         return;
     int from = -1;
     if (nodeZoneTest(deckView->openDeck->node, p) && !openCards().empty())
-        from = 1;
+        from = Pile::Open;
     if (nodeZoneTest(deckView->closeDeck, p))
-        from = 2;
+        from = Pile::Closed;
     if (from < 0)
         return;
     grabFrom = from;
@@ -411,7 +414,7 @@ void TableView::onTouchEnd(const engine::PointerEvent& data)
         if (std::hypot(moved.x(), moved.y()) > 20 && isSelected(view))
             deselect(view);
         bool keep = true;
-        if (!inHand && onOpen && view->value > 0 && grabFrom != 1) {
+        if (!inHand && onOpen && view->value > 0 && grabFrom != Pile::Open) {
             keep = false;
             discardPokerCard(view);
         } else if (!inHand && onFinish && view->value > 0 && testResult->point == 0) {

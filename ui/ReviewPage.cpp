@@ -6,6 +6,8 @@
 #include "registry/Constants.h"
 #include "review/ReviewLines.h"
 #include "review/ReviewStore.h"
+#include "rules/CardCode.h"
+#include "ui/CardPicture.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -25,21 +27,11 @@ const QColor SLIP_BORDER(232, 92, 80);
 const QColor SLIP_FILL(110, 30, 26, 150);
 const QColor PLAIN_FILL(0, 0, 0, 38);
 
-QString cardPicture(int card)
-{
-    if (card == 0)
-        return u"back"_s;
-    const int suit = (card & 0xF0) / 16;
-    const int rank = card & 0x0F;
-    if (suit == 4)
-        return u"joker-"_s + QString::number(rank == 0 ? 15 : rank);
-    return QString::number(suit) + u'-' + QString::number(rank == 14 ? 1 : rank);
-}
-
 // The wild badge: a card of the joker's rank (a printed joker shows as one anyway).
 bool showsWildBadge(int card, int joker)
 {
-    return card != 0 && (card & 0xF0) != 0x40 && Constants::rumLib().isWildCard(card, joker);
+    return card != CardCode::FaceDown && !CardCode::isPrintedJoker(card)
+        && CardCode::isWild(card, joker);
 }
 
 QString cardText(int card)
@@ -217,7 +209,7 @@ void ReviewPage::fillHand(engine::Node box, const review::Groups& groups, int po
         engine::Node cards = group.child(u"cards"_s);
         for (std::size_t c = 0; c < pack.cards.size(); ++c) {
             engine::Node card = node.copyTemplate(u"card"_s, cards, u"card_%1"_s.arg(c));
-            card.setPicture(u"cards"_s, cardPicture(pack.cards[c]));
+            card.setPicture(u"cards"_s, CardPicture::name(pack.cards[c]));
             card.child(u"wild"_s).setVisible(showsWildBadge(pack.cards[c], _joker));
         }
         engine::Node mark = group.child(u"mark"_s);
@@ -241,13 +233,13 @@ void ReviewPage::fillTurns(const std::vector<review::TurnReview>& turns)
         row.setColor(slip ? SLIP_FILL : PLAIN_FILL);
         row.setProperty("border.color", slip ? SLIP_BORDER : QColor(Qt::transparent));
         row.child(u"turn"_s).setText(QString::number(i + 1));
-        row.child(u"drawn"_s).setPicture(u"cards"_s, cardPicture(turn.turn.drawn));
+        row.child(u"drawn"_s).setPicture(u"cards"_s, CardPicture::name(turn.turn.drawn));
         row.child(u"from"_s).setText(
             text(turn.turn.from == 1 ? u"text_review_from_open"_s : u"text_review_from_closed"_s));
-        row.child(u"threw"_s).setPicture(u"cards"_s, cardPicture(turn.turn.discard));
+        row.child(u"threw"_s).setPicture(u"cards"_s, CardPicture::name(turn.turn.discard));
         row.child(u"finish"_s)
             .setText(turn.turn.finish ? text(u"text_review_finish"_s) : QString());
-        row.child(u"best"_s).setPicture(u"cards"_s, cardPicture(turn.bestDiscard));
+        row.child(u"best"_s).setPicture(u"cards"_s, CardPicture::name(turn.bestDiscard));
         row.child(u"points"_s)
             .setText(QString::number(turn.points) + u" / "_s + QString::number(turn.bestPoints));
         engine::Node lost = row.child(u"lost"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/GameCodes.h"
 #include "world/RoomBase.h"
 
 #include <vector>
@@ -24,7 +25,7 @@ public:
     void _serv_report(const std::vector<BattleResult>& results);
     // The series has ended: the score table is emptied.
     void _serv_result();
-    bool isPracticeMode() const { return (mode() & 0x0F) == 0; }
+    bool isPracticeMode() const { return RoomMode::isPractice(mode()); }
     // The player's points in the series: 0 here and in a Points room.
     virtual int getUserPts(int id) const;
 

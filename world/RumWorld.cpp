@@ -1,5 +1,7 @@
 #include "world/RumWorld.h"
 
+#include "world/GameCodes.h"
+
 #include <algorithm>
 
 namespace {
@@ -21,15 +23,15 @@ bool RumWorld::isMe(int id) const
 
 bool RumWorld::isMeTurn() const
 {
-    return avat && room && room->state() == 2 && room->c_id() == avat->id();
+    return avat && room && room->state() == RoomState::Playing && room->c_id() == avat->id();
 }
 
 bool RumWorld::checkAnyOneDeclare() const
 {
     if (!room)
         return false;
-    return std::any_of(
-        avats.begin(), avats.end(), [](const auto& entry) { return entry.second->b_state() == 3; });
+    return std::any_of(avats.begin(), avats.end(),
+        [](const auto& entry) { return entry.second->b_state() == BattleState::Declared; });
 }
 
 std::int64_t RumWorld::networkLatency() const
