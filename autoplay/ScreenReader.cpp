@@ -1,6 +1,7 @@
 #include "autoplay/ScreenReader.h"
 
 #include "engine/Engine.h"
+#include "rules/CardCode.h"
 #include "table/PokerView.h"
 
 #include <algorithm>
@@ -131,8 +132,9 @@ std::vector<std::vector<int>> ScreenReader::groups() const
 bool ScreenReader::handKnown(std::size_t size) const
 {
     const auto cards = hand();
-    return cards.size() == size
-        && std::none_of(cards.begin(), cards.end(), [](const Card& c) { return c.code == 0; });
+    return cards.size() == size && std::none_of(cards.begin(), cards.end(), [](const Card& c) {
+        return c.code == CardCode::FaceDown;
+    });
 }
 
 int ScreenReader::openTop() const

@@ -354,7 +354,7 @@ void TablePlayer::draw(PlayerContext& c, const std::vector<int>& hand)
     const int top = c.screen.openTop();
     bool open = false;
     // A retried draw (the open card was refused) goes to the closed deck.
-    if (top != 0 && _drawAt < 0) {
+    if (top != CardCode::FaceDown && _drawAt < 0) {
         std::vector<int> withOpen = hand;
         withOpen.push_back(top);
         const rules::BestDiscard best = rules::bestDiscard(withOpen, joker);

@@ -60,7 +60,7 @@ void DeckView::showDiscardGlow()
 
 void DeckView::showOpenTop(const std::vector<int>& openCards, int joker)
 {
-    const int top = openCards.empty() ? 0 : openCards.back();
+    const int top = openCards.empty() ? CardCode::FaceDown : openCards.back();
     openDeck->updatePokerCard(top, CardCode::isShownWild(top, joker));
 }
 
@@ -91,11 +91,11 @@ void DeckView::resetDeck()
     closeBack.hide();
     openBack.hide();
     hideGlow();
-    jokerCard->updatePokerCard(0, false);
+    jokerCard->updatePokerCard(CardCode::FaceDown, false);
     jokerCard->node.setPosition(kCentre);
     jokerCard->node.setScale(-CARD_SCALE, CARD_SCALE);
     jokerCard->node.setRotation(0);
-    openDeck->updatePokerCard(0, false);
+    openDeck->updatePokerCard(CardCode::FaceDown, false);
     openDeck->node.setPosition(kCentre);
     openDeck->node.setScale(-CARD_SCALE, CARD_SCALE);
     openDeck->node.setRotation(0);

@@ -1,6 +1,7 @@
 #include "table/PracticeHint.h"
 
 #include "rules/BestArrangement.h"
+#include "rules/CardCode.h"
 #include "table/PokerView.h"
 #include "table/TableView.h"
 #include "world/RegularRoom.h"
@@ -44,13 +45,13 @@ void PracticeHint::update(const RegularRoom* room, bool myTurn, bool enabled)
 
 void PracticeHint::mark(int card)
 {
-    if (card == 0 && _marked == 0)
+    if (card == CardCode::FaceDown && _marked == CardCode::FaceDown)
         return; // nothing is marked: no work in the frame
     // One card of that code carries the mark; the views may have been rebuilt since.
     bool placed = false;
     for (const auto& pack : _table.pokerViews) {
         for (PokerView* view : pack) {
-            const bool on = !placed && card != 0 && view->value == card;
+            const bool on = !placed && card != CardCode::FaceDown && view->value == card;
             placed = placed || on;
             engine::Node hint = view->node.find(u"hint"_s);
             if (hint && hint.isVisible() != on)

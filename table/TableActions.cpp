@@ -159,7 +159,7 @@ void TableView::onGrabFaild()
     PokerView* view = grabHold.view;
     if (!view)
         return;
-    if (view->value > 0 && deckView)
+    if (view->value != CardCode::FaceDown && deckView)
         deckView->openDeck->updatePokerCard(view->value, CardCode::isShownWild(view->value, joker));
     removeFromGroup(view);
     releasePokerView(view);

@@ -13,7 +13,7 @@ engine::Task<> TableView::showDeingAnim(std::vector<int> handCards)
     double x = (-POKER_PACK_SPAN - POKER_CARD_SPAN * HAND_CARD_NUM) / 2;
     for (std::size_t i = 0; i < handCards.size(); ++i) {
         PokerView* view = createPokerView();
-        view->updatePokerCard(0, false);
+        view->updatePokerCard(CardCode::FaceDown, false);
         view->node.setPosition(QPointF(0, 220));
         view->node.setScale(-0.68, 0.68);
         view->setOrder(static_cast<int>(i));

@@ -101,7 +101,7 @@ void TableView::syncCards()
         std::vector<int> codes;
         // A drawn card the server has not named yet is not part of the arrangement it holds.
         for (const PokerView* view : group)
-            if (view->value > 0)
+            if (view->value != CardCode::FaceDown)
                 codes.push_back(view->value);
         if (!codes.empty())
             packs.push_back(std::move(codes));

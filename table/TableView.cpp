@@ -414,17 +414,18 @@ void TableView::onTouchEnd(const engine::PointerEvent& data)
         if (std::hypot(moved.x(), moved.y()) > 20 && isSelected(view))
             deselect(view);
         bool keep = true;
-        if (!inHand && onOpen && view->value > 0 && grabFrom != Pile::Open) {
+        if (!inHand && onOpen && view->value != CardCode::FaceDown && grabFrom != Pile::Open) {
             keep = false;
             discardPokerCard(view);
-        } else if (!inHand && onFinish && view->value > 0 && testResult->point == 0) {
+        } else if (!inHand && onFinish && view->value != CardCode::FaceDown
+            && testResult->point == 0) {
             keep = false;
             finishCards(view);
         }
         if (keep) {
             if (view == grabHold.view)
                 placeGrabCard();
-            else if (view->value > 0)
+            else if (view->value != CardCode::FaceDown)
                 updateMasks = true;
         }
         if (testResult->point > 0 && onFinish)
