@@ -17,7 +17,7 @@ const QPointF kCentre(0, 60);
 
 } // namespace
 
-DeckView::DeckView(engine::Node tableNode, QString atlas, TableView* table)
+DeckView::DeckView(engine::Node tableNode, QString atlas)
     : closeDeck(tableNode.child(u"deck_close"_s))
     , openDeck(std::make_unique<PokerView>(tableNode.child(u"deck_open"_s), atlas))
     , jokerCard(std::make_unique<PokerView>(tableNode.child(u"card_joker"_s), atlas))
@@ -28,7 +28,6 @@ DeckView::DeckView(engine::Node tableNode, QString atlas, TableView* table)
     , openGlow(openBack.child(u"back_glow"_s))
     , finishGlow(finishSlot.child(u"back_glow"_s))
     , deckAim(tableNode.child(u"deck_aim"_s))
-    , tableView(table)
 {
 }
 

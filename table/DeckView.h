@@ -9,15 +9,13 @@
 #include <memory>
 #include <vector>
 
-class TableView;
-
 // The middle of the table: the closed deck, the open pile's top card, the deal's joker card
 // lying across under the deck, the finish slot, their glows and the aim marker of a drag.
 class DeckView {
 public:
     static constexpr double CARD_SCALE = 0.68;
 
-    DeckView(engine::Node tableNode, QString atlas, TableView* table);
+    DeckView(engine::Node tableNode, QString atlas);
 
     void hideGlow();
     void showGrabGlow();
@@ -48,7 +46,6 @@ public:
     engine::Node openGlow;
     engine::Node finishGlow;
     engine::Node deckAim;
-    TableView* tableView;
 
 private:
     static void setShown(engine::Node& node, bool shown);

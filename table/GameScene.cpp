@@ -8,7 +8,6 @@
 #include "registry/Constants.h"
 #include "table/CdToastView.h"
 #include "table/DeckView.h"
-#include "table/GamePages.h"
 #include "table/MenuView.h"
 #include "table/PokerView.h"
 #include "table/RoomInfoView.h"
@@ -17,6 +16,7 @@
 #include "table/TableReview.h"
 #include "table/TableView.h"
 #include "table/TossView.h"
+#include "table/pages/GamePages.h"
 #include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
@@ -78,7 +78,7 @@ GameScene::GameScene(const engine::SceneContext& context)
         scene.child(pTable), kCards, scene.child(pMeSeat), scene.child(pMenu));
     _tossView = std::make_unique<TossView>(scene.child(pToss), kCards, _seatView.get());
     _infoView = std::make_unique<RoomInfoView>(scene.child(pInfo));
-    _deckView = std::make_unique<DeckView>(scene.child(pTable), kCards, _tableView.get());
+    _deckView = std::make_unique<DeckView>(scene.child(pTable), kCards);
     _tableView->setDeckView(_deckView.get());
     _tableView->setSeatView(_seatView.get());
     _cdToastView = std::make_unique<CdToastView>(scene.child(pCdToast));

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "registry/Constants.h"
 #include "review/ReviewStore.h"
-#include "table/GamePages.h"
+#include "table/pages/GamePages.h"
 #include "ui/ReviewPage.h"
 #include "world/Avatar.h"
 #include "world/GameCodes.h"

@@ -3,11 +3,11 @@
 // reconnection in the middle of a deal.
 #include "engine/testing/Testing.h"
 #include "registry/Constants.h"
-#include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/MenuView.h"
-#include "table/ResultPage.h"
 #include "table/TableView.h"
+#include "table/pages/GamePages.h"
+#include "table/pages/ResultPage.h"
 #include "tests/support/BestDiscard.h"
 #include "tests/table/TableFixture.h"
 #include "world/RumWorld.h"

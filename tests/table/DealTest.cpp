@@ -2,10 +2,10 @@
 // screen, chooses moves with the rules engine, and acts with real pointer events.
 #include "engine/store/KeyValueStore.h"
 #include "registry/Constants.h"
-#include "table/GamePages.h"
 #include "table/GameScene.h"
-#include "table/ResultPage.h"
 #include "table/TableView.h"
+#include "table/pages/GamePages.h"
+#include "table/pages/ResultPage.h"
 #include "tests/support/BestDiscard.h"
 #include "tests/table/TableFixture.h"
 #include "world/RumWorld.h"

@@ -2,11 +2,11 @@
 // every deal, sees the last deal's result until he continues, and then the final standings
 // with the chips each player ends the series with.
 #include "registry/Constants.h"
-#include "table/GamePages.h"
 #include "table/GameScene.h"
 #include "table/MenuView.h"
-#include "table/ResultPage.h"
-#include "table/TotalPage.h"
+#include "table/pages/GamePages.h"
+#include "table/pages/ResultPage.h"
+#include "table/pages/TotalPage.h"
 #include "tests/table/TableFixture.h"
 #include "world/DealRoom.h"
 #include "world/RumWorld.h"

@@ -5,10 +5,10 @@
 // TABLE_SHOTS_DIR.
 #include "engine/testing/Testing.h"
 #include "registry/Constants.h"
-#include "table/GamePages.h"
 #include "table/GameScene.h"
-#include "table/ResultPage.h"
-#include "table/ScorePage.h"
+#include "table/pages/GamePages.h"
+#include "table/pages/ResultPage.h"
+#include "table/pages/ScorePage.h"
 #include "tests/support/WindowPicture.h"
 #include "tests/table/TableFixture.h"
 #include "world/RumWorld.h"

@@ -1,8 +1,8 @@
 // Texts the result and total pages put together, in both languages: the status line of a table
 // waiting for players and the prize column of the final standings.
 #include "registry/Constants.h"
-#include "table/ResultPage.h"
-#include "table/TotalPage.h"
+#include "table/pages/ResultPage.h"
+#include "table/pages/TotalPage.h"
 #include "tests/table_pages/PagesFixture.h"
 #include "tests/table_pages/SyntheticTable.h"
 #include "world/RumWorld.h"

@@ -3,7 +3,7 @@
 #include "core/i18n/LocalText.h"
 #include "engine/testing/Testing.h"
 #include "registry/Constants.h"
-#include "table/ResultPage.h"
+#include "table/pages/ResultPage.h"
 
 #include <QUrl>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "table/GamePages.h"
+#include "table/pages/GamePages.h"
 
 #include <QImage>
 #include <QString>

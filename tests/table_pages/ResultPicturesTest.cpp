@@ -3,8 +3,8 @@
 // Pool series. Runs only when RUMMY_RESULT_PICTURES names the folder to write to
 // (scripts/result-pictures, and the scene checks with SCENE_CHECKS=1).
 #include "registry/Constants.h"
-#include "table/ResultPage.h"
-#include "table/TotalPage.h"
+#include "table/pages/ResultPage.h"
+#include "table/pages/TotalPage.h"
 #include "tests/support/SceneChecks.h"
 #include "tests/table_pages/GamePlayFixture.h"
 

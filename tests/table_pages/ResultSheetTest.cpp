@@ -3,7 +3,7 @@
 #include "registry/Constants.h"
 #include "rules/RumAlgorithm.h"
 #include "table/PokerMask.h"
-#include "table/ResultPage.h"
+#include "table/pages/ResultPage.h"
 #include "tests/table_pages/PagesFixture.h"
 #include "tests/table_pages/SyntheticTable.h"
 #include "world/RumWorld.h"

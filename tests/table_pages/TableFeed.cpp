@@ -2,8 +2,8 @@
 
 #include "registry/Constants.h"
 #include "table/GameScene.h"
-#include "table/ResultPage.h"
-#include "table/TotalPage.h"
+#include "table/pages/ResultPage.h"
+#include "table/pages/TotalPage.h"
 #include "tests/table_pages/PagesScene.h"
 #include "world/RumWorld.h"
 

@@ -1,14 +1,15 @@
-#include "table/GamePages.h"
+#include "table/pages/GamePages.h"
 
 #include "engine/Engine.h"
 #include "registry/Constants.h"
-#include "table/GameSettingPages.h"
-#include "table/InfoPageGame.h"
-#include "table/MorePageGame.h"
-#include "table/ResultPage.h"
-#include "table/ResultPictures.h"
-#include "table/ScorePage.h"
-#include "table/TotalPage.h"
+#include "table/pages/GameSettingPages.h"
+#include "table/pages/InfoPageGame.h"
+#include "table/pages/MorePageGame.h"
+#include "table/pages/ResultPage.h"
+#include "table/pages/ResultPictures.h"
+#include "table/pages/ScorePage.h"
+#include "table/pages/TotalPage.h"
+#include "world/RumWorld.h"
 
 #include <QStringList>
 
@@ -27,7 +28,17 @@ GamePages::GamePages(engine::Node pageRoot, RumWorld& world)
     if (engine::Engine* engine = engine::Engine::current())
         addResultPictures(engine->commonPictures());
     // Built first, "more" before all; registered in the stack's order below.
-    auto more = std::make_unique<MorePageGame>(node.child(u"more"_s), *this);
+    auto more = std::make_unique<MorePageGame>(node.child(u"more"_s),
+        MorePageGame::Choices {
+            .settings = [this] { openPage(u"setting"_s); },
+            .info =
+                [this] {
+                    openPage(u"info"_s);
+                    if (const auto& room = _world.room)
+                        infoPage->bindViewData(*room);
+                },
+            .lastDeal = [this] { resultPage->showLastDeal(); },
+        });
     auto result = std::make_unique<ResultPage>(node.child(u"page_result"_s), pokerAtlas, world);
     auto total = std::make_unique<TotalPage>(node.child(u"page_total"_s), pokerAtlas, world);
     auto setting = std::make_unique<GameSettingPages>(node.child(u"page_setting"_s));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/DealInfo.h"
+#include "table/pages/DealInfo.h"
 #include "ui/NormalPage.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
-#include "table/InfoPageGame.h"
+#include "table/pages/InfoPageGame.h"
 
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
-#include "table/DealInfo.h"
+#include "table/pages/DealInfo.h"
 #include "world/GameCodes.h"
 #include "world/PointRoom.h"
 

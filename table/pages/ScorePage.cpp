@@ -1,4 +1,4 @@
-#include "table/ScorePage.h"
+#include "table/pages/ScorePage.h"
 
 #include "registry/Constants.h"
 #include "world/DealRoom.h"

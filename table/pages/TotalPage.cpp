@@ -1,4 +1,4 @@
-#include "table/TotalPage.h"
+#include "table/pages/TotalPage.h"
 
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"

@@ -1,4 +1,4 @@
-#include "table/DealInfo.h"
+#include "table/pages/DealInfo.h"
 
 #include "world/Avatar.h"
 #include "world/DealRoom.h"

@@ -1,4 +1,4 @@
-#include "table/ResultItemView.h"
+#include "table/pages/ResultItemView.h"
 
 #include "core/Config.h"
 #include "registry/Constants.h"

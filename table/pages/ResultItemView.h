@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "table/DealInfo.h"
+#include "table/pages/DealInfo.h"
 
 #include <QString>
 #include <memory>

@@ -1,15 +1,10 @@
-#include "table/MorePageGame.h"
-
-#include "table/GamePages.h"
-#include "table/InfoPageGame.h"
-#include "table/ResultPage.h"
-#include "world/RumWorld.h"
+#include "table/pages/MorePageGame.h"
 
 using namespace Qt::StringLiterals;
 
-MorePageGame::MorePageGame(engine::Node node, GamePages& pages)
+MorePageGame::MorePageGame(engine::Node node, Choices choices)
     : SlidePage(std::move(node))
-    , pages(pages)
+    , _choices(std::move(choices))
 {
     _settingBtn = this->node.child(u"setting"_s);
     _infoBtn = this->node.child(u"info"_s);
@@ -29,19 +24,17 @@ MorePageGame::~MorePageGame()
 void MorePageGame::onGameSettingsBtnClick()
 {
     close();
-    pages.openPage(u"setting"_s);
+    _choices.settings();
 }
 
 void MorePageGame::oninfoBtnClick()
 {
     close();
-    pages.openPage(u"info"_s);
-    if (const auto& room = pages.world().room)
-        pages.infoPage->bindViewData(*room);
+    _choices.info();
 }
 
 void MorePageGame::onlastBtnClick()
 {
     close();
-    pages.resultPage->showLastDeal();
+    _choices.lastDeal();
 }

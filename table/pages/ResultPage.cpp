@@ -1,7 +1,7 @@
-#include "table/ResultPage.h"
+#include "table/pages/ResultPage.h"
 
 #include "registry/Constants.h"
-#include "table/ResultItemView.h"
+#include "table/pages/ResultItemView.h"
 #include "world/GameCodes.h"
 #include "world/RumWorld.h"
 

@@ -1,4 +1,4 @@
-#include "table/ResultPictures.h"
+#include "table/pages/ResultPictures.h"
 
 #include "engine/PainterImageProvider.h"
 
