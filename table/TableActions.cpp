@@ -191,9 +191,9 @@ engine::Task<> TableView::onUserGrab(int id, int from)
     engine::moveTo(view->node, target, kFly);
     engine::scaleTo(view->node, 0.38, kFly);
     Constants::soundMgr().playSoundEffectEvent(u"sounds_ca"_s);
-    const unsigned lease = _leases[view];
+    const unsigned lease = leaseOf(view);
     co_await engine::delay(1.2);
-    if (_leases[view] == lease)
+    if (leaseOf(view) == lease)
         releaseFlyingCard(view);
 }
 
@@ -340,13 +340,13 @@ void TableView::onUserDiscard(int id, int card)
     const QPointF pile = deckView->openDeck->node.position();
     flyToPile(view, flying ? pile : pile - rootPosition());
     Constants::soundMgr().playSoundEffectEvent(u"sounds_ca"_s);
-    _flows.spawn(u"show discard"_s, showOtherDiscard(view, _leases[view], card));
+    _flows.spawn(u"show discard"_s, showOtherDiscard(view, leaseOf(view), card));
 }
 
 engine::Task<> TableView::showOtherDiscard(PokerView* view, unsigned lease, int card)
 {
     co_await engine::delay(1.2);
-    if (_leases[view] == lease)
+    if (leaseOf(view) == lease)
         releasePokerView(view);
     deckView->openDeck->updatePokerCard(card, CardCode::isShownWild(card, joker));
 }

@@ -39,13 +39,13 @@ void TableView::showCardAnim(int card, PokerView* pokerCard, QPointF position)
         .join(engine::Motion::scaleY(pokerCard->node, 1, 0.3))
         .append(engine::Motion::scaleX(pokerCard->node, 1, 0.3));
     turn.play();
-    _flows.spawn(u"turn card"_s, revealCard(pokerCard, _leases[pokerCard], card));
+    _flows.spawn(u"turn card"_s, revealCard(pokerCard, leaseOf(pokerCard), card));
 }
 
 engine::Task<> TableView::revealCard(PokerView* view, unsigned lease, int card)
 {
     co_await engine::delay(0.45);
-    if (_leases[view] != lease || !view->node.isVisible())
+    if (leaseOf(view) != lease || !view->node.isVisible())
         co_return;
     view->updatePokerCard(card, CardCode::isShownWild(card, joker));
 }

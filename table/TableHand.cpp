@@ -39,9 +39,7 @@ void TableView::updatePointsAndMasks()
     const AnalyzeResult result = rules.analyzeCards(codes, joker);
 
     while (pokerMasks.size() > groups.size()) {
-        PokerMask* mask = pokerMasks.back();
-        mask->node.hide();
-        _freeMasks.push_back(mask);
+        releasePokerMask(pokerMasks.back());
         pokerMasks.pop_back();
     }
     while (pokerMasks.size() < groups.size())
@@ -173,10 +171,8 @@ void TableView::resetTable()
         releasePokerView(view);
     _dealCards.clear();
     pokerViews.clear();
-    for (PokerMask* mask : pokerMasks) {
-        mask->node.hide();
-        _freeMasks.push_back(mask);
-    }
+    for (PokerMask* mask : pokerMasks)
+        releasePokerMask(mask);
     pokerMasks.clear();
     selectedCards.clear();
     handView = nullptr;

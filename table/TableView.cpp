@@ -31,6 +31,26 @@ TableView::TableView(
     , scoreText(seatNode.child(u"label_score/text_value"_s))
     , menuView(std::make_unique<MenuView>(menuNode, node_, Constants::EventBus()))
     , node(node_)
+    , _cards([this](int number) {
+        engine::Node copy
+            = node.copyTemplate(u"item_card"_s, cardRoot, u"card_"_s + QString::number(number));
+        return std::make_unique<PokerView>(copy, pokerAtlas, this);
+    })
+    , _flying([this](int number) {
+        engine::Node copy
+            = node.copyTemplate(u"item_card"_s, node, u"flying_"_s + QString::number(number));
+        copy.setZ(60);
+        return std::make_unique<PokerView>(copy, pokerAtlas);
+    })
+    , _masks([this](int number) {
+        engine::Node copy
+            = node.copyTemplate(u"item_mask"_s, maskRoot, u"mask_"_s + QString::number(number));
+        auto mask = std::make_unique<PokerMask>(copy);
+        mask->onAddEvent([this](const Pack& pack) { onMaskAddBtnClick(pack); });
+        mask->onLeftEvent([this](const Pack& pack) { onMaskLeftBtnClick(pack); });
+        mask->onRightEvent([this](const Pack& pack) { onMaskRightBtnClick(pack); });
+        return mask;
+    })
 {
 }
 
@@ -150,22 +170,12 @@ void TableView::moveToward(PokerView* view, QPointF target, double dt)
 
 PokerView* TableView::createPokerView()
 {
-    PokerView* view = nullptr;
-    if (!_freeCards.empty()) {
-        view = _freeCards.back();
-        _freeCards.pop_back();
-    } else {
-        engine::Node copy = node.copyTemplate(
-            u"item_card"_s, cardRoot, u"card_"_s + QString::number(_cards.size()));
-        _cards.push_back(std::make_unique<PokerView>(copy, pokerAtlas, this));
-        view = _cards.back().get();
-    }
+    PokerView* view = _cards.take();
     view->node.setPosition(QPointF());
     view->node.setScale(1);
     view->node.setRotation(0);
     view->node.show();
     view->position = QPointF();
-    ++_leases[view];
     return view;
 }
 
@@ -178,69 +188,50 @@ PokerView* TableView::createPokerViews(int card, int jokerCard)
 
 PokerView* TableView::createFlyingCard(int card, bool wild)
 {
-    PokerView* view = nullptr;
-    if (!_freeFlying.empty()) {
-        view = _freeFlying.back();
-        _freeFlying.pop_back();
-    } else {
-        engine::Node copy = node.copyTemplate(
-            u"item_card"_s, node, u"flying_"_s + QString::number(_flying.size()));
-        copy.setZ(60);
-        _flying.push_back(std::make_unique<PokerView>(copy, pokerAtlas));
-        view = _flying.back().get();
-    }
+    PokerView* view = _flying.take();
     view->node.setRotation(0);
     view->node.show();
     view->updatePokerCard(card, wild);
-    ++_leases[view];
     return view;
 }
 
 void TableView::releaseFlyingCard(PokerView* view)
 {
-    if (!view || std::find(_freeFlying.begin(), _freeFlying.end(), view) != _freeFlying.end())
-        return;
-    view->node.hide();
-    _freeFlying.push_back(view);
+    if (_flying.release(view))
+        view->node.hide();
 }
 
 void TableView::releasePokerView(PokerView* view)
 {
-    if (!view)
-        return;
-    const bool flying = std::any_of(
-        _flying.begin(), _flying.end(), [view](const auto& owned) { return owned.get() == view; });
-    if (flying) {
+    if (_flying.owns(view)) {
         releaseFlyingCard(view);
         return;
     }
-    if (std::find(_freeCards.begin(), _freeCards.end(), view) != _freeCards.end())
+    if (!_cards.release(view))
         return;
     view->node.hide();
     deselect(view);
     if (handView == view)
         handView = nullptr;
-    _freeCards.push_back(view);
+}
+
+unsigned TableView::leaseOf(const PokerView* view) const
+{
+    return _flying.owns(view) ? _flying.lease(view) : _cards.lease(view);
 }
 
 PokerMask* TableView::createPokerMask()
 {
-    PokerMask* mask = nullptr;
-    if (!_freeMasks.empty()) {
-        mask = _freeMasks.back();
-        _freeMasks.pop_back();
-    } else {
-        engine::Node copy = node.copyTemplate(
-            u"item_mask"_s, maskRoot, u"mask_"_s + QString::number(_masks.size()));
-        _masks.push_back(std::make_unique<PokerMask>(copy));
-        mask = _masks.back().get();
-        mask->onAddEvent([this](const Pack& pack) { onMaskAddBtnClick(pack); });
-        mask->onLeftEvent([this](const Pack& pack) { onMaskLeftBtnClick(pack); });
-        mask->onRightEvent([this](const Pack& pack) { onMaskRightBtnClick(pack); });
-    }
+    PokerMask* mask = _masks.take();
     mask->node.setPosition(QPointF());
     mask->node.show();
     return mask;
+}
+
+void TableView::releasePokerMask(PokerMask* mask)
+{
+    if (_masks.release(mask))
+        mask->node.hide();
 }
 
 // --- the frame -------------------------------------------------------------------------

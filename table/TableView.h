@@ -8,13 +8,13 @@
 #include "table/PokerMask.h"
 #include "table/PokerView.h"
 #include "table/PokerViewHolder.h"
+#include "table/ViewPool.h"
 
 #include <QPointF>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 class DeckView;
@@ -151,6 +151,9 @@ private:
     void releasePokerView(PokerView* view);
     PokerView* createFlyingCard(int card, bool wild);
     void releaseFlyingCard(PokerView* view);
+    void releasePokerMask(PokerMask* mask);
+    // The lease of a pooled card: a flow that outlived its card leaves it be.
+    unsigned leaseOf(const PokerView* view) const;
     bool drawUnconfirmed() const { return grabHold.view && !grabHold.succ; }
     // The drawn card leaves the hand at once (thrown or shown): the draw is over.
     void endDraw(const PokerView* view);
@@ -181,15 +184,10 @@ private:
     engine::Task<> showOtherDiscard(PokerView* view, unsigned lease, int card);
     engine::Task<> revealCard(PokerView* view, unsigned lease, int card);
 
-    std::vector<std::unique_ptr<PokerView>> _cards;
-    std::vector<PokerView*> _freeCards;
-    std::vector<std::unique_ptr<PokerView>> _flying;
-    std::vector<PokerView*> _freeFlying;
-    std::vector<std::unique_ptr<PokerMask>> _masks;
-    std::vector<PokerMask*> _freeMasks;
+    ViewPool<PokerView> _cards; // the hand's cards, under "root_card"
+    ViewPool<PokerView> _flying; // cards in flight to and from the seats, over the table
+    ViewPool<PokerMask> _masks; // the group marks, under "root_mask"
     std::vector<PokerView*> _dealCards;
-    // Bumped each time a pooled view is handed out: a flow that outlived its card leaves it be.
-    std::unordered_map<const PokerView*, unsigned> _leases;
     QString _scoreShown;
     int _packSpan = POKER_PACK_SPAN; // the gap after each group in this frame's layout
     engine::Flows _flows { QStringLiteral("TableView") };
