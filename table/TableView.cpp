@@ -7,6 +7,7 @@
 #include "registry/Constants.h"
 #include "rules/CardCode.h"
 #include "table/DeckView.h"
+#include "table/HandLayout.h"
 #include "table/MenuView.h"
 #include "world/GameCodes.h"
 #include "world/RumWorld.h"
@@ -68,14 +69,12 @@ QPointF TableView::tablePoint(const engine::PointerEvent& data) const
 
 bool TableView::nodeZoneTest(const engine::Node& n, QPointF p)
 {
-    return nodeZoneTest1(n, p, QPointF());
+    return HandLayout::zoneTest(n, p);
 }
 
 bool TableView::nodeZoneTest1(const engine::Node& n, QPointF p, QPointF threshold)
 {
-    const QPointF at = n.position();
-    return std::abs(at.x() - p.x()) < n.width() * std::abs(n.scaleX()) / 2 + threshold.x()
-        && std::abs(at.y() - p.y()) < n.height() * std::abs(n.scaleY()) / 2 + threshold.y();
+    return HandLayout::zoneTest(n, p, threshold);
 }
 
 std::pair<int, int> TableView::locate(const PokerView* view) const
@@ -240,18 +239,10 @@ int TableView::fittedPackSpan(int count, int groups) const
 {
     if (count == 0 || groups < 2)
         return POKER_PACK_SPAN;
-    // The row from the first card's left edge to the last card's right edge, with gap p after
-    // each group, is centred at PACKS_OFFSET_X - (POKER_CARD_SPAN + p) / 2; both edges must stay
-    // within the hand's area. Only the gaps between groups give way: the cards keep their step.
     const auto group = std::find_if(
         pokerViews.begin(), pokerViews.end(), [](const Pack& cards) { return !cards.empty(); });
-    const double width = cardRoot.width();
-    const double cards = (count - 1) * POKER_CARD_SPAN + group->front()->node.width();
-    const double slack = 2 * PACKS_OFFSET_X - POKER_CARD_SPAN;
-    double span = (width + slack - cards) / groups; // the left edge
-    if (groups > 2)
-        span = std::min(span, (width - slack - cards) / (groups - 2)); // the right edge
-    return std::clamp(static_cast<int>(std::floor(span)), 0, POKER_PACK_SPAN);
+    return HandLayout::fittedPackSpan(
+        cardRoot.width(), group->front()->node.width(), count, groups);
 }
 
 void TableView::_Update(double dt)
@@ -281,7 +272,7 @@ void TableView::_Update(double dt)
                 aimAt = &deckView->finishSlot;
         }
         const double y = handView->node.position().y();
-        handView->setCardScale(y < 80 ? 1.0 : std::max(0.68, 1 - y / 800));
+        handView->setCardScale(HandLayout::heldScale(y));
     }
     if (deckView) {
         if (aimAt)
@@ -294,7 +285,7 @@ void TableView::_Update(double dt)
     for (const auto& group : pokerViews)
         groups += group.empty() ? 0 : 1;
     _packSpan = fittedPackSpan(count, groups);
-    double x = PACKS_OFFSET_X + (-(count * POKER_CARD_SPAN) - groups * _packSpan) / 2;
+    double x = HandLayout::rowStart(count, groups, _packSpan);
     int order = 0;
     bool emptied = false;
     for (const auto& group : pokerViews) {

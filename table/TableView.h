@@ -5,6 +5,7 @@
 #include "engine/Task.h"
 #include "rules/RumAlgorithm.h"
 #include "table/CardTouchTarget.h"
+#include "table/HandLayout.h"
 #include "table/PokerMask.h"
 #include "table/PokerView.h"
 #include "table/PokerViewHolder.h"
@@ -31,11 +32,11 @@ public:
     using Pack = std::vector<PokerView*>;
     using PackList = RumAlgorithm::PackList;
 
-    static constexpr int HAND_CARD_NUM = 13;
-    static constexpr int POKER_PACK_SPAN = 110;
-    static constexpr int POKER_CARD_SPAN = 50;
-    static constexpr int SELECT_HEIGHT = 30;
-    static constexpr int PACKS_OFFSET_X = 70;
+    static constexpr int HAND_CARD_NUM = HandLayout::HAND_CARD_NUM;
+    static constexpr int POKER_PACK_SPAN = HandLayout::POKER_PACK_SPAN;
+    static constexpr int POKER_CARD_SPAN = HandLayout::POKER_CARD_SPAN;
+    static constexpr int SELECT_HEIGHT = HandLayout::SELECT_HEIGHT;
+    static constexpr int PACKS_OFFSET_X = HandLayout::PACKS_OFFSET_X;
 
     // `node` is "view_table"; `seatNode` the player's own seat (its "label_score/text_value"
     // shows the points); `menuNode` the button bar.
