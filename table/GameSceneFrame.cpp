@@ -140,9 +140,8 @@ void GameScene::onRoundChange()
 
 void GameScene::onUserAStateChange(int id, int state)
 {
-    const auto& avats = Constants::world().avats;
-    const auto found = avats.find(id);
-    _seatView->updateUserStates(id, state, found != avats.end() ? found->second->b_state() : 0);
+    const Avatar* avatar = Constants::world().avatar(id);
+    _seatView->updateUserStates(id, state, avatar ? avatar->b_state() : BattleState::NotReady);
 }
 
 void GameScene::onUserBStateChange(int id, int state)
@@ -155,18 +154,16 @@ void GameScene::onUserBStateChange(int id, int state)
         _tableView->updateMasks = true;
         _tableView->updateMenus = true;
     }
-    const auto found = world.avats.find(id);
-    _seatView->updateUserStates(
-        id, found != world.avats.end() ? found->second->a_state() : 1, state);
+    const Avatar* avatar = world.avatar(id);
+    _seatView->updateUserStates(id, avatar ? avatar->a_state() : ActiveState::Online, state);
 }
 
 void GameScene::onUserTurnChange(int id, int turn)
 {
     (void)turn;
-    const auto& avats = Constants::world().avats;
-    const auto found = avats.find(id);
-    if (found != avats.end() && found->second->b_state() == BattleState::LeftDropped)
-        _seatView->updateUserStates(id, found->second->a_state(), 6);
+    const Avatar* avatar = Constants::world().avatar(id);
+    if (avatar && avatar->b_state() == BattleState::LeftDropped)
+        _seatView->updateUserStates(id, avatar->a_state(), BattleState::LeftDropped);
 }
 
 void GameScene::onUserCoinChange(int id, int coin)

@@ -104,10 +104,8 @@ void GameScene::onUserFinish(int id, const Groups& cards, int card)
         _pages->resultPage->showCurrentDeal();
         return;
     }
-    const auto found = world.avats.find(id);
-    const QString name = found != world.avats.end()
-        ? QString::fromStdString(found->second->shortName())
-        : QString();
+    const Avatar* avatar = world.avatar(id);
+    const QString name = avatar ? QString::fromStdString(avatar->shortName()) : QString();
     _declareView.child(u"text_label"_s)
         .setText(name + Constants::i18n().text(u"text_user_declare"_s));
     _declareView.show();
@@ -155,9 +153,9 @@ void GameScene::onBattleResult(const std::vector<BattleResult>& results)
 std::vector<BattleResult> GameScene::seriesStandings(
     const RegularRoom& room, std::vector<BattleResult> results)
 {
-    if (const auto* deals = dynamic_cast<const DealRoom*>(&room))
-        for (BattleResult& result : results)
-            result.score += deals->r_top() * 80;
+    const int chips = DealRoom::startChipsOf(room);
+    for (BattleResult& result : results)
+        result.score += chips;
     return results;
 }
 

@@ -133,12 +133,12 @@ void SeatView::onUserFinish(int id)
     for (auto& seat : seats) {
         if (!seat->isTaken())
             continue;
-        const auto found = world.avats.find(seat->avatId);
-        if (found == world.avats.end() || !found->second)
+        const Avatar* avatar = world.avatar(seat->avatId);
+        if (!avatar)
             continue;
         if (seat->avatId == id) {
             seat->deactiveCd();
-        } else if (found->second->b_state() == BattleState::Playing) {
+        } else if (avatar->b_state() == BattleState::Playing) {
             seat->activeCd();
             if (std::find(waitSeats.begin(), waitSeats.end(), seat.get()) == waitSeats.end())
                 waitSeats.push_back(seat.get());
@@ -246,10 +246,9 @@ void SeatView::updateDealer()
         return;
     const auto comps = room->comps();
     const auto active = [&world](int id) {
-        const auto found = world.avats.find(id);
-        return found != world.avats.end() && found->second
-            && found->second->a_state() != ActiveState::Gone
-            && found->second->b_state() != BattleState::Out;
+        const Avatar* avatar = world.avatar(id);
+        return avatar && avatar->a_state() != ActiveState::Gone
+            && avatar->b_state() != BattleState::Out;
     };
     for (auto& seat : seats)
         if (seat->node.isVisible())

@@ -52,11 +52,11 @@ engine::Task<> TossView::showTossAnim(std::vector<TossItem> toss)
     glowIcon.setPosition(winnerAt);
     glowIcon.show();
     const auto& world = Constants::world();
-    const auto found = world.avats.find(toss.front().id);
-    if (found == world.avats.end() || !found->second)
+    const Avatar* winner = world.avatar(toss.front().id);
+    if (!winner)
         co_return;
     tossToast.child(u"text_label"_s)
-        .setText(QString::fromStdString(found->second->shortName())
+        .setText(QString::fromStdString(winner->shortName())
             + Constants::i18n().text(u"text_won_toss"_s));
     tossToast.show();
 }

@@ -16,5 +16,11 @@ DealRoom::DealRoom(const nlohmann::json& createProps)
 
 int DealRoom::getUserPts(int id) const
 {
-    return r_top() * 80 + rowSum(id);
+    return startChips() + rowSum(id);
+}
+
+int DealRoom::startChipsOf(const RegularRoom& room)
+{
+    const auto* deals = dynamic_cast<const DealRoom*>(&room);
+    return deals ? deals->startChips() : 0;
 }

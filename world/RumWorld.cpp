@@ -16,6 +16,12 @@ RumWorld::RumWorld(EventBus& bus, I18n::I18N& i18n, WorldOptions options)
 {
 }
 
+const Avatar* RumWorld::avatar(int id) const
+{
+    const auto found = avats.find(id);
+    return found == avats.end() ? nullptr : found->second.get();
+}
+
 bool RumWorld::isMe(int id) const
 {
     return avat && avat->id() == id;

@@ -33,6 +33,8 @@ public:
     float heartbeat = 0;
 
     bool isMe(int id) const;
+    // The replicated avatar with this id; null when there is none.
+    const Avatar* avatar(int id) const;
     // The room is playing (state 2) and the turn is the player's.
     bool isMeTurn() const;
     // Some avatar of the table has declared (b_state 3).

@@ -21,12 +21,6 @@ int seriesSum(const RegularRoom& room, int id)
     return 0;
 }
 
-int dealChips(const RegularRoom& room)
-{
-    const auto* deals = dynamic_cast<const DealRoom*>(&room);
-    return deals ? deals->r_top() * 80 : 0;
-}
-
 } // namespace
 
 DealInfo DealInfo::make(const RegularRoom& room, const RumWorld& world, int winnerId)
@@ -41,8 +35,7 @@ DealInfo DealInfo::make(const RegularRoom& room, const RumWorld& world, int winn
     for (const TossItem& comp : room.comps()) {
         DealInfoItem item;
         item.id = comp.id;
-        const auto avatar = world.avats.find(comp.id);
-        const Avatar* player = avatar == world.avats.end() ? nullptr : avatar->second.get();
+        const Avatar* player = world.avatar(comp.id);
         if (player)
             item.name = player->shortName();
         const int battle = player ? player->b_state() : BattleState::NotReady;
@@ -73,7 +66,7 @@ DealInfo DealInfo::make(const RegularRoom& room, const RumWorld& world, int winn
         }
     } else if (info.type == GameType::Deals) {
         for (DealInfoItem& item : info.items)
-            item.score3 = dealChips(room) + seriesSum(room, item.id);
+            item.score3 = DealRoom::startChipsOf(room) + seriesSum(room, item.id);
         for (DealInfoItem& item : info.items) {
             if (item.status != DealInfoItem::Dropped)
                 continue;

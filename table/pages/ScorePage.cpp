@@ -40,17 +40,15 @@ void ScorePage::bindViewData(const RegularRoom& room)
         + u'-' + QString::number(room.timestamp()));
 
     const std::vector<ScoreItem> scores = room.scores();
-    const auto* deals = dynamic_cast<const DealRoom*>(&room);
-    const int chips = deals ? deals->r_top() * 80 : 0;
+    const int chips = DealRoom::startChipsOf(room);
     std::size_t dealsPlayed = 0;
     for (int column = 1; column <= kColumns; ++column) {
         const std::size_t player = static_cast<std::size_t>(column - 1);
         if (player < scores.size()) {
             const ScoreItem& row = scores[player];
-            const auto avatar = _world.avats.find(row.id);
-            headers[column].setText(avatar == _world.avats.end()
-                    ? QString()
-                    : QString::fromStdString(avatar->second->shortName()));
+            const Avatar* avatar = _world.avatar(row.id);
+            headers[column].setText(
+                avatar ? QString::fromStdString(avatar->shortName()) : QString());
             const int total = std::accumulate(row.scores.begin(), row.scores.end(), 0);
             footers[column].setText(QString::number(total + chips));
             dealsPlayed = std::max(dealsPlayed, row.scores.size());

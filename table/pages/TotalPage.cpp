@@ -69,10 +69,8 @@ void TotalPage::bindViewData(const std::vector<BattleResult>& results)
         row.name = row.node.child(u"name"_s);
         row.result = row.node.child(u"result"_s);
         row.prize = row.node.child(u"prize"_s);
-        const auto avatar = _world.avats.find(result.id);
-        row.name.setText(avatar == _world.avats.end()
-                ? QString()
-                : QString::fromStdString(avatar->second->shortName()));
+        const Avatar* avatar = _world.avatar(result.id);
+        row.name.setText(avatar ? QString::fromStdString(avatar->shortName()) : QString());
         row.result.setText(QString::number(result.score));
         row.prize.setColor(won ? kPrizeColour : kLostColour);
         if (result.coin > 0)
