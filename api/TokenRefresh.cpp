@@ -1,16 +1,14 @@
 #include "api/TokenRefresh.h"
 
 #include "api/UserApi.h"
-#include "engine/Log.h"
+#include "engine/FlowFailure.h"
 
 engine::Task<std::optional<CommonResult<RefreshToken>>> refreshAccessToken()
 {
     try {
         co_return co_await UserApi::refreshToken();
-    } catch (const engine::FlowCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        engine::log(QStringLiteral("token refresh failed: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        engine::logFailure(QStringLiteral("token refresh failed"));
     }
     co_return std::nullopt;
 }

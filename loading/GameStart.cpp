@@ -9,6 +9,7 @@
 #include "core/util/SoundMgr.h"
 #include "core/util/TextClean.h"
 #include "engine/Engine.h"
+#include "engine/FlowFailure.h"
 #include "engine/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "net/HttpUtils.h"
@@ -79,11 +80,8 @@ engine::Task<> GameStart::getGameConfig()
     std::optional<CommonResult_gameConfig> reply;
     try {
         reply = co_await GameApi::getGameConfig();
-    } catch (const engine::FlowCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        engine::log(
-            QStringLiteral("game configuration failed: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        engine::logFailure(QStringLiteral("game configuration failed"));
     }
     if (!reply || !reply->succ || !reply->data) {
         showNetworkMessage();
@@ -105,10 +103,8 @@ engine::Task<std::optional<UserAdd>> GameStart::getUserAddress()
         const std::string text = co_await UserApi::getIp();
         engine::log(QString::fromStdString(text));
         received = json_model::decode<Address>(text);
-    } catch (const engine::FlowCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        engine::log(QStringLiteral("geolocation failed: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        engine::logFailure(QStringLiteral("geolocation failed"));
         co_return address;
     }
     if (received.status != "success") {

@@ -5,6 +5,7 @@
 #include "core/ResLoder.h"
 #include "engine/Delay.h"
 #include "engine/Engine.h"
+#include "engine/FlowFailure.h"
 #include "engine/Log.h"
 #include "registry/Constants.h"
 #include "registry/PlayerMessage.h"
@@ -114,10 +115,8 @@ engine::Task<> WalletScene::updateProfile()
         QString failure;
         try {
             reply = co_await UserApi::getProfile();
-        } catch (const engine::FlowCancelled&) {
-            throw;
-        } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
+        } catch (...) {
+            failure = engine::failureText();
         }
         if (reply) {
             if (reply->succ && reply->data)

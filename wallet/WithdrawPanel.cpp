@@ -3,6 +3,7 @@
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Config.h"
+#include "engine/FlowFailure.h"
 #include "net/HttpUtils.h"
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
@@ -308,9 +309,8 @@ engine::Task<> WithdrawPanel::sendWithdraw(engine::Node sheet, engine::Node conf
         try {
             reply = co_await WalletApi::withdraw(request, _unsettled->requestId);
             answered = true;
-        } catch (const engine::FlowCancelled&) {
-            throw;
-        } catch (const std::exception&) {
+        } catch (...) {
+            engine::logFailure(u"withdrawal: request failed"_s);
         }
         if (!answered) {
             // No reply: the server may have booked the request. The form and sheets stay, and
@@ -345,10 +345,9 @@ engine::Task<> WithdrawPanel::refreshAfterUnknownOutcome()
         const auto reply = co_await UserApi::getProfile();
         if (reply.succ && reply.data)
             bindViewData(*reply.data);
-    } catch (const engine::FlowCancelled&) {
-        throw;
-    } catch (const std::exception&) {
+    } catch (...) {
         // Still no connection: the buttons come back all the same, and a retry is safe.
+        engine::logFailure(u"withdrawal: profile refresh failed"_s);
     }
     Constants::EventBus().Post(u"user_profile_update"_s);
 }

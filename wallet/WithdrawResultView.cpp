@@ -2,6 +2,7 @@
 
 #include "api/UserApi.h"
 #include "core/util/TimeUtils.h"
+#include "engine/FlowFailure.h"
 #include "registry/MoneyText.h"
 #include "wallet/WithdrawalNet.h"
 
@@ -20,10 +21,9 @@ engine::Task<> WithdrawResultView::bind(ITransactionModel record)
 {
     try {
         co_await UserApi::getProfile();
-    } catch (const engine::FlowCancelled&) {
-        throw;
-    } catch (const std::exception&) {
+    } catch (...) {
         // The fetch only refreshes the cache: the new order is shown all the same.
+        engine::logFailure(QStringLiteral("withdrawal result: profile refresh failed"));
     }
     const IOrderModel order = record.order.value_or(IOrderModel {});
     const QString values[] = {

@@ -1,6 +1,7 @@
 #include "api/UserApi.h"
 #include "api/WalletApi.h"
 #include "core/Config.h"
+#include "engine/Log.h"
 #include "engine/testing/Testing.h"
 #include "tests/net/TaskRunner.h"
 #include "tests/wallet/WalletFixture.h"
@@ -188,6 +189,18 @@ TEST_F(WithdrawTest, RetryAfterALostReplyBooksOneWithdrawal)
     EXPECT_EQ(withdrawals, 1);
     EXPECT_EQ(UserApi::userProfileCache->winnings, 40000) << "one debit shown";
     EXPECT_TRUE(waitFor([this] { return shown(page + u"top/currentCoin/coin"_s) == u"₹400"_s; }));
+}
+
+// A request that fails without a reply leaves a line in the debug log, not only the message.
+TEST_F(WithdrawTest, AFailedRequestIsLogged)
+{
+    openWithdrawal(50000);
+    requestUpi(u"100"_s, u"asha@okbank"_s);
+    dropRequests();
+    engine::Log::instance().clear();
+    click(page + u"confirm_upi/confirm"_s);
+    EXPECT_EQ(nextMessage(), text(u"text_withdraw_unconfirmed"_s));
+    EXPECT_TRUE(engine::Log::instance().contains(u"withdrawal: request failed: "_s));
 }
 
 // The same details sent again after a lost reply keep their request id; changed details are a
