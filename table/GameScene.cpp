@@ -262,7 +262,7 @@ void GameScene::subscribeAvatar(const std::shared_ptr<Avatar>& avatar)
 void GameScene::updateMeAvat(const std::shared_ptr<Avatar>& avatar)
 {
     if (avatar->b_state() == BattleState::NotReady)
-        Constants::world().trigger_ready("ready");
+        flows.spawn(u"ready"_s, sendReady());
     avatar->onTriggerEvent_Avatar_Start("start",
         guarded([this](const std::optional<std::vector<TossItem>>& toss,
                     const std::vector<int>& cards, const std::vector<int>& openCards, int joker) {

@@ -135,6 +135,7 @@ private:
     bool leavesWithoutAsking() const;
     engine::Task<> sendLeave(bool force);
     engine::Task<> sendFindRoom(int type, int mode);
+    engine::Task<> sendReady();
     engine::Task<> openTotalLater();
     // Wraps a listener so that it does nothing once this scene has ended.
     template <class F> auto guarded(F f);

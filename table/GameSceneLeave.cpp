@@ -8,6 +8,7 @@
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
 #include "table/GameScene.h"
+#include "table/HubSend.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
 #include "table/pages/GamePages.h"
@@ -119,21 +120,24 @@ void GameScene::onSwitchBtnClick()
 engine::Task<> GameScene::sendLeave(bool force)
 {
     QCoro::Task<int> sent = Constants::world().trigger_leave("leave", force);
-    const int result = co_await std::move(sent);
-    if (result == 0)
+    if (co_await sendToHub(
+            std::move(sent), u"leave"_s, Constants::i18n().text(u"text_table_leave_failed"_s)))
         co_return;
     // Nothing was sent: a later destruction of the room (a reconnection) must not act on a
     // leave the server never heard of.
     leaveState = StayAtTable;
-    OptionBase option;
-    option.message = Constants::i18n().text(u"text_table_leave_failed"_s);
-    Constants::EventBus().Post(u"toast_message"_s, option);
 }
 
 engine::Task<> GameScene::sendFindRoom(int type, int mode)
 {
     QCoro::Task<int> sent = Constants::world().trigger_findRoom("findRoom", type, mode, true);
-    co_await std::move(sent);
+    co_await sendToHub(std::move(sent), u"findRoom"_s, UNSTABLE_NETWORK);
+}
+
+engine::Task<> GameScene::sendReady()
+{
+    QCoro::Task<int> sent = Constants::world().trigger_ready("ready");
+    co_await sendToHub(std::move(sent), u"ready"_s, UNSTABLE_NETWORK);
 }
 
 void GameScene::onRoomDestroy()
@@ -166,7 +170,7 @@ void GameScene::onRoomDestroy()
 void GameScene::onContinueBtnClick()
 {
     if (room && room->type() == GameType::Points) {
-        Constants::world().trigger_ready("ready");
+        flows.spawn(u"ready"_s, sendReady());
         return;
     }
     flows.spawn(u"total page"_s, openTotalLater());

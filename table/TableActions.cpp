@@ -6,6 +6,7 @@
 #include "registry/Constants.h"
 #include "rules/CardCode.h"
 #include "table/DeckView.h"
+#include "table/HubSend.h"
 #include "table/MenuView.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
@@ -209,7 +210,7 @@ bool TableView::heldByUnconfirmedDraw() const
 {
     if (!drawUnconfirmed())
         return false;
-    toast(u"Unstable network ..."_s);
+    toast(UNSTABLE_NETWORK);
     return true;
 }
 

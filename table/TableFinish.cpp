@@ -7,6 +7,7 @@
 #include "registry/Constants.h"
 #include "rules/CardCode.h"
 #include "table/DeckView.h"
+#include "table/HubSend.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
 #include "table/pages/ResultPage.h"
@@ -107,9 +108,8 @@ engine::Task<> TableView::sendDeclare(PackList groups)
 {
     QCoro::Task<int> sent = Constants::world().trigger_declare("declare2", std::move(groups));
     // Done: the result page follows the room's "commit".
-    if (co_await std::move(sent) == 0)
+    if (co_await sendToHub(std::move(sent), u"declare2"_s, UNSTABLE_NETWORK))
         co_return;
-    toast(u"Unstable network ..."_s);
     if (onDeclareFailed)
         onDeclareFailed();
 }
@@ -136,8 +136,7 @@ engine::Task<> TableView::sendDrop()
 {
     QCoro::Task<int> sent = Constants::world().trigger_drop("drop");
     // Done: the avatar's battle state shows the drop.
-    if (co_await std::move(sent) == 0)
+    if (co_await sendToHub(std::move(sent), u"drop"_s, UNSTABLE_NETWORK))
         co_return;
-    toast(u"Unstable network ..."_s);
     updateMenus = true;
 }

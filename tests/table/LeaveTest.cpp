@@ -156,6 +156,17 @@ TEST_F(TableChoiceTest, ALeaveThatCannotBeSentIsForgottenAndSaid)
     EXPECT_EQ(engine->sceneName(), u"GameScene"_s);
 }
 
+// Play again sends "findRoom": when it cannot go out, the player is told so, as for a leave.
+TEST_F(TableChoiceTest, APlayAgainThatCannotBeSentIsSaid)
+{
+    RumWorld& world = Constants::world();
+    world.disconnect();
+    ASSERT_TRUE(waitFor([&] { return !world.connected(); }));
+    Constants::EventBus().Post(u"play_again_btn"_s);
+    ASSERT_TRUE(waitFor([&] { return !toasts().isEmpty(); }));
+    EXPECT_THAT(toasts(), Contains(u"Unstable network ..."_s));
+}
+
 TEST(LeaveQuote, PointsCashLeaveQuotesPaisePerPoint)
 {
     EXPECT_EQ(GameScene::leaveAmount(10, 35), u"\u20B93.50"_s);
