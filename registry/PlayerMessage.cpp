@@ -35,8 +35,13 @@ void ask(const QString& text, std::function<void()> yes, std::function<void()> n
 
 void toast(const QString& key)
 {
+    toastMessage(text(key));
+}
+
+void toastMessage(const QString& text)
+{
     OptionBase option;
-    option.message = text(key);
+    option.message = text;
     Constants::EventBus().Post(QStringLiteral("toast_message"), option);
 }
 

@@ -25,6 +25,8 @@ void showRestrictedRegion();
 void ask(const QString& text, std::function<void()> yes, std::function<void()> no = {});
 // "toast_message" with the localized text of `key`.
 void toast(const QString& key);
+// "toast_message" with the text as it stands.
+void toastMessage(const QString& text);
 // The localized text of `key`.
 QString text(const QString& key);
 

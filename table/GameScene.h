@@ -125,8 +125,6 @@ private:
     void subscribeRoom(const std::shared_ptr<RegularRoom>& room);
     void updateCountDown();
     void reportFirstEntry();
-    void question(
-        const QString& text, std::function<void()> confirm, std::function<void()> cancel = {});
     // The confirmation text of a leave or add cash during a running game.
     QString runningLeaveText(bool addCash) const;
     // Sets `leaveState` and asks the server to take the player off the table, asking first

@@ -1,12 +1,11 @@
 // GameScene: leaving, adding cash and switching tables in each room state, and where the player
 // goes when the room entity is destroyed.
 #include "core/ResLoder.h"
-#include "core/events/EventBus.h"
-#include "core/events/OptionBase.h"
 #include "engine/Delay.h"
 #include "engine/store/KeyValueStore.h"
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
+#include "registry/PlayerMessage.h"
 #include "table/GameScene.h"
 #include "table/HubSend.h"
 #include "table/SeatView.h"
@@ -101,7 +100,7 @@ void GameScene::leaveTable(int state)
         flows.spawn(u"leave"_s, sendLeave(true));
         return;
     }
-    question(
+    PlayerMessage::ask(
         runningLeaveText(state == LeaveToAddCash),
         [this] { flows.spawn(u"leave"_s, sendLeave(true)); }, [this] { leaveState = StayAtTable; });
 }

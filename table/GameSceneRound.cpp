@@ -1,9 +1,8 @@
 // GameScene: the deal sequence, rebuilding a running deal, finishes, declarations, the round's
 // report and the series' result, and the open-card history.
-#include "core/events/EventBus.h"
-#include "core/events/OptionBase.h"
 #include "engine/Delay.h"
 #include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/GameScene.h"
@@ -113,7 +112,7 @@ void GameScene::onUserFinish(int id, const Groups& cards, int card)
 
 void GameScene::onDeclareBtnClick()
 {
-    question(Constants::i18n().text(u"text_commit_confirm"_s), [this] {
+    PlayerMessage::ask(Constants::i18n().text(u"text_commit_confirm"_s), [this] {
         _declareView.hide();
         _tableView->declareCards();
     });
@@ -194,14 +193,4 @@ void GameScene::showHistoryCards()
         view.node.show();
         view.updatePokerCard(open[i], CardCode::isWild(open[i], joker));
     }
-}
-
-void GameScene::question(
-    const QString& text, std::function<void()> confirm, std::function<void()> cancel)
-{
-    OptionBase option;
-    option.message = text;
-    option.confirmCallBack = std::move(confirm);
-    option.cancleCallBack = std::move(cancel);
-    Constants::EventBus().Post(u"question_open"_s, option);
 }

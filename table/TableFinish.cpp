@@ -1,10 +1,9 @@
 // TableView: finishing on the finish slot or by button, the other players' finishes, declaring
 // and dropping.
-#include "core/events/EventBus.h"
-#include "core/events/OptionBase.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
 #include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/HubSend.h"
@@ -38,7 +37,7 @@ void TableView::finishCards(PokerView* view)
     const AnalyzeResult result = finishTest(view);
     if (result.point > 0) {
         handView = nullptr;
-        toast(localText(u"text_invalid_finish"_s));
+        toast(PlayerMessage::text(u"text_invalid_finish"_s));
         return;
     }
     updateMenus = true;
@@ -117,19 +116,17 @@ engine::Task<> TableView::sendDeclare(PackList groups)
 void TableView::onDropBtnClick()
 {
     const auto& world = Constants::world();
-    QString message = localText(u"text_drop_confirm"_s);
+    QString message = PlayerMessage::text(u"text_drop_confirm"_s);
     const auto points = std::dynamic_pointer_cast<PointRoom>(world.room);
     if (points && points->type() == GameType::Points && !points->isPracticeMode() && world.avat) {
         const double amount = points->multi() * world.avat->getDropScore(false) / 100.0;
-        message = localText(u"text_will_lose"_s) + QString::number(amount) + u". \n"_s + message;
+        message = PlayerMessage::text(u"text_will_lose"_s) + QString::number(amount) + u". \n"_s
+            + message;
     }
-    OptionBase option;
-    option.message = message;
-    option.confirmCallBack = [this, life = std::weak_ptr(_flows.owner())] {
+    PlayerMessage::ask(message, [this, life = std::weak_ptr(_flows.owner())] {
         if (!life.expired())
             _flows.spawn(u"drop"_s, sendDrop());
-    };
-    Constants::EventBus().Post(u"question_open"_s, option);
+    });
 }
 
 engine::Task<> TableView::sendDrop()

@@ -1,6 +1,7 @@
 // TableView: the group marks and points, the sync of the arrangement, and the hand's lifecycle
 // between deals.
 #include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/MenuView.h"
@@ -83,7 +84,7 @@ void TableView::updatePointsAndMasks()
     const bool dropped = avat
         && (avat->b_state() == BattleState::Dropped || avat->b_state() == BattleState::LeftDropped);
     const int cost = dropped ? avat->getDropScore(false) : std::min(80, result.point);
-    const QString score = localText(u"text_score"_s) + QString::number(cost);
+    const QString score = PlayerMessage::text(u"text_score"_s) + QString::number(cost);
     if (score != _scoreShown) {
         scoreText.setText(score);
         _scoreShown = score;

@@ -1,10 +1,10 @@
 #include "table/TableView.h"
 
 #include "core/events/EventBus.h"
-#include "core/events/OptionBase.h"
 #include "core/util/SoundMgr.h"
 #include "engine/Engine.h"
 #include "registry/Constants.h"
+#include "registry/PlayerMessage.h"
 #include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/HandLayout.h"
@@ -140,14 +140,7 @@ std::vector<int> TableView::openCards() const
 
 void TableView::toast(const QString& message) const
 {
-    OptionBase option;
-    option.message = message;
-    Constants::EventBus().Post(u"toast_message"_s, option);
-}
-
-QString TableView::localText(const QString& key) const
-{
-    return Constants::i18n().text(key);
+    PlayerMessage::toastMessage(message);
 }
 
 bool TableView::isMeTurnNow() const
@@ -367,7 +360,7 @@ void TableView::onTouchStart(const engine::PointerEvent& data)
         return;
     grabFrom = from;
     if (!isMeTurnNow()) {
-        toast(localText(u"text_wait_turn"_s));
+        toast(PlayerMessage::text(u"text_wait_turn"_s));
         return;
     }
     if (!canAction || handView || pokerCardCount() > HAND_CARD_NUM)
@@ -411,7 +404,7 @@ void TableView::onTouchEnd(const engine::PointerEvent& data)
                 updateMasks = true;
         }
         if (testResult->point > 0 && onFinish)
-            toast(localText(u"text_invalid_finish"_s));
+            toast(PlayerMessage::text(u"text_invalid_finish"_s));
         Constants::soundMgr().playSoundEffectEvent(u"sounds_ca"_s);
     }
     handPosition = QPointF();

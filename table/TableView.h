@@ -166,7 +166,6 @@ private:
     // Lays the hand out as `arrange` groups its cards, as an arrangement made by hand.
     void rearrange(const std::function<PackList(std::vector<int>)>& arrange);
     void toast(const QString& message) const;
-    QString localText(const QString& key) const;
     void moveToward(PokerView* view, QPointF target, double dt);
     bool isMeTurnNow() const;
     void flyToPile(PokerView* view, QPointF target);
