@@ -8,10 +8,12 @@
 #include "registry/Constants.h"
 #include "table/CdToastView.h"
 #include "table/DeckView.h"
+#include "table/HistoryCards.h"
 #include "table/MenuView.h"
 #include "table/PokerView.h"
 #include "table/RoomInfoView.h"
 #include "table/SeatView.h"
+#include "table/StatusBar.h"
 #include "table/TablePictures.h"
 #include "table/TableReview.h"
 #include "table/TableView.h"
@@ -89,6 +91,7 @@ GameScene::GameScene(const engine::SceneContext& context)
     netIcon = scene.child(pNetIcon);
     netText = scene.child(pLatency);
     timeText = scene.child(pTime);
+    _statusBar = std::make_unique<StatusBar>(timeText, netIcon, netText);
     balanceText = scene.child(pBalance);
     meNameText = scene.child(pMeName);
     _declareView = scene.child(pDeclare);
@@ -101,6 +104,7 @@ GameScene::GameScene(const engine::SceneContext& context)
     };
     historyCardsNode = scene.child(pHistory);
     historyCardsRoot = historyCardsNode.child(pHistoryContent);
+    _history = std::make_unique<HistoryCards>(historyCardsNode, historyCardsRoot);
     tossNode = scene.child(pToss);
     openBtn = scene.child(pOpen);
     scoreBtn = scene.child(pScore);

@@ -16,9 +16,11 @@ class Avatar;
 class CdToastView;
 class DeckView;
 class GamePages;
+class HistoryCards;
 class RegularRoom;
 class RoomInfoView;
 class SeatView;
+class StatusBar;
 class TableReview;
 class TableView;
 class TossView;
@@ -95,6 +97,8 @@ public:
     std::unique_ptr<CdToastView> _cdToastView;
     std::unique_ptr<GamePages> _pages;
     std::unique_ptr<TableReview> _review;
+    std::unique_ptr<StatusBar> _statusBar;
+    std::unique_ptr<HistoryCards> _history;
     engine::Node balanceText;
     // Where the player goes when the room is destroyed (`leaveState`).
     enum : int {
@@ -110,7 +114,6 @@ public:
     engine::Node timeText;
     engine::Node netIcon;
     engine::Node netText;
-    double timer = 0;
     bool deingAnim = false;
     engine::Node historyCardsNode;
     engine::Node historyCardsRoot;
@@ -139,9 +142,6 @@ private:
     template <class F> auto guarded(F f);
 
     std::shared_ptr<char> _life = std::make_shared<char>();
-    std::vector<std::unique_ptr<class PokerView>> _historyCards;
     int _lastType = GameType::None;
     int _lastMode = 0;
-    int _shownNet = 0;
-    long long _shownLatency = -1;
 };

@@ -1,6 +1,5 @@
 // GameScene: the work of every frame (seats, clock and latency, world, table, count-down toast)
 // and the room's and avatars' property changes.
-#include "core/util/TimeUtils.h"
 #include "registry/Constants.h"
 #include "registry/MoneyText.h"
 #include "table/CdToastView.h"
@@ -8,6 +7,7 @@
 #include "table/MenuView.h"
 #include "table/RoomInfoView.h"
 #include "table/SeatView.h"
+#include "table/StatusBar.h"
 #include "table/TableReview.h"
 #include "table/TableView.h"
 #include "table/pages/GamePages.h"
@@ -15,7 +15,6 @@
 #include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
-#include <QDateTime>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -24,34 +23,13 @@ using namespace Qt::StringLiterals;
 
 int GameScene::netLevel(long long latencyMs)
 {
-    if (latencyMs < 200)
-        return 1;
-    if (latencyMs < 500)
-        return 2;
-    if (latencyMs < 3000)
-        return 3;
-    return 4;
+    return StatusBar::netLevel(latencyMs);
 }
 
 void GameScene::update(double dt)
 {
     _seatView->update(dt);
-    timer += dt;
-    if (timer >= 1 || _shownLatency < 0) {
-        timer = 0;
-        timeText.setText(TimeUtils::getTimeString(QDateTime::currentDateTime()));
-        RumWorld& world = Constants::world();
-        const long long latency = std::min<long long>(6000, world.networkLatency());
-        const int level = netLevel(latency);
-        if (level != _shownNet) {
-            netIcon.setPicture(u"common"_s, u"icon_net_"_s + QString::number(level));
-            _shownNet = level;
-        }
-        if (latency != _shownLatency) {
-            netText.setText(QString::number(latency) + u"ms"_s);
-            _shownLatency = latency;
-        }
-    }
+    _statusBar->update(dt, Constants::world());
     Constants::world().update();
     if (_tableView->getNode().isVisible())
         _tableView->_Update(dt);

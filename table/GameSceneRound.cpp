@@ -6,6 +6,7 @@
 #include "rules/CardCode.h"
 #include "table/DeckView.h"
 #include "table/GameScene.h"
+#include "table/HistoryCards.h"
 #include "table/MenuView.h"
 #include "table/PokerView.h"
 #include "table/SeatView.h"
@@ -172,25 +173,5 @@ void GameScene::onScoreBtnClick()
 
 void GameScene::showHistoryCards()
 {
-    if (historyCardsNode.isVisible()) {
-        historyCardsNode.hide();
-        return;
-    }
-    historyCardsNode.show();
-    for (auto& card : _historyCards)
-        card->node.hide();
-    if (!room)
-        return;
-    const int joker = room->joker();
-    const std::vector<int> open = room->c_open();
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        if (i >= _historyCards.size()) {
-            engine::Node copy = historyCardsNode.copyTemplate(
-                u"history_item_card"_s, historyCardsRoot, u"history_card_"_s + QString::number(i));
-            _historyCards.push_back(std::make_unique<PokerView>(copy, u"cards"_s));
-        }
-        PokerView& view = *_historyCards[i];
-        view.node.show();
-        view.updatePokerCard(open[i], CardCode::isWild(open[i], joker));
-    }
+    _history->toggle(room.get());
 }
