@@ -167,11 +167,7 @@ engine::Task<> GameControl::roundContinueFlow()
     co_await engine::delay(0.002);
     OptionBase option;
     option.message = _world.i18n().text(QStringLiteral("text_round_continue"));
-    option.confirmCallBack = [] {
-        SceneData data;
-        data.page = "recharge";
-        ResLoder::loadScene(QStringLiteral("wallet"), 0, data);
-    };
+    option.confirmCallBack = [] { ResLoder::loadWallet("recharge"); };
     option.cancleCallBack = [] { ResLoder::loadScene(QStringLiteral("hall"), 0); };
     showMessage(QStringLiteral("question_open"), std::move(option));
 }

@@ -26,6 +26,13 @@ void ResLoder::loadScene(const QString& name, int orientation, std::optional<Sce
     currentEngine().loadScene(name);
 }
 
+void ResLoder::loadWallet(const std::string& page, int orientation)
+{
+    SceneData data;
+    data.page = page;
+    loadScene(QStringLiteral("wallet"), orientation, data);
+}
+
 void ResLoder::changeLand()
 {
     currentEngine().setOrientation(engine::Orientation::LandscapeAuto);

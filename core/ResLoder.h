@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 // Scene switching with its hand-over record: the next scene reads what the last loadScene left.
 class ResLoder {
@@ -14,6 +15,8 @@ public:
     // 1 landscape-left, 2 portrait) and loads `name` at the start of the next frame.
     static void loadScene(
         const QString& name, int orientation = 0, std::optional<SceneData> opts = std::nullopt);
+    // The wallet scene on its `page` ("balance", "recharge", "withdraw", ...).
+    static void loadWallet(const std::string& page, int orientation = 0);
     static void changeLand();
     static void changeLand1();
     static void changePortrait();

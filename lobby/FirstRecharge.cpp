@@ -68,7 +68,5 @@ void FirstRecharge::bindView()
 
 void FirstRecharge::walletClick()
 {
-    SceneData data;
-    data.page = "recharge";
-    ResLoder::loadScene(u"wallet"_s, 0, data);
+    ResLoder::loadWallet("recharge");
 }

@@ -327,9 +327,7 @@ bool Hall::walletGateOpen()
 void Hall::openWallet(const char* page)
 {
     Constants::currentType = GameType::None;
-    SceneData data;
-    data.page = page;
-    ResLoder::loadScene(u"wallet"_s, 0, data);
+    ResLoder::loadWallet(page);
 }
 
 void Hall::onWalletBtnClick()

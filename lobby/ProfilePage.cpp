@@ -28,9 +28,7 @@ const QString waitText = u"Wait to obtain user information"_s;
 
 void toWallet(const char* page)
 {
-    SceneData data;
-    data.page = page;
-    ResLoder::loadScene(u"wallet"_s, 0, data);
+    ResLoder::loadWallet(page);
 }
 
 } // namespace

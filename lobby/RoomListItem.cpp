@@ -154,7 +154,5 @@ engine::Task<> RoomListItem::findRoom()
 
 void RoomListItem::onAddCashClick()
 {
-    SceneData data;
-    data.page = "recharge";
-    ResLoder::loadScene(u"wallet"_s, 0, data);
+    ResLoder::loadWallet("recharge");
 }

@@ -26,9 +26,7 @@ const QString kModify = u"{ type = modify }"_s;
 
 void loadRecharge()
 {
-    SceneData data;
-    data.page = "recharge";
-    ResLoder::loadScene(u"wallet"_s, 1, data);
+    ResLoder::loadWallet("recharge", 1);
 }
 
 } // namespace
