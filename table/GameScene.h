@@ -128,12 +128,9 @@ private:
     void subscribeRoom(const std::shared_ptr<RegularRoom>& room);
     void updateCountDown();
     void reportFirstEntry();
-    // The confirmation text of a leave or add cash during a running game.
-    QString runningLeaveText(bool addCash) const;
     // Sets `leaveState` and asks the server to take the player off the table, asking first
     // while a game runs and leaving costs something.
     void leaveTable(int state);
-    bool leavesWithoutAsking() const;
     engine::Task<> sendLeave(bool force);
     engine::Task<> sendFindRoom(int type, int mode);
     engine::Task<> sendReady();

@@ -8,6 +8,7 @@
 #include "registry/PlayerMessage.h"
 #include "table/GameScene.h"
 #include "table/HubSend.h"
+#include "table/LeaveRules.h"
 #include "table/SeatView.h"
 #include "table/TableView.h"
 #include "table/pages/GamePages.h"
@@ -33,39 +34,7 @@ void loadRecharge()
 
 QString GameScene::leaveAmount(double multi, int points)
 {
-    return MoneyText::fromPaise(multi * points);
-}
-
-bool GameScene::leavesWithoutAsking() const
-{
-    const auto& me = Constants::world().avat;
-    if (!me)
-        return false;
-    return me->b_state() == BattleState::Out
-        || (me->b_state() == BattleState::Dropped && room && room->type() == GameType::Points);
-}
-
-QString GameScene::runningLeaveText(bool addCash) const
-{
-    const auto& i18n = Constants::i18n();
-    const RumWorld& world = Constants::world();
-    if (room->type() != GameType::Points)
-        return i18n.text(u"text_tournament_running"_s) + u'\n' + i18n.text(u"text_leave_lose"_s)
-            + u'\n' + i18n.text(u"text_leave_table"_s);
-    const auto points = std::dynamic_pointer_cast<PointRoom>(room);
-    if (room->isPracticeMode() || !points || !world.avat)
-        return i18n.text(addCash ? u"text_leave_recharge"_s : u"text_warm_leave_table"_s);
-    if (addCash)
-        return u"You will lose"_s + leaveAmount(points->multi(), world.avat->getDropScore(true))
-            + i18n.text(u"text_leave_recharge"_s);
-    int lost = world.avat->getDropScore(true);
-    if (world.checkAnyOneDeclare()) {
-        // The hand's points as the score label shows them ("Score: 35").
-        const QString shown = _tableView->scoreText.text();
-        lost = shown.mid(shown.lastIndexOf(u':') + 1).trimmed().toInt();
-    }
-    return i18n.text(u"text_will_lose"_s) + leaveAmount(points->multi(), lost) + u".\n"_s
-        + i18n.text(u"text_warm_leave_table"_s);
+    return LeaveRules::leaveAmount(multi, points);
 }
 
 void GameScene::onLeaveBtnClick()
@@ -94,12 +63,13 @@ void GameScene::leaveTable(int state)
         flows.spawn(u"leave"_s, sendLeave(false));
         return;
     }
-    if (leavesWithoutAsking()) {
+    if (LeaveRules::leavesWithoutAsking(Constants::world(), room.get())) {
         flows.spawn(u"leave"_s, sendLeave(true));
         return;
     }
     PlayerMessage::ask(
-        runningLeaveText(state == LeaveToAddCash),
+        LeaveRules::runningLeaveText(
+            *room, Constants::world(), state == LeaveToAddCash, _tableView->scoreText.text()),
         [this] { flows.spawn(u"leave"_s, sendLeave(true)); }, [this] { leaveState = StayAtTable; });
 }
 
