@@ -86,11 +86,6 @@ void Constants::shutdown()
     _accessToken.clear();
 }
 
-bool Constants::isInitialised()
-{
-    return registry != nullptr;
-}
-
 engine::KeyValueStore& Constants::store()
 {
     return *services().store;

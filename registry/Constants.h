@@ -42,7 +42,6 @@ public:
     static void init(ConstantsSetup setup);
     // Ends the registry (tests); the next init() builds fresh services.
     static void shutdown();
-    static bool isInitialised();
 
     // --- services
     static engine::KeyValueStore& store();
