@@ -7,6 +7,7 @@
 #include "sandbox/GameServer.h"
 #include "sandbox/Ledger.h"
 #include "sandbox/Tokens.h"
+#include "tests/support/FastTables.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,23 +31,10 @@ void PlayTest::SetUp()
 {
     Constants::init({ .dataDir = dir.path(), .host = {} });
     Constants::i18n().Init(QStringLiteral("en"));
-    SandboxSettings s;
-    s.port = 0;
-    s.db = dir.file(QStringLiteral("sandbox.db"));
-    s.pin = QLatin1String(kPin);
-    // Fast tables: bots come and think at once, nothing waits for animations, and a player's
-    // own turn and an offline player's seat outlast anything a test does.
+    SandboxSettings s = fastTables(dir.file(QStringLiteral("sandbox.db")), QLatin1String(kPin));
     s.botWait = 0.3; // long enough for a second player to take his seat first
-    s.countDown = 0.05;
-    s.dealTime = 0;
-    s.dealTimeNoToss = 0;
-    s.thinkMin = 0.002;
-    s.thinkMax = 0.01;
     s.turnTime = 10;
     s.declareTime = 5;
-    s.offlinePlay = 30;
-    s.seatHold = 30;
-    s.seed = 7;
     tune(s);
     sandbox = std::make_unique<Sandbox>(s);
     ASSERT_NE(sandbox->start(), 0);

@@ -16,6 +16,7 @@
 #include "table/PokerView.h"
 #include "table/TableView.h"
 #include "tests/support/BestDiscard.h"
+#include "tests/support/FastTables.h"
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>
@@ -35,21 +36,11 @@ void TableFixture::SetUp()
 {
     engine::Log::instance().clear();
     engine::Log::instance().setEcho(qEnvironmentVariableIsSet("TABLE_LOG"));
-    settings.port = 0;
-    settings.db = backendDir.file(u"sandbox.db"_s);
+    settings = fastTables(backendDir.file(u"sandbox.db"_s), QLatin1String(kPin));
     settings.reset = true;
-    settings.pin = QLatin1String(kPin);
     settings.botWait = 0.2;
-    settings.countDown = 0.05;
-    settings.dealTime = 0;
-    settings.dealTimeNoToss = 0;
-    settings.thinkMin = 0.002;
-    settings.thinkMax = 0.01;
     settings.turnTime = 30;
     settings.declareTime = 30;
-    settings.offlinePlay = 30;
-    settings.seatHold = 30;
-    settings.seed = 7;
     adjust(settings);
     sandbox = std::make_unique<Sandbox>(settings);
     ASSERT_NE(sandbox->start(), 0);
