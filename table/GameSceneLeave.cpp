@@ -87,8 +87,8 @@ void GameScene::onSwitchBtnClick()
 engine::Task<> GameScene::sendLeave(bool force)
 {
     QCoro::Task<int> sent = Constants::world().trigger_leave("leave", force);
-    if (co_await sendToHub(
-            std::move(sent), u"leave"_s, Constants::i18n().text(u"text_table_leave_failed"_s)))
+    const int completion = co_await std::move(sent);
+    if (hubSent(completion, u"leave"_s, Constants::i18n().text(u"text_table_leave_failed"_s)))
         co_return;
     // Nothing was sent: a later destruction of the room (a reconnection) must not act on a
     // leave the server never heard of.
@@ -98,13 +98,15 @@ engine::Task<> GameScene::sendLeave(bool force)
 engine::Task<> GameScene::sendFindRoom(int type, int mode)
 {
     QCoro::Task<int> sent = Constants::world().trigger_findRoom("findRoom", type, mode, true);
-    co_await sendToHub(std::move(sent), u"findRoom"_s, UNSTABLE_NETWORK);
+    const int completion = co_await std::move(sent);
+    hubSent(completion, u"findRoom"_s, UNSTABLE_NETWORK);
 }
 
 engine::Task<> GameScene::sendReady()
 {
     QCoro::Task<int> sent = Constants::world().trigger_ready("ready");
-    co_await sendToHub(std::move(sent), u"ready"_s, UNSTABLE_NETWORK);
+    const int completion = co_await std::move(sent);
+    hubSent(completion, u"ready"_s, UNSTABLE_NETWORK);
 }
 
 void GameScene::onRoomDestroy()

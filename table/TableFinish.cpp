@@ -107,7 +107,7 @@ engine::Task<> TableView::sendDeclare(PackList groups)
 {
     QCoro::Task<int> sent = Constants::world().trigger_declare("declare2", std::move(groups));
     // Done: the result page follows the room's "commit".
-    if (co_await sendToHub(std::move(sent), u"declare2"_s, UNSTABLE_NETWORK))
+    if (hubSent(co_await std::move(sent), u"declare2"_s, UNSTABLE_NETWORK))
         co_return;
     if (onDeclareFailed)
         onDeclareFailed();
@@ -133,7 +133,7 @@ engine::Task<> TableView::sendDrop()
 {
     QCoro::Task<int> sent = Constants::world().trigger_drop("drop");
     // Done: the avatar's battle state shows the drop.
-    if (co_await sendToHub(std::move(sent), u"drop"_s, UNSTABLE_NETWORK))
+    if (hubSent(co_await std::move(sent), u"drop"_s, UNSTABLE_NETWORK))
         co_return;
     updateMenus = true;
 }
