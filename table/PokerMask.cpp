@@ -1,5 +1,7 @@
 #include "table/PokerMask.h"
 
+#include "rules/CardCode.h"
+
 using namespace Qt::StringLiterals;
 
 const std::array<QString, 5> PokerMask::CODE_NAMES
@@ -64,4 +66,20 @@ void PokerMask::updatePokerPack(
     const double width = POKER_CARD_SPAN * static_cast<double>(pack.size()) + 90;
     if (node.width() != width)
         node.setWidth(width);
+}
+
+int PokerMask::colorIndex(int code, const AnalyzeResult& result)
+{
+    const bool hasPure = !result.pure.empty();
+    switch (code) {
+    case MeldCode::Jokers:
+    case MeldCode::Pure:
+        return 0;
+    case MeldCode::Sequence:
+        return hasPure ? 0 : 2;
+    case MeldCode::Set:
+        return hasPure && result.pure.size() + result.seq.size() >= 2 ? 1 : 2;
+    default:
+        return 3;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "rules/RumAlgorithm.h"
 #include "table/PokerView.h"
 
 #include <QColor>
@@ -35,6 +36,11 @@ public:
     // interface language `lang` ("en" or "hindi") with "(score)" when score > 0, width by size.
     void updatePokerPack(const Pack& pokerPack, int code, int color, int score,
         const QString& lang = QStringLiteral("en"));
+    // The colour index of a group with validity `code` in a hand analysed as `result`: green
+    // for a pure sequence, jokers, and a sequence once the hand has a pure one; blue for a set
+    // that counts (a pure sequence and a second sequence); yellow for a melded group that does
+    // not count yet; red for an invalid group.
+    static int colorIndex(int code, const AnalyzeResult& result);
     // The label a group of `count` cards gets.
     static QString label(int count, int code, int score, const QString& lang);
 

@@ -46,24 +46,13 @@ void TableView::updatePointsAndMasks()
     while (pokerMasks.size() < groups.size())
         pokerMasks.push_back(createPokerMask());
 
-    const bool hasPure = !result.pure.empty();
-    const bool twoSequences = result.pure.size() + result.seq.size() >= 2;
     const QString lang = Constants::i18n().lang();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const int code = i < result.packs.size() ? result.packs[i].code : MeldCode::Invalid;
         const int points = rules.getCardsValueSum(codes[i], joker);
-        int color = 0;
-        int score = 0;
-        if (code == MeldCode::Sequence && !hasPure) {
-            color = 2;
-            score = points;
-        } else if (code == MeldCode::Set) {
-            color = hasPure && twoSequences ? 1 : 2;
-            score = color == 1 ? 0 : points;
-        } else if (code == MeldCode::Invalid) {
-            color = 3;
-            score = points;
-        }
+        // A group that does not count yet (yellow or red) shows its points.
+        const int color = PokerMask::colorIndex(code, result);
+        const int score = color >= 2 ? points : 0;
         PokerMask* mask = pokerMasks[i];
         mask->updatePokerPack(*groups[i], code, color, score, lang);
         // Where the gaps between groups narrow to fit the hand, the marks narrow with them.

@@ -157,18 +157,7 @@ void ResultItemView::updatePokerPacks(const std::optional<AnalyzeResult>& result
 
 int ResultItemView::colorIndex(int code, const AnalyzeResult& result)
 {
-    const bool hasPure = !result.pure.empty();
-    switch (code) {
-    case MeldCode::Jokers:
-    case MeldCode::Pure:
-        return 0;
-    case MeldCode::Sequence:
-        return hasPure ? 0 : 2;
-    case MeldCode::Set:
-        return hasPure && result.pure.size() + result.seq.size() >= 2 ? 1 : 2;
-    default:
-        return 3;
-    }
+    return PokerMask::colorIndex(code, result);
 }
 
 void ResultItemView::updatePokerMasks(const AnalyzeResult& result)
