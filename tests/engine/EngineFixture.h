@@ -34,6 +34,18 @@ protected:
     std::unique_ptr<engine::Engine> engine;
 };
 
+// An engine with the "nodes" fixture scene loaded; `root` is its root element.
+class NodesFixture : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        root = load(QStringLiteral("nodes"));
+        ASSERT_TRUE(root);
+    }
+    engine::Node root;
+};
+
 // Counts live copies; passed by value into a coroutine it lives exactly as long as the frame.
 struct FrameCounter {
     static inline int live = 0;

@@ -11,16 +11,7 @@ namespace et = engine::testing;
 
 namespace {
 
-class InputTest : public EngineFixture {
-protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        root = load(QStringLiteral("nodes"));
-        ASSERT_TRUE(root);
-    }
-    Node root;
-};
+class InputTest : public NodesFixture { };
 
 TEST_F(InputTest, TapsReachVisibleInteractableElementsOnly)
 {

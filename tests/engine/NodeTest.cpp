@@ -9,16 +9,7 @@ namespace et = engine::testing;
 
 namespace {
 
-class NodeTest : public EngineFixture {
-protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        root = load(QStringLiteral("nodes"));
-        ASSERT_TRUE(root);
-    }
-    Node root;
-};
+class NodeTest : public NodesFixture { };
 
 void expectNear(QPointF actual, QPointF expected)
 {
