@@ -1,6 +1,7 @@
 #include "review/DealKeeper.h"
 
 #include "world/Avatar.h"
+#include "world/GameCodes.h"
 #include "world/RoomBase.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ void DealKeeper::onRoomGrab(int id, int from)
 {
     if (id == _me && _deal)
         beginTurn(from);
-    if (from == 1 && !_pile.empty())
+    if (from == Pile::Open && !_pile.empty())
         _pile.pop_back();
 }
 
@@ -109,7 +110,7 @@ void DealKeeper::onMyGrab(int from, int card)
     const bool seenByRoom = _turn.has_value();
     beginTurn(from);
     _turn->drawn = card;
-    if (!seenByRoom && from == 1 && !_pile.empty())
+    if (!seenByRoom && from == Pile::Open && !_pile.empty())
         _pile.pop_back();
 }
 

@@ -1,7 +1,9 @@
 #include "review/DealReview.h"
 
 #include "rules/BestArrangement.h"
+#include "rules/CardCode.h"
 #include "rules/RumAlgorithm.h"
+#include "world/GameCodes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,7 +48,7 @@ TurnReview reviewTurn(const TurnRecord& turn, int joker)
         ? best.point
         : rules::best(without(held, turn.discard), joker).point;
     review.givenAway = review.points - review.bestPoints;
-    if (turn.from == 2 && turn.openCard != 0) {
+    if (turn.from == Pile::Closed && turn.openCard != CardCode::FaceDown) {
         review.openPoints = rules::bestDiscard(with(turn.handBefore, turn.openCard), joker).point;
         review.openWasBetter = review.openPoints < review.bestPoints;
     }

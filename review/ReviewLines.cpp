@@ -1,6 +1,7 @@
 #include "review/ReviewLines.h"
 
 #include "rules/CardCode.h"
+#include "world/GameCodes.h"
 
 namespace review {
 
@@ -45,7 +46,7 @@ namespace {
 std::string turnLine(int number, const TurnReview& turn)
 {
     std::string line = "turn " + std::to_string(number) + ": drew " + cardText(turn.turn.drawn)
-        + (turn.turn.from == 1 ? " from the open pile" : " from the closed deck");
+        + (turn.turn.from == Pile::Open ? " from the open pile" : " from the closed deck");
     line += turn.turn.finish ? ", finished with " : ", threw ";
     line += cardText(turn.turn.discard) + ", best " + cardText(turn.bestDiscard);
     if (turn.givenAway > 0)

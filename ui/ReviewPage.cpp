@@ -8,6 +8,7 @@
 #include "review/ReviewStore.h"
 #include "rules/CardCode.h"
 #include "ui/CardPicture.h"
+#include "world/GameCodes.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -235,7 +236,8 @@ void ReviewPage::fillTurns(const std::vector<review::TurnReview>& turns)
         row.child(u"turn"_s).setText(QString::number(i + 1));
         row.child(u"drawn"_s).setPicture(u"cards"_s, CardPicture::name(turn.turn.drawn));
         row.child(u"from"_s).setText(
-            text(turn.turn.from == 1 ? u"text_review_from_open"_s : u"text_review_from_closed"_s));
+            text(turn.turn.from == Pile::Open ? u"text_review_from_open"_s
+                                              : u"text_review_from_closed"_s));
         row.child(u"threw"_s).setPicture(u"cards"_s, CardPicture::name(turn.turn.discard));
         row.child(u"finish"_s)
             .setText(turn.turn.finish ? text(u"text_review_finish"_s) : QString());
