@@ -1,3 +1,4 @@
+#include "world/GameCodes.h"
 #include "world/RoomBase.h"
 
 #include <array>
@@ -44,7 +45,7 @@ std::int64_t RoomBase::timestamp() const
 
 void RoomBase::_serv_grab(int from)
 {
-    if (from == 1) {
+    if (from == Pile::Open) {
         auto pile = c_open();
         if (!pile.empty()) {
             pile.pop_back();
