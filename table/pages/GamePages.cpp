@@ -62,35 +62,10 @@ void GamePages::update(double)
 
 QStringList GamePages::elementPaths()
 {
-    return {
-        u"block"_s,
-        u"page_result/top/gameid"_s,
-        u"page_result/top/titles/scores/text2"_s,
-        u"page_result/top/titles/scores/text3"_s,
-        u"page_result/close"_s,
-        u"page_result/continue"_s,
-        u"page_result/leave"_s,
-        u"page_result/ScrollView/view/content"_s,
-        u"page_result/cd"_s,
-        u"page_total/ScrollView/view/content"_s,
-        u"page_total/leave"_s,
-        u"page_total/continue"_s,
-        u"page_setting/sound/Toggle_sound/Background/Text"_s,
-        u"page_setting/effect/Toggle_effect/Background/Text"_s,
-        u"socre/gameid"_s,
-        u"socre/top"_s,
-        u"socre/buttom"_s,
-        u"socre/ScrollView/Viewport/Content"_s,
-        u"more/setting"_s,
-        u"more/info"_s,
-        u"more/last"_s,
-        u"info/tableid/text"_s,
-        u"info/gameid/text"_s,
-        u"info/free/text"_s,
-        u"info/number/text"_s,
-        u"info/printed/text"_s,
-        u"info/jokers/text"_s,
-        u"info/var/text"_s,
-        u"info/drop/text"_s,
-    };
+    return QStringList { u"block"_s } + pathsUnder(u"page_result"_s, ResultPage::elementPaths())
+        + pathsUnder(u"page_total"_s, TotalPage::elementPaths())
+        + pathsUnder(u"page_setting"_s, GameSettingPages::elementPaths())
+        + pathsUnder(u"socre"_s, ScorePage::elementPaths())
+        + pathsUnder(u"more"_s, MorePageGame::elementPaths())
+        + pathsUnder(u"info"_s, InfoPageGame::elementPaths());
 }

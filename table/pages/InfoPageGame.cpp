@@ -45,3 +45,9 @@ void InfoPageGame::bindViewData(const RegularRoom& room)
     if (room.isPracticeMode())
         feeText.setText(i18n.text(u"text_level_0"_s));
 }
+
+QStringList InfoPageGame::elementPaths()
+{
+    return { u"tableid/text"_s, u"gameid/text"_s, u"free/text"_s, u"number/text"_s,
+        u"printed/text"_s, u"jokers/text"_s, u"var/text"_s, u"drop/text"_s };
+}

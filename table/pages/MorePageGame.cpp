@@ -38,3 +38,8 @@ void MorePageGame::onlastBtnClick()
     close();
     _choices.lastDeal();
 }
+
+QStringList MorePageGame::elementPaths()
+{
+    return { u"setting"_s, u"info"_s, u"last"_s };
+}

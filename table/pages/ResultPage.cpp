@@ -262,3 +262,9 @@ void ResultPage::update()
             i18n.text(u"text_game_cd_begin"_s) + count + i18n.text(u"text_game_cd_end"_s), true);
     }
 }
+
+QStringList ResultPage::elementPaths()
+{
+    return { u"top/gameid"_s, u"top/titles/scores/text2"_s, u"top/titles/scores/text3"_s,
+        u"close"_s, u"continue"_s, u"leave"_s, u"ScrollView/view/content"_s, u"cd"_s };
+}

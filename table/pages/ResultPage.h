@@ -4,6 +4,7 @@
 #include "ui/NormalPage.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +17,9 @@ class RumWorld;
 // and leave buttons post "continue_btn" and "leave_btn".
 class ResultPage : public NormalPage {
 public:
+    // The elements the page uses, relative to its node.
+    static QStringList elementPaths();
+
     ResultPage(engine::Node node, QString pokerAtlas, RumWorld& world);
     ~ResultPage() override;
 

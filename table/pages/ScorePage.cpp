@@ -78,3 +78,8 @@ void ScorePage::bindViewData(const RegularRoom& room)
         }
     }
 }
+
+QStringList ScorePage::elementPaths()
+{
+    return { u"gameid"_s, u"top"_s, u"buttom"_s, u"ScrollView/Viewport/Content"_s };
+}

@@ -2,6 +2,7 @@
 
 #include "ui/NormalPage.h"
 
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,9 @@ class RumWorld;
 // The score sheet of a Pool or Deals series: every deal's points per player and the totals.
 class ScorePage : public NormalPage {
 public:
+    // The elements the page uses, relative to its node.
+    static QStringList elementPaths();
+
     static constexpr int kColumns = 6; // players
 
     // The seven texts of one line: its label, then one per player.

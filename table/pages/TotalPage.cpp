@@ -83,3 +83,8 @@ void TotalPage::bindViewData(const std::vector<BattleResult>& results)
         itemViews.push_back(std::move(row));
     }
 }
+
+QStringList TotalPage::elementPaths()
+{
+    return { u"ScrollView/view/content"_s, u"leave"_s, u"continue"_s };
+}

@@ -4,6 +4,7 @@
 #include "world/EntityRecords.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class RumWorld;
@@ -12,6 +13,9 @@ class RumWorld;
 // and continue buttons post "leave_btn" and "play_again_btn".
 class TotalPage : public NormalPage {
 public:
+    // The elements the page uses, relative to its node.
+    static QStringList elementPaths();
+
     struct TotalItemView {
         engine::Node node;
         engine::Node name, result, prize;
