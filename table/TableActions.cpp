@@ -73,12 +73,12 @@ void TableView::updateCurrentId(int id)
 void TableView::grabPokerCard(int from)
 {
     canAction = false;
-    int card = 0;
+    int card = CardCode::FaceDown;
     engine::Node over = deckView->closeDeck;
     if (from == Pile::Open) {
         const std::vector<int> open = openCards();
         card = open.back();
-        const int below = open.size() > 1 ? open[open.size() - 2] : 0;
+        const int below = open.size() > 1 ? open[open.size() - 2] : CardCode::FaceDown;
         deckView->openDeck->updatePokerCard(below, CardCode::isShownWild(below, joker));
         over = deckView->openDeck->node;
     }
