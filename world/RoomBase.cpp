@@ -1,5 +1,6 @@
-#include "world/GameCodes.h"
 #include "world/RoomBase.h"
+
+#include "world/GameCodes.h"
 
 #include <array>
 #include <chrono>
