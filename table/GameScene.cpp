@@ -14,6 +14,7 @@
 #include "table/RoomInfoView.h"
 #include "table/SeatView.h"
 #include "table/StatusBar.h"
+#include "table/TablePaths.h"
 #include "table/TablePictures.h"
 #include "table/TableReview.h"
 #include "table/TableView.h"
@@ -23,34 +24,11 @@
 #include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
+using namespace TablePaths;
 
 namespace {
 
 const QString kCards = u"cards"_s;
-
-// Element paths from the scene root.
-const QString pSeat = u"view_seat"_s;
-const QString pMeSeat = u"menu_btm/mid"_s;
-const QString pTable = u"view_table"_s;
-const QString pMenu = u"menu_btm/right"_s;
-const QString pToss = u"view_toss"_s;
-const QString pInfo = u"menu_top/mid"_s;
-const QString pCdToast = u"toast_cd"_s;
-const QString pPanels = u"panelRoot"_s;
-const QString pNetIcon = u"menu_btm/left/icon_net"_s;
-const QString pLatency = u"menu_btm/left/text_latency"_s;
-const QString pTime = u"menu_btm/left/text_time"_s;
-const QString pBalance = u"menu_btm/mid/label_balance/text_value"_s;
-const QString pMeName = u"menu_btm/mid/avat/text_name"_s;
-const QString pDeclare = u"toast_declare"_s;
-const QString pHistory = u"view_table/history_cards"_s;
-const QString pHistoryContent = u"history_cards_scroll/Viewport/Content"_s;
-const QString pAddCash = u"menu_top/left/addcash"_s;
-const QString pLeave = u"menu_top/left/btn_leave"_s;
-const QString pSetting = u"menu_top/right/btn_setting"_s;
-const QString pScore = u"menu_top/btn_score"_s;
-const QString pOpen = u"btn_open"_s;
-const QString pDeclareBtn = u"toast_declare/btn_declare"_s;
 
 const QStringList kBusEvents = { u"world_create"_s, u"world_destroy"_s, u"continue_btn"_s,
     u"leave_btn"_s, u"play_again_btn"_s, u"SWITCHTABLE"_s };
