@@ -7,7 +7,9 @@
 #include "world/RumWorld.h"
 #include "world/recording/HubReplay.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -157,6 +159,58 @@ TEST_F(AutoplayTest, ARecordedGameReplaysToTheSameResultAndAnAlteredOneDiffers)
     changedSends.removeIf([](const QString& d) { return d.contains(u"it had not by frame"_s); });
     EXPECT_THAT(changedSends, ::testing::Not(::testing::IsEmpty()))
         << "the changed card changes what the player sends";
+}
+
+// A recording with the first deal's joker changed: the deal is [tosses, hand, open pile, joker].
+QString alteredDeal(const QString& path, const QString& name,
+    const std::function<void(QJsonValueRef joker)>& change)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList records = QString::fromUtf8(file.readAll()).split(u'\n');
+    bool changed = false;
+    for (QString& record : records) {
+        QJsonObject message = QJsonDocument::fromJson(record.toUtf8()).object();
+        QJsonArray args = message.value(u"args"_s).toArray();
+        if (changed || args.size() < 3 || args[1].toString() != u"start"_s)
+            continue;
+        QJsonArray deal = args[2].toArray();
+        change(deal[3]);
+        args[2] = deal;
+        message[u"args"_s] = args;
+        record = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+        changed = true;
+    }
+    if (!changed)
+        return {};
+    const QString out = QFileInfo(path).dir().filePath(name);
+    QFile altered(out);
+    if (!altered.open(QIODevice::WriteOnly))
+        return {};
+    altered.write(records.join(u'\n').toUtf8());
+    return out;
+}
+
+// What a broken server could deal: the player stops with the reason, never aborts.
+TEST_F(AutoplayTest, ADealTheRulesCannotReadEndsTheRunWithItsReason)
+{
+    TempDir files;
+    paced = true;
+    AppOptions recording;
+    recording.record = files.file(u"game.jsonl"_s);
+    launch(recording);
+    ASSERT_EQ(play(game(u"points"_s)), 0) << transcript();
+
+    const QString badJoker = alteredDeal(
+        recording.record, u"joker.jsonl"_s, [](QJsonValueRef joker) { joker = 0x99; });
+    ASSERT_FALSE(badJoker.isEmpty());
+    AppOptions replaying;
+    replaying.replay = badJoker;
+    launch(replaying);
+    EXPECT_EQ(play(game(u"points"_s), 60), 1) << transcript();
+    EXPECT_THAT(complaints.join(u'\n').toStdString(), ::testing::HasSubstr("cannot go on"))
+        << transcript();
 }
 
 // Two Pool 101 series: each ends on the total page, play again seats the player at a new table,
