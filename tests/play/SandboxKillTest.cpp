@@ -151,4 +151,54 @@ TEST_F(SandboxKillTest, ADealCutShortByAKillIsRefundedWhenTheSandboxStartsAgain)
     ASSERT_TRUE(playUntil({ again.get() }, [&] { return again->world().room != nullptr; }));
 }
 
+// Kills aimed at settlement: the sandbox dies once the deal's end is under way (a player has
+// finished), after a growing number of steps, so that the kills fall before, inside and after
+// the ledger's commit of the game. Whatever the moment, every game's entries sum to zero, every
+// balance is made of its entries and no stake stays open.
+class SettlementKillTest : public SandboxKillTest, public ::testing::WithParamInterface<int> { };
+
+TEST_P(SettlementKillTest, AKillAroundSettlementLeavesEveryGameBalanced)
+{
+    auto signedUp = newPlayer("919822400011", 100000);
+    ASSERT_TRUE(signedUp);
+    const std::string token = signedUp->token();
+    const int uid = signedUp->uid();
+    signedUp.reset();
+    sandbox.reset();
+    const QString db = dir.file(QStringLiteral("sandbox.db"));
+
+    SandboxProcess server(arguments());
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(server.start()) << server.log().toStdString();
+        pointAt(server);
+        auto player
+            = std::make_unique<PlayClient>(nullptr, token, uid, PlayClient::Plays, WorldOptions {});
+        ASSERT_TRUE(finished(player->signIn()));
+        ASSERT_EQ(finished(player->world().trigger_findRoom("findRoom", 1, 96 + 1, true)), 0);
+        player->autoPlay = true;
+        RumWorld& world = player->world();
+        // The deal's end under way: someone has finished (declarations, then the report).
+        ASSERT_TRUE(playUntil(
+            { player.get() },
+            [&] { return (world.room && world.room->state() == 3) || !player->deals.empty(); },
+            60000))
+            << "no deal reached its end";
+        int steps = 0;
+        playUntil(
+            { player.get() }, [&] { return ++steps > GetParam() * (round + 1); }, 5000);
+        server.kill();
+        player.reset();
+
+        ASSERT_TRUE(server.start()) << server.log().toStdString();
+        const Money after = money(db);
+        server.kill();
+        EXPECT_THAT(after.unbalancedGames, ::testing::IsEmpty()) << "round " << round;
+        EXPECT_THAT(after.unexplained, ::testing::IsEmpty()) << "round " << round;
+        EXPECT_EQ(after.openStakesAll, 0) << "round " << round;
+        EXPECT_EQ(after.everything, after.entries) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SettlementKillTest, ::testing::Values(0, 3, 12));
+
 } // namespace
