@@ -16,7 +16,7 @@ constexpr double kPatience = 120;
 void OutagePlayer::tick(PlayerContext& c)
 {
     const engine::Node message = c.screen.box(u"MessageBox"_s);
-    if (!message)
+    if (!message || c.wall < _nextTap)
         return;
     if (_since < 0)
         _since = c.wall;
@@ -26,6 +26,6 @@ void OutagePlayer::tick(PlayerContext& c)
     }
     c.say(u"loading: "_s + message.find(u"content"_s).text().simplified());
     c.finger.tap(message.find(u"confirm"_s));
-    // A person reads the box before tapping again.
-    c.waitFor(1.0);
+    // A person reads the box before tapping, and the server gets a moment to come back.
+    _nextTap = c.wall + 1.0;
 }

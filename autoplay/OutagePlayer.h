@@ -11,4 +11,5 @@ public:
 
 private:
     double _since = -1; // real time the first box was answered
+    double _nextTap = -1; // real time the next box may be answered
 };

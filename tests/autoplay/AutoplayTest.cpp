@@ -3,6 +3,7 @@
 #include "autoplay/CardNames.h"
 #include "engine/testing/Testing.h"
 #include "registry/Constants.h"
+#include "sandbox/SandboxSettings.h"
 #include "tests/autoplay/AutoplayFixture.h"
 #include "world/RumWorld.h"
 #include "world/recording/HubReplay.h"
@@ -13,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -211,6 +213,45 @@ TEST_F(AutoplayTest, ADealTheRulesCannotReadEndsTheRunWithItsReason)
     EXPECT_EQ(play(game(u"points"_s), 60), 1) << transcript();
     EXPECT_THAT(complaints.join(u'\n').toStdString(), ::testing::HasSubstr("cannot go on"))
         << transcript();
+}
+
+// The sandbox stopped for a couple of seconds in the middle of a game and started again on the
+// same port and database: the player confirms the boxes a person confirms (the lost connection,
+// then the start-up's network box while the server is still away) and plays his games on.
+TEST_F(AutoplayTest, AShortServerOutageIsSatOutAndPlayGoesOn)
+{
+    const auto port = static_cast<quint16>(QUrl(sandbox->origin()).port());
+    AutoplayOptions options = game(u"points"_s, 2);
+    options.enabled = true;
+    player = std::make_unique<AutoPlayer>(
+        *engine, options, [this](const QString& line) { printed.append(line); },
+        [this](const QString& line) { complaints.append(line); },
+        [this](int code) { exitCode = code; });
+    ASSERT_TRUE(waitFor([this] { return !lines(u"draw "_s).isEmpty(); }, 60000)) << transcript();
+
+    sandbox.reset();
+    // Long enough for the reconnects to fail and the start-up to find nobody there.
+    waitFor([this] { return !lines(u"loading: "_s).isEmpty(); }, 10000);
+    waitFor([] { return false; }, 1500);
+    SandboxSettings settings;
+    settings.port = port;
+    settings.db = backendDir.file(u"sandbox.db"_s);
+    settings.botWait = 0.2;
+    settings.countDown = 0.3;
+    settings.dealTime = 0;
+    settings.dealTimeNoToss = 0;
+    settings.thinkMin = 0.002;
+    settings.thinkMax = 0.01;
+    settings.turnTime = 60;
+    settings.declareTime = 60;
+    settings.seed = 7;
+    sandbox = std::make_unique<Sandbox>(settings);
+    ASSERT_EQ(sandbox->start(), port);
+
+    ASSERT_TRUE(waitFor([this] { return player->ended(); }, 120000)) << transcript();
+    EXPECT_EQ(exitCode, 0) << transcript();
+    EXPECT_FALSE(lines(u"loading: "_s).isEmpty()) << "the start-up's box came and was answered";
+    EXPECT_EQ(player->gamesPlayed(), 2) << transcript();
 }
 
 // Two Pool 101 series: each ends on the total page, play again seats the player at a new table,
