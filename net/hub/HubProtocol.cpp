@@ -71,7 +71,8 @@ bool decodeCompletion(Json& json, HubMessage& message, std::string& problem)
     if (const auto result = json.find("result"); result != json.end())
         message.result = std::move(*result);
     if (message.error && !message.result.is_null())
-        problem = "completion " + message.invocationId + " carries both result and error";
+        problem = "completion " + bounded_json::excerpt(message.invocationId)
+            + " carries both result and error";
     return true;
 }
 
