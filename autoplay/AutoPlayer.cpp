@@ -112,6 +112,21 @@ void AutoPlayer::tick()
         _lobby.reset();
         movedOn();
     }
+    // What the screen shows may be what the players' rules cannot read (a card code outside
+    // the set): the run ends with the reason, never with an abort.
+    try {
+        play(scene);
+    } catch (const std::exception& error) {
+        end(1,
+            u"cannot go on from what the %1 scene shows: %2"_s.arg(
+                scene, QString::fromUtf8(error.what())));
+    }
+}
+
+void AutoPlayer::play(const QString& scene)
+{
+    if (scene != u"Loading"_s)
+        _outage = {};
     if (scene == u"login"_s) {
         if (!_login)
             _login = std::make_unique<LoginPlayer>();
@@ -122,6 +137,8 @@ void AutoPlayer::tick()
         _lobby->tick(_context);
     } else if (scene == u"GameScene"_s) {
         _table.tick(_context);
+    } else if (scene == u"Loading"_s) {
+        _outage.tick(_context);
     } else if (scene == u"wallet"_s) {
         end(1, u"the app went to the wallet: the balance does not cover the table"_s);
     }

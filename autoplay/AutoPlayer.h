@@ -4,6 +4,7 @@
 #include "autoplay/Finger.h"
 #include "autoplay/LobbyPlayer.h"
 #include "autoplay/LoginPlayer.h"
+#include "autoplay/OutagePlayer.h"
 #include "autoplay/PlayerContext.h"
 #include "autoplay/ScreenReader.h"
 #include "autoplay/TablePlayer.h"
@@ -36,6 +37,7 @@ public:
 
 private:
     void tick();
+    void play(const QString& scene);
     void end(int code, const QString& why);
     void takePicture(const QString& move);
     void movedOn() { _quiet.restart(); }
@@ -51,6 +53,8 @@ private:
     QString _scene;
     std::unique_ptr<LoginPlayer> _login;
     std::unique_ptr<LobbyPlayer> _lobby;
+    // Kept across scenes: start-up, its box and start-up again are one outage.
+    OutagePlayer _outage;
     TablePlayer _table;
     QElapsedTimer _quiet; // real time since the last line or move
     QElapsedTimer _clock; // real time since the start

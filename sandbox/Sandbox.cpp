@@ -122,6 +122,7 @@ quint16 Sandbox::start()
     ConnectionGuard::Limits limits;
     limits.request.maxBodyBytes = _settings.maxBody;
     limits.idleTimeout = std::chrono::milliseconds(std::llround(_settings.idleTimeout * 1000));
+    limits.headTimeout = std::chrono::milliseconds(std::llround(_settings.headTimeout * 1000));
     limits.maxPerAddress = _settings.connectionsPerAddress;
     const quint16 port = _parts->router.listen(_settings.port, limits);
     if (port == 0)

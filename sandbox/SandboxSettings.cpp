@@ -50,6 +50,7 @@ const Option kOptions[] = {
         "Share of the bots' moves weighed with the best arrangement (0-100). Default 50." },
     { "max-body", "BYTES", "Largest request body accepted. Default 1048576." },
     { "idle-timeout", "SECONDS", "An idle HTTP connection is closed after this. Default 30." },
+    { "head-timeout", "SECONDS", "Time a request's head may take to arrive. Default 10." },
     { "connections-per-address", "N", "Open connections one address may hold. Default 128." },
     { "pins-per-minute", "N", "PINs sent per minute, all numbers together. Default 30." },
 };
@@ -212,6 +213,7 @@ std::optional<SandboxSettings> SandboxSettings::parse(
         || !integer("bot-skill", 0, 100, s.botSkill)
         || !integer("max-body", 1024, 256 * 1024 * 1024, s.maxBody)
         || !seconds("idle-timeout", true, s.idleTimeout)
+        || !seconds("head-timeout", true, s.headTimeout)
         || !integer("connections-per-address", 1, 100000, s.connectionsPerAddress)
         || !integer("pins-per-minute", 1, 100000, s.pinsPerMinute))
         return std::nullopt;

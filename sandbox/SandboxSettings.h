@@ -43,6 +43,7 @@ struct SandboxSettings {
     // HTTP connections and requests.
     int maxBody = 1024 * 1024; // bytes of a request body; a larger one is refused (413)
     double idleTimeout = 30.0; // seconds before an idle connection is closed
+    double headTimeout = 10.0; // seconds a request's head may take to arrive whole
     int connectionsPerAddress = 128; // open connections one address may hold
     int pinsPerMinute = 30; // PINs sent per minute, all numbers together
 
