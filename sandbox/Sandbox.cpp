@@ -11,6 +11,7 @@
 #include "sandbox/GameHandler.h"
 #include "sandbox/GameServer.h"
 #include "sandbox/GeoLocation.h"
+#include "sandbox/GrantHandler.h"
 #include "sandbox/HttpRouter.h"
 #include "sandbox/Inbox.h"
 #include "sandbox/InvoicePage.h"
@@ -61,6 +62,7 @@ struct Sandbox::Parts {
         , game(config, accounts, activities, kyc, online)
         , wallet(payments, ledger, config, invoices)
         , kycApi(kyc, pins, accounts)
+        , grant(payments, ledger)
         , battle(router, tokens, accounts, ledger, config, s)
     {
     }
@@ -91,6 +93,7 @@ struct Sandbox::Parts {
     GameHandler game;
     WalletHandler wallet;
     KycHandler kycApi;
+    GrantHandler grant;
     GameServer battle;
 };
 
@@ -107,6 +110,8 @@ Sandbox::Sandbox(const SandboxSettings& settings, QObject* parent)
     p.game.install(p.api);
     p.wallet.install(p.api);
     p.kycApi.install(p.api);
+    if (_settings.allowGrant)
+        p.grant.install(p.api);
     p.faces.install(p.router);
     p.invoices.install(p.router);
     p.paymentPage.install(p.router);
