@@ -2,6 +2,7 @@
 
 #include "control/ElementTree.h"
 #include "engine/Engine.h"
+#include "engine/Geometry.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QJsonValue>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -220,22 +222,53 @@ engine::Node ControlSession::shownElement(const QString& path, QString& error) c
     return node;
 }
 
-QString ControlSession::coveredBy(const engine::Node& node) const
+bool ControlSession::reaches(const engine::Node& node, QPointF windowPoint, engine::Node* top) const
 {
-    const QPointF centre = control::windowRect(node).center();
-    const engine::Node top
-        = control::inputAt(engine::Node(_engine.window().contentItem()), centre);
-    if (!top)
-        return {};
+    *top = control::inputAt(engine::Node(_engine.window().contentItem()), windowPoint);
+    if (!*top)
+        return true;
     // A press on the element, on a part of it or on the control it belongs to reaches it.
-    for (QQuickItem* item = top.item(); item; item = item->parentItem())
+    for (QQuickItem* item = top->item(); item; item = item->parentItem())
         if (item == node.item())
-            return {};
+            return true;
     for (QQuickItem* item = node.item(); item; item = item->parentItem())
-        if (item == top.item())
-            return {};
-    const QString path = control::pathFrom(_engine.sceneRoot(), top);
-    return path.isEmpty() ? top.item()->objectName() : path;
+        if (item == top->item())
+            return true;
+    return false;
+}
+
+std::optional<QPointF> ControlSession::pressPoint(
+    const engine::Node& node, const QString& path, QString& error) const
+{
+    const QRectF rect = control::windowRect(node);
+    const QPointF centre = rect.center();
+    engine::Node inTheWay;
+    std::optional<QPointF> found;
+    if (reaches(node, centre, &inTheWay)) {
+        found = centre;
+    } else {
+        // Rings of points around the centre, nearest first.
+        constexpr int kSteps = 4;
+        engine::Node other;
+        for (int ring = 1; ring <= kSteps && !found; ++ring)
+            for (int i = -ring; i <= ring && !found; ++i)
+                for (int j = -ring; j <= ring && !found; ++j) {
+                    if (std::max(std::abs(i), std::abs(j)) != ring)
+                        continue;
+                    const QPointF at(centre.x() + rect.width() * 0.45 * i / kSteps,
+                        centre.y() + rect.height() * 0.45 * j / kSteps);
+                    if (reaches(node, at, &other))
+                        found = at;
+                }
+    }
+    if (!found) {
+        const QString name = control::pathFrom(_engine.sceneRoot(), inTheWay);
+        error = u"\"%1\" is covered by \"%2\""_s.arg(
+            path, name.isEmpty() ? inTheWay.item()->objectName() : name);
+        return std::nullopt;
+    }
+    QQuickItem* canvas = _engine.canvas().item();
+    return engine::geometry::fromQt(canvas, canvas->mapFromScene(*found));
 }
 
 ControlSession::Job ControlSession::afterGesture(QJsonObject fields)
@@ -256,10 +289,10 @@ QString ControlSession::startTap(const QJsonObject& request)
     const engine::Node node = shownElement(path, error);
     if (!error.isEmpty())
         return error;
-    const QString cover = coveredBy(node);
-    if (!cover.isEmpty())
-        return u"\"%1\" is covered by \"%2\""_s.arg(path, cover);
-    _finger.tap(node);
+    const auto at = pressPoint(node, path, error);
+    if (!at)
+        return error;
+    _finger.tap(*at);
     _job = afterGesture();
     return {};
 }
@@ -274,9 +307,8 @@ QString ControlSession::startType(const QJsonObject& request)
     const engine::Node node = shownElement(path, error);
     if (!error.isEmpty())
         return error;
-    const QString cover = coveredBy(node);
-    if (!cover.isEmpty())
-        return u"\"%1\" is covered by \"%2\""_s.arg(path, cover);
+    if (!pressPoint(node, path, error))
+        return error;
     _finger.type(node, text);
     _job = afterGesture();
     return {};
@@ -293,10 +325,10 @@ QString ControlSession::startDrag(const QJsonObject& request)
     const engine::Node end = error.isEmpty() ? shownElement(to, error) : engine::Node();
     if (!error.isEmpty())
         return error;
-    const QString cover = coveredBy(start);
-    if (!cover.isEmpty())
-        return u"\"%1\" is covered by \"%2\""_s.arg(from, cover);
-    _finger.drag(start.canvasPosition(), end.canvasPosition());
+    const auto at = pressPoint(start, from, error);
+    if (!at)
+        return error;
+    _finger.drag(*at, end.canvasPosition());
     _job = afterGesture();
     return {};
 }

@@ -53,8 +53,11 @@ private:
     QString startShot(const QJsonObject& request);
     // The shown element at `path`, or an error text in `error`.
     engine::Node shownElement(const QString& path, QString& error) const;
-    // Empty when a press at the element's centre reaches it, else what is in the way.
-    QString coveredBy(const engine::Node& node) const;
+    // The canvas point where a press reaches the element: its centre, else the shown part
+    // nearest to it (cards overlap in a hand); none, with what is in the way in `error`.
+    std::optional<QPointF> pressPoint(
+        const engine::Node& node, const QString& path, QString& error) const;
+    bool reaches(const engine::Node& node, QPointF windowPoint, engine::Node* top) const;
     // Answered with `fields` once the finger has sent every event.
     Job afterGesture(QJsonObject fields = {});
 

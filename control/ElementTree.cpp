@@ -55,7 +55,9 @@ QQuickItem* hit(QQuickItem* item, QPointF windowPoint)
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (QQuickItem* found = hit(*it, windowPoint))
             return found;
-    if (item->acceptedMouseButtons() != Qt::NoButton && item->isEnabled() && item->contains(local))
+    // A text takes a press only over a link of its own and passes every other one on.
+    if (item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickText")
+        && item->isEnabled() && item->contains(local))
         return item;
     return nullptr;
 }
