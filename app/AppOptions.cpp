@@ -134,9 +134,12 @@ std::optional<AppOptions> AppOptions::parse(
         return std::nullopt;
     }
     if (parser.isSet(help) || parser.isSet(version)) {
-        error = parser.isSet(help) ? parser.helpText()
-                                   : QCoreApplication::applicationName() + u' '
-                + QCoreApplication::applicationVersion() + u'\n';
+        // The usage line names the program as it is known, not the path it was started by.
+        error = parser.isSet(help)
+            ? parser.helpText().replace(
+                  u"Usage: "_s + arguments.value(0), u"Usage: "_s + QCoreApplication::applicationName())
+            : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
+                + u'\n';
         if (exitNow)
             *exitNow = true;
         return std::nullopt;

@@ -11,6 +11,9 @@ namespace {
 constexpr double kSettle = 1.5; // the lobby's own pages open in its first moments
 constexpr double kPatience = 30;
 constexpr double kRetry = 4; // seconds without a table before the choice is made again
+// What a short balance is topped up with: the entry of any low-stakes cash table, and a few
+// games more.
+constexpr int kGrantRupees = 500;
 
 QString listButton(int type)
 {
@@ -115,6 +118,37 @@ void LobbyPlayer::retryLater(PlayerContext& c)
     }
 }
 
+void LobbyPlayer::balanceShort(PlayerContext& c)
+{
+    const QString wanted = u"no cash table of this kind is covered by the balance"_s;
+    switch (_grant.state()) {
+    case SandboxGrant::State::NotAsked:
+        if (SandboxGrant::serverIsLocal()) {
+            c.say(u"lobby: the balance is short: ₹%1 from the sandbox"_s.arg(kGrantRupees));
+            _grant.ask(kGrantRupees);
+            return;
+        }
+        c.fail(wanted + u": add money first (the deposit page)"_s);
+        return;
+    case SandboxGrant::State::Asking:
+        return;
+    case SandboxGrant::State::Granted:
+        // The rooms the balance covers are sorted when the list opens: open it again.
+        if (!std::exchange(_grantShown, true)) {
+            c.finger.tap(c.screen.node(u"room_view/topPanel/back"_s));
+            _step = Step::Open;
+            c.waitFor(1.0);
+            return;
+        }
+        c.fail(wanted + u", even after money from the sandbox"_s);
+        return;
+    case SandboxGrant::State::Refused:
+        c.fail(wanted + u", and the sandbox gave no money ("_s + _grant.refusal()
+            + u"; ./run starts it with --allow-grant)"_s);
+        return;
+    }
+}
+
 void LobbyPlayer::cash(PlayerContext& c)
 {
     ScreenReader& screen = c.screen;
@@ -155,8 +189,7 @@ void LobbyPlayer::cash(PlayerContext& c)
                 }
             }
         }
-        c.fail(u"no cash table of this kind is covered by the balance: add money first (the "
-               "sandbox's inbox reward or its deposit page)"_s);
+        balanceShort(c);
         return;
     }
     case Step::Seated:
