@@ -33,8 +33,9 @@ class Rummy:
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
-        for line in self.process.stdout:
-            self._lines.put(line.decode("utf-8"))
+        with self.process.stdout:
+            for line in self.process.stdout:
+                self._lines.put(line.decode("utf-8"))
         self._lines.put(None)
 
     def send_raw(self, text):
@@ -118,5 +119,9 @@ def start_sandbox(sandbox, db, *options):
     if not line.startswith(prefix):
         process.kill()
         raise RuntimeError("the sandbox did not start: " + line)
-    threading.Thread(target=lambda: process.stdout.read(), daemon=True).start()
+    def drain():
+        with process.stdout:
+            process.stdout.read()
+
+    threading.Thread(target=drain, daemon=True).start()
     return process, line[len(prefix):]
