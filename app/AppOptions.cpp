@@ -63,8 +63,8 @@ QString refusal(const QCommandLineParser& parser, const QList<QCommandLineOption
     };
     for (const auto& [one, other] : exclusive)
         if (set(one) && set(other))
-            return u"--%1 and --%2 cannot be used together"_s.arg(QString::fromLatin1(one),
-                QString::fromLatin1(other));
+            return u"--%1 and --%2 cannot be used together"_s.arg(
+                QString::fromLatin1(one), QString::fromLatin1(other));
     if (set("after") && !set("screenshot"))
         return u"--after goes with --screenshot"_s;
     if (!set("autoplay"))
@@ -122,8 +122,8 @@ std::optional<AppOptions> AppOptions::parse(
     const QCommandLineOption replay(QStringLiteral("replay"),
         QStringLiteral("Play a recorded session in place of the game server."),
         QStringLiteral("file"));
-    QList<QCommandLineOption> all { dataDir, settingsFile, verbose, screenshot, after,
-        control, record, replay, autoplay, games, variant, seats, cash, shots, pin };
+    QList<QCommandLineOption> all { dataDir, settingsFile, verbose, screenshot, after, control,
+        record, replay, autoplay, games, variant, seats, cash, shots, pin };
     for (const auto& setting : settings)
         all.append(QCommandLineOption(QString::fromLatin1(setting.option),
             QString::fromLatin1(setting.help), QStringLiteral("value")));
@@ -135,11 +135,10 @@ std::optional<AppOptions> AppOptions::parse(
     }
     if (parser.isSet(help) || parser.isSet(version)) {
         // The usage line names the program as it is known, not the path it was started by.
-        error = parser.isSet(help)
-            ? parser.helpText().replace(
-                  u"Usage: "_s + arguments.value(0), u"Usage: "_s + QCoreApplication::applicationName())
-            : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
-                + u'\n';
+        error = parser.isSet(help) ? parser.helpText().replace(u"Usage: "_s + arguments.value(0),
+                    u"Usage: "_s + QCoreApplication::applicationName())
+                                   : QCoreApplication::applicationName() + u' '
+                + QCoreApplication::applicationVersion() + u'\n';
         if (exitNow)
             *exitNow = true;
         return std::nullopt;

@@ -108,8 +108,8 @@ int main(int argc, char** argv)
                 std::fflush(stdout);
             },
             [](int code) { QCoreApplication::exit(code); });
-        input = std::make_unique<StdinLines>([&](const QString& line) { control->command(line); },
-            [&] { control->endOfInput(); });
+        input = std::make_unique<StdinLines>(
+            [&](const QString& line) { control->command(line); }, [&] { control->endOfInput(); });
     }
     engine->start();
     const int code = QGuiApplication::exec();

@@ -34,7 +34,8 @@ engine::Task<> SandboxGrant::request(Params body)
 {
     std::string reply;
     try {
-        reply = co_await HttpUtils::SendOnce("sandbox/grant", "POST", std::nullopt, std::move(body));
+        reply
+            = co_await HttpUtils::SendOnce("sandbox/grant", "POST", std::nullopt, std::move(body));
     } catch (const std::exception& e) {
         _state = State::Refused;
         _refusal = QString::fromUtf8(e.what());

@@ -38,15 +38,14 @@ QString stringField(const QJsonObject& request, const QString& name, bool requir
 }
 
 // A whole number member at least `least`; `fallback` when it is missing.
-int intField(const QJsonObject& request, const QString& name, int fallback, int least,
-    QString& error)
+int intField(
+    const QJsonObject& request, const QString& name, int fallback, int least, QString& error)
 {
     const QJsonValue value = request.value(name);
     if (value.isUndefined())
         return fallback;
     const double number = value.toDouble(-1e300);
-    if (!value.isDouble() || number != double(qint64(number)) || number < least
-        || number > 1e6) {
+    if (!value.isDouble() || number != double(qint64(number)) || number < least || number > 1e6) {
         if (error.isEmpty())
             error = u"\"%1\" must be a whole number of at least %2"_s.arg(name).arg(least);
         return fallback;

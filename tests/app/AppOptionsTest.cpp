@@ -105,10 +105,10 @@ TEST_P(AppOptionsRefusalTest, IsAUsageErrorThatSaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, AppOptionsRefusalTest,
-    ::testing::Values(Refusal { "RepeatedValue",
-                          { "--autoplay", "--games", "1", "--games", "2" },
+    ::testing::Values(Refusal { "RepeatedValue", { "--autoplay", "--games", "1", "--games", "2" },
                           "--games is given more than once" },
-        Refusal { "RepeatedFlag", { "--control", "--control" }, "--control is given more than once" },
+        Refusal {
+            "RepeatedFlag", { "--control", "--control" }, "--control is given more than once" },
         Refusal { "EmptyFolder", { "--autoplay", "--shots", "" }, "--shots needs a dir" },
         Refusal { "EmptyServer", { "--server", "" }, "--server needs a value" },
         Refusal { "ScreenshotWithAutoplay", { "--screenshot", "a.png", "--autoplay" },
@@ -128,17 +128,16 @@ TEST(AppOptionsHelp, HelpAndVersionAreTextsToPrintAndExit)
     for (const char* option : { "--help", "--version" }) {
         QString text;
         bool exitNow = false;
-        EXPECT_FALSE(AppOptions::parse({ QStringLiteral("/some/where/rummy"),
-                                           QLatin1String(option) },
-            text, &exitNow)
-                .has_value());
+        EXPECT_FALSE(AppOptions::parse(
+            { QStringLiteral("/some/where/rummy"), QLatin1String(option) }, text, &exitNow)
+                         .has_value());
         EXPECT_TRUE(exitNow) << option;
         EXPECT_FALSE(text.isEmpty()) << option;
     }
     QString help;
     bool exitNow = false;
-    AppOptions::parse({ QStringLiteral("/some/where/rummy"), QStringLiteral("--help") }, help,
-        &exitNow);
+    AppOptions::parse(
+        { QStringLiteral("/some/where/rummy"), QStringLiteral("--help") }, help, &exitNow);
     EXPECT_TRUE(help.contains(QLatin1String("--control")));
     EXPECT_TRUE(help.contains(QLatin1String("--verbose")));
     EXPECT_FALSE(help.contains(QLatin1String("/some/where")));
