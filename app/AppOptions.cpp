@@ -133,11 +133,13 @@ std::optional<AppOptions> AppOptions::parse(
         error = parser.errorText();
         return std::nullopt;
     }
-    if (parser.isSet(help) || parser.isSet(version)) {
+    // --help-all (which Qt adds beside --help) gets the same text.
+    const bool helpAsked = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    if (helpAsked || parser.isSet(version)) {
         // The usage line names the program as it is known, not the path it was started by.
-        error = parser.isSet(help) ? parser.helpText().replace(u"Usage: "_s + arguments.value(0),
+        error = helpAsked ? parser.helpText().replace(u"Usage: "_s + arguments.value(0),
                     u"Usage: "_s + QCoreApplication::applicationName())
-                                   : QCoreApplication::applicationName() + u' '
+                          : QCoreApplication::applicationName() + u' '
                 + QCoreApplication::applicationVersion() + u'\n';
         if (exitNow)
             *exitNow = true;

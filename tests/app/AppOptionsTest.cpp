@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Options, AppOptionsRefusalTest,
 
 TEST(AppOptionsHelp, HelpAndVersionAreTextsToPrintAndExit)
 {
-    for (const char* option : { "--help", "--version" }) {
+    for (const char* option : { "--help", "--help-all", "--version" }) {
         QString text;
         bool exitNow = false;
         EXPECT_FALSE(AppOptions::parse(
