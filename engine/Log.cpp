@@ -148,7 +148,7 @@ void Log::warn(const QString& message)
     for (const QString& prefix : _quiet)
         if (message.startsWith(prefix))
             return;
-    _warned.append(message);
+    _warned.insert(message);
     std::fprintf(stderr, "%s\n", qUtf8Printable(clean(message)));
     std::fflush(stderr);
 }

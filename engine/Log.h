@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -54,7 +55,7 @@ private:
     qint64 _maxFileBytes = kDefaultMaxFileBytes;
     bool _echo = true;
     QStringList _quiet;
-    QStringList _warned; // the texts already shown on stderr
+    QSet<QString> _warned; // the texts already shown on stderr
     // Lines written before the first file was set, for that file.
     std::deque<QByteArray> _early;
     bool _hadFile = false;
