@@ -135,9 +135,7 @@ void LobbyPlayer::balanceShort(PlayerContext& c)
     case SandboxGrant::State::Granted:
         // The rooms the balance covers are sorted when the list opens: open it again.
         if (!std::exchange(_grantShown, true)) {
-            c.finger.tap(c.screen.node(u"room_view/topPanel/back"_s));
-            _step = Step::Open;
-            c.waitFor(1.0);
+            reopenList(c);
             return;
         }
         c.fail(wanted + u", even after money from the sandbox"_s);
@@ -163,8 +161,14 @@ void LobbyPlayer::cash(PlayerContext& c)
         }
         return;
     case Step::Choose: {
+        // The list stays shut while the game server's sign-in is under way (a message says
+        // so): its button is tapped again.
+        if (!screen.shown(u"room_view"_s)) {
+            _step = Step::Open;
+            return;
+        }
         const engine::Node list = screen.node(u"room_view/roomList/Viewport/Content"_s);
-        if (!list || !screen.shown(u"room_view"_s))
+        if (!list)
             return;
         for (const engine::Node& row : list.children()) {
             if (!row.name().startsWith(u"item"_s) || !row.isVisible())
@@ -193,6 +197,21 @@ void LobbyPlayer::cash(PlayerContext& c)
         return;
     }
     case Step::Seated:
+        // A table asked for before the game server's sign-in ends in a message: ask again.
+        if (_seatedAt < 0)
+            _seatedAt = c.wall;
+        else if (c.wall - _seatedAt > kRetry) {
+            _seatedAt = -1;
+            reopenList(c);
+        }
         return;
     }
+}
+
+void LobbyPlayer::reopenList(PlayerContext& c)
+{
+    if (c.screen.shown(u"room_view"_s))
+        c.finger.tap(c.screen.node(u"room_view/topPanel/back"_s));
+    _step = Step::Open;
+    c.waitFor(1.0);
 }

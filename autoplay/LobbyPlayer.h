@@ -17,6 +17,8 @@ private:
     void retryLater(PlayerContext& context);
     // No cash table is covered: money from the local sandbox once, else the run ends.
     void balanceShort(PlayerContext& context);
+    // Closes the room list (when open) and opens it again from the variant's button.
+    void reopenList(PlayerContext& context);
 
     enum class Step { Settle, Open, Choose, Seated };
     Step _step = Step::Settle;

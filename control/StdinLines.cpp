@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 StdinLines::StdinLines(std::function<void(const QString&)> line, std::function<void()> ended)
@@ -10,12 +9,13 @@ StdinLines::StdinLines(std::function<void(const QString&)> line, std::function<v
     , _ended(std::move(ended))
     , _notifier(STDIN_FILENO, QSocketNotifier::Read)
 {
-    ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     connect(&_notifier, &QSocketNotifier::activated, this, &StdinLines::readAvailable);
 }
 
 void StdinLines::readAvailable()
 {
+    // One read once the notifier says there is input never blocks: it takes what is there.
+    // (Standard input stays blocking: it may be the terminal the shell goes on using.)
     char chunk[65536];
     const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
