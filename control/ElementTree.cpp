@@ -46,7 +46,8 @@ QList<QQuickItem*> paintOrder(QQuickItem* item)
 
 QQuickItem* hit(QQuickItem* item, QPointF windowPoint)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
+    // A transparent item still takes presses, as Qt Quick delivers them; a hidden one does not.
+    if (!item->isVisible())
         return nullptr;
     const QPointF local = item->mapFromScene(windowPoint);
     if (item->clip() && !item->contains(local))

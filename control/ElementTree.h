@@ -23,8 +23,9 @@ QString shownText(const engine::Node& node);
 // The element's rectangle in window pixels.
 QRectF windowRect(const engine::Node& node);
 
-// The element that takes a press at `windowPoint`: the topmost shown, enabled item that accepts
-// mouse buttons and holds the point; none when nothing does.
+// The element that takes a press at `windowPoint`: the topmost shown (even if transparent),
+// enabled item that accepts mouse buttons and holds the point, texts passing presses on; none
+// when nothing does.
 engine::Node inputAt(const engine::Node& root, QPointF windowPoint);
 
 // The path of `node` from `root` as listElements names it ("" when it lies outside `root`).
