@@ -16,15 +16,14 @@ Item {
         height: 80
         onClicked: taps += 1
     }
-    // A sibling drawn over the button, as a marker's text lies over its choice.
+    // A sibling drawn over the whole button, as a marker's text lies over its choice.
     Text {
         objectName: "label"
-        x: 120
-        y: 110
-        width: 160
-        height: 60
-        textFormat: Text.RichText
-        text: "<b>Press me</b>"
+        x: 100
+        y: 100
+        width: 200
+        height: 80
+        text: "Press me"
     }
     Item {
         Item {
