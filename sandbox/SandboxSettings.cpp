@@ -17,6 +17,9 @@ const Option kOptions[] = {
     { "port", "N", "Port on 127.0.0.1 (0 picks a free one). Default 8765." },
     { "db", "FILE", "SQLite database file. Default ./sandbox.db." },
     { "reset", nullptr, "Start with an empty database." },
+    { "allow-grant", nullptr,
+        "Answer POST /api/sandbox/grant {\"amount\": RUPEES}: a deposit paid at once onto the "
+        "signed-in caller's account (autoplay at cash tables)." },
     { "pin", "TEXT", "The code of every PIN sent. Default 123456." },
     { "country", "TEXT", "Country of the geolocation answer. Default India." },
     { "region", "TEXT", "Region of the geolocation answer. Default Maharashtra." },
@@ -226,5 +229,9 @@ std::optional<SandboxSettings> SandboxSettings::parse(
         s.reset = true;
     else if (ini && ini->contains(QStringLiteral("reset")))
         s.reset = ini->value(QStringLiteral("reset")).toBool();
+    if (parser.isSet(QStringLiteral("allow-grant")))
+        s.allowGrant = true;
+    else if (ini && ini->contains(QStringLiteral("allow-grant")))
+        s.allowGrant = ini->value(QStringLiteral("allow-grant")).toBool();
     return s;
 }

@@ -10,6 +10,7 @@ struct SandboxSettings {
     quint16 port = 8765; // 0 picks a free port
     QString db = QStringLiteral("sandbox.db");
     bool reset = false; // start from an empty database
+    bool allowGrant = false; // answer "sandbox/grant": money on the caller's account, for tests
     QString pin = QStringLiteral("123456"); // the code every "sent" PIN carries
     QString country = QStringLiteral("India");
     QString region = QStringLiteral("Maharashtra");

@@ -77,6 +77,17 @@ TEST_F(AutoplayTest, APointsGameEndsOnTheResultPageAsTheServerReportedIt)
     EXPECT_TRUE(et::node(u"panelRoot/page_result"_s).isVisible());
 }
 
+TEST_F(AutoplayTest, ACashTableOnAnEmptyBalanceIsPaidForByTheSandbox)
+{
+    AutoplayOptions options = game(u"points"_s);
+    options.cash = true;
+    ASSERT_EQ(play(options), 0) << transcript();
+    EXPECT_THAT(lines(u"lobby: the balance is short"_s), ::testing::SizeIs(1));
+    EXPECT_THAT(lines(u"lobby: cash table"_s), ::testing::SizeIs(1));
+    EXPECT_EQ(reports.size(), 1u);
+    expectResultsMatchReports();
+}
+
 TEST_F(AutoplayTest, ContinueAfterAPointsRoundDealsAgainInTheSameRoom)
 {
     ASSERT_EQ(play(game(u"points"_s, 2)), 0) << transcript();

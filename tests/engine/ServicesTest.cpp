@@ -253,6 +253,27 @@ TEST(LogTest, LinesGoToTheFileAndTheRingAndQtMessagesJoinThem)
     EXPECT_FALSE(log.contains(QStringLiteral("start login"))); // fell out of the ring
 }
 
+TEST(LogTest, WithoutEchoStderrShowsEachWarningOnceAndNoPlainLine)
+{
+    Log& log = Log::instance();
+    log.setEcho(false);
+    log.setQuietWarnings({ QStringLiteral("warning: no sound card") });
+    Log::installMessageHandler();
+    ::testing::internal::CaptureStderr();
+    engine::log(QStringLiteral("host: vibrate 300 ms"));
+    qWarning("scene failed to load");
+    qWarning("scene failed to load");
+    qWarning("no sound card here");
+    qCritical("store\nbroken");
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    qInstallMessageHandler(nullptr);
+    log.setQuietWarnings({});
+
+    EXPECT_EQ(shown, "warning: scene failed to load\ncritical: store\\nbroken\n");
+    EXPECT_TRUE(log.contains(QStringLiteral("host: vibrate 300 ms")));
+    EXPECT_TRUE(log.contains(QStringLiteral("warning: no sound card here")));
+}
+
 } // namespace
 
 namespace {
