@@ -60,6 +60,12 @@ QString refusal(const QCommandLineParser& parser, const QList<QCommandLineOption
         { "control", "autoplay" },
         { "control", "screenshot" },
         { "control", "replay" },
+        // The review reads a recording and prints; it starts no window and no session.
+        { "review", "autoplay" },
+        { "review", "control" },
+        { "review", "screenshot" },
+        { "review", "replay" },
+        { "review", "record" },
     };
     for (const auto& [one, other] : exclusive)
         if (set(one) && set(other))

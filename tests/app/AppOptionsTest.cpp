@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Options, AppOptionsRefusalTest,
             "--control and --screenshot cannot be used together" },
         Refusal { "ControlWithReplay", { "--control", "--replay", "a.jsonl" },
             "--control and --replay cannot be used together" },
+        Refusal { "ReviewWithAutoplay", { "--review", "a.jsonl", "--autoplay" },
+            "--review and --autoplay cannot be used together" },
         Refusal { "AfterAlone", { "--after", "2" }, "--after goes with --screenshot" },
         Refusal { "AutoplayOptionAlone", { "--cash" }, "--cash goes with --autoplay" }),
     [](const auto& info) { return std::string(info.param.name); });
