@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 
@@ -27,6 +26,7 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, AutoplayOptions options, Lines pr
     , _finger(engine)
     , _screen(engine)
     , _context { _finger, _screen, _options, {}, {}, {}, {} }
+    , _ticks(engine, [this] { tick(); })
 {
     _context.say = [this](const QString& line) {
         movedOn();
@@ -54,29 +54,9 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, AutoplayOptions options, Lines pr
         QDir().mkpath(_options.shotsDir);
     _quiet.start();
     _clock.start();
-    // Gestures run between frames, never inside the engine's frame step.
-    _callback = _engine.addFrameCallback([this](double) {
-        if (_queued || _ended)
-            return;
-        _queued = true;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this, alive = std::weak_ptr<bool>(_alive)] {
-                if (alive.expired())
-                    return;
-                _queued = false;
-                tick();
-            },
-            Qt::QueuedConnection);
-    });
     const QString wrong = _options.check();
     if (!wrong.isEmpty())
         end(2, wrong);
-}
-
-AutoPlayer::~AutoPlayer()
-{
-    _engine.removeFrameCallback(_callback);
 }
 
 void AutoPlayer::tick()

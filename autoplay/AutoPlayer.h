@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/AutoplayOptions.h"
+#include "autoplay/BetweenFrames.h"
 #include "autoplay/Finger.h"
 #include "autoplay/LobbyPlayer.h"
 #include "autoplay/LoginPlayer.h"
@@ -28,7 +29,6 @@ public:
 
     AutoPlayer(engine::Engine& engine, AutoplayOptions options, Lines print, Lines complain,
         std::function<void(int code)> finished);
-    ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
@@ -58,13 +58,11 @@ private:
     TablePlayer _table;
     QElapsedTimer _quiet; // real time since the last line or move
     QElapsedTimer _clock; // real time since the start
-    int _callback = -1;
-    // A tick still queued when the player goes finds this expired.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    bool _queued = false;
     bool _ended = false;
     int _pictures = 0;
     QString _pictureDue;
     double _pictureAt = 0;
     bool _endAfterPicture = false;
+    // Last: built once everything it ticks is, gone before any of it.
+    BetweenFrames _ticks;
 };

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -62,28 +61,8 @@ ControlSession::ControlSession(
     , _finished(std::move(finished))
     , _finger(engine)
     , _screen(engine)
+    , _ticks(engine, [this] { tick(); })
 {
-    // Gestures run between frames, never inside the engine's frame step.
-    _callback = _engine.addFrameCallback([this](double) {
-        ++_frames;
-        if (_queued || _ended)
-            return;
-        _queued = true;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this, alive = std::weak_ptr<bool>(_alive)] {
-                if (alive.expired())
-                    return;
-                _queued = false;
-                tick();
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-ControlSession::~ControlSession()
-{
-    _engine.removeFrameCallback(_callback);
 }
 
 void ControlSession::command(const QString& line)
@@ -380,9 +359,9 @@ QString ControlSession::startFrames(const QJsonObject& request)
     const int frames = intField(request, u"n"_s, 1, 0, error);
     if (!error.isEmpty())
         return error;
-    const int until = _frames + frames;
+    const quint64 until = _engine.frame() + frames;
     _job = [this, until]() -> std::optional<QJsonObject> {
-        if (_frames < until)
+        if (_engine.frame() < until)
             return std::nullopt;
         return QJsonObject {};
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplay/BetweenFrames.h"
 #include "autoplay/Finger.h"
 #include "autoplay/ScreenReader.h"
 
@@ -26,7 +27,6 @@ public:
     using Lines = std::function<void(const QString&)>;
 
     ControlSession(engine::Engine& engine, Lines answer, std::function<void(int code)> finished);
-    ~ControlSession();
     ControlSession(const ControlSession&) = delete;
     ControlSession& operator=(const ControlSession&) = delete;
 
@@ -70,8 +70,6 @@ private:
     Job _job;
     bool _inputEnded = false;
     bool _ended = false;
-    int _callback = -1;
-    int _frames = 0; // frames seen since the start
-    bool _queued = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Last: built once everything it ticks is, gone before any of it.
+    BetweenFrames _ticks;
 };
