@@ -16,6 +16,25 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Lets fontconfig see only the fonts the app draws with (fonts.conf beside the program), unless
+// the environment names a configuration of its own. Before the first font is looked up.
+void useAppFonts()
+{
+    if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        return;
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto fonts = program.parent_path() / "fonts.conf";
+    if (!error && std::filesystem::exists(fonts, error))
+        qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(fonts.string()));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,6 +42,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    useAppFonts();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("rummy"));
 
