@@ -21,6 +21,28 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Lets fontconfig see only the fonts the app draws with (fonts.conf beside the program), unless
+// the environment names a configuration of its own or the app's main font is not installed (the
+// machine's whole set then still draws every text). Before the first font is looked up.
+void useAppFonts()
+{
+    constexpr const char* kMainFont = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        return;
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto fonts = program.parent_path() / "fonts.conf";
+    if (!error && std::filesystem::exists(fonts, error)
+        && std::filesystem::exists(kMainFont, error))
+        qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(fonts.string()));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,6 +57,7 @@ int main(int argc, char** argv)
     engine::Log::instance().setQuietWarnings({ QStringLiteral("warning: QStandardPaths: "),
         QStringLiteral("warning: PulseAudioService: ") });
     engine::Log::installMessageHandler();
+    useAppFonts();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("rummy"));
     QGuiApplication::setWindowIcon(appIcon());

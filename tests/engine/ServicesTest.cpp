@@ -228,6 +228,27 @@ TEST_F(SoundTest, MissingClipsLeaveTheirSlotEmpty)
     sounds.play(QStringLiteral("sounds_xx"));
 }
 
+bool mapped(const char* library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+// The audio stack (Qt Multimedia, the sound server's client, codecs) costs start-up time and
+// memory: it is loaded by the first clip played, not by loading the clips. (CTest runs each case
+// in a process of its own, so no earlier case has played anything.)
+TEST_F(SoundTest, TheAudioStackLoadsAtTheFirstClipPlayed)
+{
+    ASSERT_FALSE(mapped("libQt6Multimedia"));
+    SoundPlayer sounds;
+    ASSERT_TRUE(sounds.load(
+        QStringLiteral("sounds_ca"), QUrl(QStringLiteral("qrc:/assets/sounds/sounds_ca.wav"))));
+    EXPECT_FALSE(mapped("libQt6Multimedia"));
+    sounds.play(QStringLiteral("sounds_ca"));
+    EXPECT_TRUE(mapped("libQt6Multimedia"));
+    EXPECT_FALSE(logged(QStringLiteral("cannot load the audio module")));
+}
+
 TEST(LogTest, LinesGoToTheFileAndTheRingAndQtMessagesJoinThem)
 {
     Log& log = Log::instance();
