@@ -3,6 +3,7 @@
 #include "core/Config.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -41,23 +42,69 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
+// Options given twice, given empty, or asked together when they cannot both hold.
+QString refusal(const QCommandLineParser& parser, const QList<QCommandLineOption>& options)
+{
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption& option : options) {
+        const QString name = option.names().constFirst();
+        if (given.count(name) > 1)
+            return u"--%1 is given more than once"_s.arg(name);
+        if (!option.valueName().isEmpty() && parser.isSet(option) && parser.value(option).isEmpty())
+            return u"--%1 needs a %2"_s.arg(name, option.valueName());
+    }
+    const auto set = [&](const char* name) { return given.contains(QString::fromLatin1(name)); };
+    const std::pair<const char*, const char*> exclusive[] = {
+        { "record", "replay" },
+        { "screenshot", "autoplay" },
+        { "control", "autoplay" },
+        { "control", "screenshot" },
+        { "control", "replay" },
+        // The review reads a recording and prints; it starts no window and no session.
+        { "review", "autoplay" },
+        { "review", "control" },
+        { "review", "screenshot" },
+        { "review", "replay" },
+        { "review", "record" },
+    };
+    for (const auto& [one, other] : exclusive)
+        if (set(one) && set(other))
+            return u"--%1 and --%2 cannot be used together"_s.arg(
+                QString::fromLatin1(one), QString::fromLatin1(other));
+    if (set("after") && !set("screenshot"))
+        return u"--after goes with --screenshot"_s;
+    if (!set("autoplay"))
+        for (const char* name : { "games", "variant", "seats", "cash", "shots", "pin" })
+            if (set(name))
+                return u"--%1 goes with --autoplay"_s.arg(QString::fromLatin1(name));
+    return {};
+}
+
 } // namespace
 
-std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QString& error)
+std::optional<AppOptions> AppOptions::parse(
+    const QStringList& arguments, QString& error, bool* exitNow)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Indian rummy: Points, Pool and Deals."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dataDir(
         QStringLiteral("data-dir"), QStringLiteral("Data folder."), QStringLiteral("dir"));
     const QCommandLineOption settingsFile(QStringLiteral("settings"),
         QStringLiteral("Settings file (default: rummy.ini in the data folder)."),
         QStringLiteral("file"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+        QStringLiteral("Log lines to standard error too (they always go to rummy.log in the "
+                       "data folder)."));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
         QStringLiteral("Save a PNG of the window and quit."), QStringLiteral("file"));
     const QCommandLineOption after(QStringLiteral("after"),
         QStringLiteral("Seconds of frame time before the screenshot (default 1)."),
         QStringLiteral("seconds"));
+    const QCommandLineOption control(QStringLiteral("control"),
+        QStringLiteral("Take commands from standard input, one JSON object per line, and answer "
+                       "each with one JSON line on standard output (see the README)."));
     const QCommandLineOption autoplay(QStringLiteral("autoplay"),
         QStringLiteral("Let the built-in player sign in, find a table and play by itself."));
     const QCommandLineOption games(QStringLiteral("games"),
@@ -85,24 +132,36 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     const QCommandLineOption replay(QStringLiteral("replay"),
         QStringLiteral("Play a recorded session in place of the game server."),
         QStringLiteral("file"));
-    parser.addOptions({ dataDir, settingsFile, screenshot, after, record, replay, autoplay, games,
-        variant, seats, cash, shots, pin });
+    QList<QCommandLineOption> all { dataDir, settingsFile, verbose, screenshot, after, control,
+        record, replay, autoplay, games, variant, seats, cash, shots, pin };
     for (const auto& setting : settings)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(setting.option),
+        all.append(QCommandLineOption(QString::fromLatin1(setting.option),
             QString::fromLatin1(setting.help), QStringLiteral("value")));
+    parser.addOptions(all);
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        error = parser.helpText();
+    // --help-all (which Qt adds beside --help) gets the same text.
+    const bool helpAsked = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    if (helpAsked || parser.isSet(version)) {
+        // The usage line names the program as it is known, not the path it was started by.
+        error = helpAsked ? parser.helpText().replace(u"Usage: "_s + arguments.value(0),
+                    u"Usage: "_s + QCoreApplication::applicationName())
+                          : QCoreApplication::applicationName() + u' '
+                + QCoreApplication::applicationVersion() + u'\n';
+        if (exitNow)
+            *exitNow = true;
         return std::nullopt;
     }
     if (!parser.positionalArguments().isEmpty()) {
         error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
         return std::nullopt;
     }
+    error = refusal(parser, all);
+    if (!error.isEmpty())
+        return std::nullopt;
 
     AppOptions options;
     options.dataDir = parser.value(dataDir);
@@ -125,10 +184,8 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     }
     options.record = parser.value(record);
     options.replay = parser.value(replay);
-    if (!options.record.isEmpty() && !options.replay.isEmpty()) {
-        error = QStringLiteral("--record and --replay cannot be used together");
-        return std::nullopt;
-    }
+    options.control = parser.isSet(control);
+    options.verbose = parser.isSet(verbose);
     for (const auto& setting : settings)
         options.*setting.field = parser.value(QString::fromLatin1(setting.option));
 

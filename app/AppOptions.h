@@ -33,9 +33,15 @@ struct AppOptions {
     // the game server (one of the two at most).
     QString record;
     QString replay;
+    // Take commands from standard input (--control).
+    bool control = false;
+    // Log lines to standard error as well as to the log file (--verbose).
+    bool verbose = false;
 
-    // Parses the command line; on a usage error returns nothing and fills `error`.
-    static std::optional<AppOptions> parse(const QStringList& arguments, QString& error);
+    // Parses the command line; on a usage error returns nothing and fills `error`. For --help
+    // and --version it returns nothing, puts the text to print in `error` and sets `exitNow`.
+    static std::optional<AppOptions> parse(
+        const QStringList& arguments, QString& error, bool* exitNow = nullptr);
 
     // Fills the fields the command line left empty from the settings file (the one named by
     // --settings, else rummy.ini in the data folder, when present).

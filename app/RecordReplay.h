@@ -18,7 +18,9 @@ class Engine;
 // Replaying: the world's connections play the file instead; each difference between the app's
 // sends and the recorded ones is written to standard error as it is found, and the replay goes
 // on. Once the whole recording is played and the world has applied it, a summary goes to
-// standard output and the app quits: exit code 0 when every send matched, 1 otherwise.
+// standard output and the app quits: exit code 0 when every send matched, 1 otherwise (also
+// when the app fell behind the recording for good), 2 at a line of the file that is not a
+// record. The file is read as it is played (see RecordReader).
 class RecordReplay {
 public:
     // Sets the world up for the options (nothing to do without --record or --replay); none,

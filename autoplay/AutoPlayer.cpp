@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 
@@ -27,6 +26,7 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, AutoplayOptions options, Lines pr
     , _finger(engine)
     , _screen(engine)
     , _context { _finger, _screen, _options, {}, {}, {}, {} }
+    , _ticks(engine, [this] { tick(); })
 {
     _context.say = [this](const QString& line) {
         movedOn();
@@ -54,29 +54,9 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, AutoplayOptions options, Lines pr
         QDir().mkpath(_options.shotsDir);
     _quiet.start();
     _clock.start();
-    // Gestures run between frames, never inside the engine's frame step.
-    _callback = _engine.addFrameCallback([this](double) {
-        if (_queued || _ended)
-            return;
-        _queued = true;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this, alive = std::weak_ptr<bool>(_alive)] {
-                if (alive.expired())
-                    return;
-                _queued = false;
-                tick();
-            },
-            Qt::QueuedConnection);
-    });
     const QString wrong = _options.check();
     if (!wrong.isEmpty())
         end(2, wrong);
-}
-
-AutoPlayer::~AutoPlayer()
-{
-    _engine.removeFrameCallback(_callback);
 }
 
 void AutoPlayer::tick()
@@ -112,6 +92,21 @@ void AutoPlayer::tick()
         _lobby.reset();
         movedOn();
     }
+    // What the screen shows may be what the players' rules cannot read (a card code outside
+    // the set): the run ends with the reason, never with an abort.
+    try {
+        play(scene);
+    } catch (const std::exception& error) {
+        end(1,
+            u"cannot go on from what the %1 scene shows: %2"_s.arg(
+                scene, QString::fromUtf8(error.what())));
+    }
+}
+
+void AutoPlayer::play(const QString& scene)
+{
+    if (scene != u"Loading"_s)
+        _outage = {};
     if (scene == u"login"_s) {
         if (!_login)
             _login = std::make_unique<LoginPlayer>();
@@ -122,6 +117,8 @@ void AutoPlayer::tick()
         _lobby->tick(_context);
     } else if (scene == u"GameScene"_s) {
         _table.tick(_context);
+    } else if (scene == u"Loading"_s) {
+        _outage.tick(_context);
     } else if (scene == u"wallet"_s) {
         end(1, u"the app went to the wallet: the balance does not cover the table"_s);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "autoplay/AutoplayOptions.h"
+#include "autoplay/BetweenFrames.h"
 #include "autoplay/Finger.h"
 #include "autoplay/LobbyPlayer.h"
 #include "autoplay/LoginPlayer.h"
+#include "autoplay/OutagePlayer.h"
 #include "autoplay/PlayerContext.h"
 #include "autoplay/ScreenReader.h"
 #include "autoplay/TablePlayer.h"
@@ -27,7 +29,6 @@ public:
 
     AutoPlayer(engine::Engine& engine, AutoplayOptions options, Lines print, Lines complain,
         std::function<void(int code)> finished);
-    ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
@@ -36,6 +37,7 @@ public:
 
 private:
     void tick();
+    void play(const QString& scene);
     void end(int code, const QString& why);
     void takePicture(const QString& move);
     void movedOn() { _quiet.restart(); }
@@ -51,16 +53,16 @@ private:
     QString _scene;
     std::unique_ptr<LoginPlayer> _login;
     std::unique_ptr<LobbyPlayer> _lobby;
+    // Kept across scenes: start-up, its box and start-up again are one outage.
+    OutagePlayer _outage;
     TablePlayer _table;
     QElapsedTimer _quiet; // real time since the last line or move
     QElapsedTimer _clock; // real time since the start
-    int _callback = -1;
-    // A tick still queued when the player goes finds this expired.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    bool _queued = false;
     bool _ended = false;
     int _pictures = 0;
     QString _pictureDue;
     double _pictureAt = 0;
     bool _endAfterPicture = false;
+    // Last: built once everything it ticks is, gone before any of it.
+    BetweenFrames _ticks;
 };

@@ -12,6 +12,9 @@ namespace {
 constexpr double kSettle = 1.5; // the lobby's own pages open in its first moments
 constexpr double kPatience = 30;
 constexpr double kRetry = 4; // seconds without a table before the choice is made again
+// What a short balance is topped up with: the entry of any low-stakes cash table, and a few
+// games more.
+constexpr int kGrantRupees = 500;
 
 QString listButton(int type)
 {
@@ -119,6 +122,35 @@ void LobbyPlayer::retryLater(PlayerContext& c)
     }
 }
 
+void LobbyPlayer::balanceShort(PlayerContext& c)
+{
+    const QString wanted = u"no cash table of this kind is covered by the balance"_s;
+    switch (_grant.state()) {
+    case SandboxGrant::State::NotAsked:
+        if (SandboxGrant::serverIsLocal()) {
+            c.say(u"lobby: the balance is short: ₹%1 from the sandbox"_s.arg(kGrantRupees));
+            _grant.ask(kGrantRupees);
+            return;
+        }
+        c.fail(wanted + u": add money first (the deposit page)"_s);
+        return;
+    case SandboxGrant::State::Asking:
+        return;
+    case SandboxGrant::State::Granted:
+        // The rooms the balance covers are sorted when the list opens: open it again.
+        if (!std::exchange(_grantShown, true)) {
+            reopenList(c);
+            return;
+        }
+        c.fail(wanted + u", even after money from the sandbox"_s);
+        return;
+    case SandboxGrant::State::Refused:
+        c.fail(wanted + u", and the sandbox gave no money ("_s + _grant.refusal()
+            + u"; ./run starts it with --allow-grant)"_s);
+        return;
+    }
+}
+
 void LobbyPlayer::cash(PlayerContext& c)
 {
     ScreenReader& screen = c.screen;
@@ -133,8 +165,14 @@ void LobbyPlayer::cash(PlayerContext& c)
         }
         return;
     case Step::Choose: {
+        // The list stays shut while the game server's sign-in is under way (a message says
+        // so): its button is tapped again.
+        if (!screen.shown(u"room_view"_s)) {
+            _step = Step::Open;
+            return;
+        }
         const engine::Node list = screen.node(u"room_view/roomList/Viewport/Content"_s);
-        if (!list || !screen.shown(u"room_view"_s))
+        if (!list)
             return;
         for (const engine::Node& row : list.children()) {
             if (!row.name().startsWith(u"item"_s) || !row.isVisible())
@@ -159,11 +197,25 @@ void LobbyPlayer::cash(PlayerContext& c)
                 }
             }
         }
-        c.fail(u"no cash table of this kind is covered by the balance: add money first (the "
-               "sandbox's inbox reward or its deposit page)"_s);
+        balanceShort(c);
         return;
     }
     case Step::Seated:
+        // A table asked for before the game server's sign-in ends in a message: ask again.
+        if (_seatedAt < 0)
+            _seatedAt = c.wall;
+        else if (c.wall - _seatedAt > kRetry) {
+            _seatedAt = -1;
+            reopenList(c);
+        }
         return;
     }
+}
+
+void LobbyPlayer::reopenList(PlayerContext& c)
+{
+    if (c.screen.shown(u"room_view"_s))
+        c.finger.tap(c.screen.node(u"room_view/topPanel/back"_s));
+    _step = Step::Open;
+    c.waitFor(1.0);
 }

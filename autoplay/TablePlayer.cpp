@@ -23,6 +23,8 @@ const QString kFinish = u"view_table/slot_finish"_s;
 const QString kDrawGlow = u"view_table/back_close/back_glow"_s;
 const QString kDrop = u"menu_btm/right/btn_drop"_s;
 const QString kDeclareToast = u"toast_declare"_s;
+// Discards of one turn the table may refuse (the card comes back) before the player stops.
+constexpr int kDiscardTries = 4;
 // A first hand is dropped, when the table allows it, if nothing in it is melded and it holds
 // fewer than two ways to start a pure sequence (wild cards count as one each).
 bool hopeless(const std::vector<int>& hand, int joker, int points)
@@ -301,8 +303,10 @@ bool TablePlayer::turn(PlayerContext& c)
     }
     if (_out)
         return false;
-    if (hand.size() == 13)
+    if (hand.size() == 13) {
         _discardAt = -1;
+        _discardTries = 0;
+    }
     if (hand.size() == 14) {
         // The discarded card is still on its way to the pile.
         if (_discardAt >= 0 && c.wall - _discardAt < 3)
@@ -385,8 +389,15 @@ void TablePlayer::discard(PlayerContext& c, const std::vector<int>& hand)
             _arranger.step(c);
             return;
         }
+        // A discard the table keeps refusing is not tried for ever.
+        if (_discardTries >= kDiscardTries) {
+            c.fail(u"the table refused the discard of %1 %2 times"_s.arg(cardName(best.card))
+                       .arg(_discardTries));
+            return;
+        }
         for (const ScreenReader::Card& card : c.screen.hand())
             if (card.code == best.card) {
+                ++_discardTries;
                 c.say(u"discard %1 (%2 points left)"_s.arg(cardName(best.card)).arg(best.point));
                 c.finger.drag(card.at + kVisiblePart, c.screen.node(kOpen).canvasPosition());
                 _awaitTurnEnd = true;

@@ -53,6 +53,7 @@ private:
     int _discarded = 0; // the card the last discard put on the open pile
     double _discardedAt = -1; // real time of the last discard
     double _discardAt = -1; // frame time of the last discard, until the hand holds 13
+    int _discardTries = 0; // discards made since the hand last held 13 cards
     QString _layout; // the hand's places at the last look, while a deal is being shown
     std::vector<int> _endedHand; // the last deal's cards at its result, sorted
     double _dealSeen = -1;

@@ -14,6 +14,7 @@ set(floors
   "loading"
   "login lobby table wallet"
   "autoplay"
+  "control"
   "app")
 
 set(index 0)

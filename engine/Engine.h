@@ -85,6 +85,7 @@ public:
     // the frame callbacks of services.
     void step(double dt);
     double time() const { return _clock.time(); }
+    quint64 frame() const { return _clock.frame(); }
     // Drives step() from a 16 ms precise timer with the measured elapsed time (at most 0.1 s
     // per frame), or with the options' fixed step. While it runs with measured time, a scene
     // asked for gets its frame at once instead of at the next tick.

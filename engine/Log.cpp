@@ -79,6 +79,11 @@ void Log::write(const QString& raw)
         std::fwrite(stamped.constData(), 1, size_t(stamped.size()), stderr);
         std::fflush(stderr);
     }
+    if (!_hadFile) {
+        _early.push_back(stamped);
+        while (_early.size() > kKeptLines)
+            _early.pop_front();
+    }
     if (_file.isOpen()) {
         if (_file.size() > 0 && _file.size() + stamped.size() > _maxFileBytes)
             rotate();
@@ -111,6 +116,10 @@ bool Log::setFile(const QString& path, qint64 maxBytes)
         write(u"log: cannot open %1: %2"_s.arg(path, _file.errorString()));
         return false;
     }
+    if (!std::exchange(_hadFile, true))
+        for (const QByteArray& line : std::exchange(_early, {}))
+            _file.write(line);
+    _file.flush();
     return true;
 }
 
@@ -132,6 +141,18 @@ void Log::clear()
     _lines.clear();
 }
 
+void Log::warn(const QString& message)
+{
+    if (_echo || _warned.contains(message))
+        return;
+    for (const QString& prefix : _quiet)
+        if (message.startsWith(prefix))
+            return;
+    _warned.insert(message);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(clean(message)));
+    std::fflush(stderr);
+}
+
 namespace {
 
 void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -145,7 +166,10 @@ void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& me
     writing = true;
     static const char* const kinds[] = { "debug", "warning", "critical", "fatal", "info" };
     const int kind = int(type) >= 0 && int(type) < 5 ? int(type) : 0;
-    Log::instance().write(QString::fromLatin1(kinds[kind]) + u": "_s + message);
+    const QString line = QString::fromLatin1(kinds[kind]) + u": "_s + message;
+    Log::instance().write(line);
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        Log::instance().warn(line);
     writing = false;
     if (type == QtFatalMsg)
         std::abort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -27,8 +28,11 @@ public:
     // Appends to this file from now on; an empty path stops writing to a file. Once the file
     // would pass `maxBytes`, it becomes the previous file and a new one is started.
     bool setFile(const QString& path, qint64 maxBytes = kDefaultMaxFileBytes);
-    // Whether lines also go to stderr (on by default).
+    // Whether lines also go to stderr (on by default). With echo off, the warnings and errors
+    // that come through the message handler still go to stderr, each text once, except those
+    // starting with a quiet prefix (notices of the environment that the app deals with itself).
     void setEcho(bool echo) { _echo = echo; }
+    void setQuietWarnings(QStringList prefixes) { _quiet = std::move(prefixes); }
     // The last kept lines, oldest first, without time stamps.
     QStringList lines() const;
     bool contains(const QString& text) const;
@@ -39,6 +43,8 @@ public:
 
     // Routes qDebug/qWarning/qCritical/qFatal messages into this log.
     static void installMessageHandler();
+    // A warning or error: to stderr while echo is off (see setEcho). It is logged apart.
+    void warn(const QString& message);
 
 private:
     Log() = default;
@@ -48,6 +54,11 @@ private:
     QFile _file;
     qint64 _maxFileBytes = kDefaultMaxFileBytes;
     bool _echo = true;
+    QStringList _quiet;
+    QSet<QString> _warned; // the texts already shown on stderr
+    // Lines written before the first file was set, for that file.
+    std::deque<QByteArray> _early;
+    bool _hadFile = false;
 };
 
 // Writes one line to the debug log.

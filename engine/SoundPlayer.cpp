@@ -1,11 +1,11 @@
 #include "engine/SoundPlayer.h"
 
 #include "engine/Log.h"
+#include "engine/SoundBackend.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 
 using namespace Qt::StringLiterals;
 
@@ -20,14 +20,26 @@ QString localPath(const QUrl& url)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// The audio module: beside the program when installed, else where the build put it.
+std::unique_ptr<SoundBackend> loadBackend()
+{
+    QString error;
+    for (const QString& file : { QCoreApplication::applicationDirPath() + u"/rummy_sound"_s,
+             QStringLiteral(RUMMY_SOUND_MODULE) }) {
+        QLibrary module(file);
+        const auto create
+            = reinterpret_cast<CreateSoundBackend>(module.resolve(kCreateSoundBackend));
+        if (create)
+            return std::unique_ptr<SoundBackend>(create());
+        error = module.errorString();
+    }
+    log(u"sound: cannot load the audio module (%1), sounds are off"_s.arg(error));
+    return nullptr;
+}
+
 } // namespace
 
-SoundPlayer::SoundPlayer()
-    : _hasOutput(!QMediaDevices::audioOutputs().isEmpty())
-{
-    if (!_hasOutput)
-        log(u"sound: no audio output, sounds are off"_s);
-}
+SoundPlayer::SoundPlayer() = default;
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -39,23 +51,28 @@ bool SoundPlayer::load(const QString& name, const QUrl& url)
         _clips.remove(name);
         return false;
     }
-    // Without an output there is nothing to play into: keep the name, skip the device work.
-    std::shared_ptr<QSoundEffect> clip;
-    if (_hasOutput) {
-        clip = std::make_shared<QSoundEffect>();
-        clip->setSource(url);
-        clip->setVolume(1.0);
-    }
-    _clips.insert(name, clip);
+    _clips.insert(name, url);
     return true;
 }
 
 void SoundPlayer::play(const QString& name)
 {
     const auto it = _clips.constFind(name);
-    if (it == _clips.constEnd() || !*it)
+    if (it == _clips.constEnd())
         return;
-    (*it)->play();
+    if (SoundBackend* sounds = backend())
+        sounds->play(name, *it);
+}
+
+SoundBackend* SoundPlayer::backend()
+{
+    if (!_backendTried) {
+        _backendTried = true;
+        _backend = loadBackend();
+        if (_backend && !_backend->hasOutput())
+            log(u"sound: no audio output, sounds are off"_s);
+    }
+    return _backend.get();
 }
 
 } // namespace engine

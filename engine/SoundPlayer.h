@@ -5,13 +5,14 @@
 #include <QUrl>
 #include <memory>
 
-class QSoundEffect;
-
 namespace engine {
 
+class SoundBackend;
+
 // Short sound clips by name. Sound is optional at run time: on a machine without an audio
-// output every clip still loads (when its file exists) but nothing is played, and nothing here
-// ever waits for a clip to finish. A missing file leaves the name without a clip.
+// output (or without the audio module) every clip still loads (when its file exists) but
+// nothing is played, and nothing here ever waits for a clip to finish. A missing file leaves
+// the name without a clip. The audio stack is loaded when the first clip is played.
 class SoundPlayer {
 public:
     SoundPlayer();
@@ -24,12 +25,13 @@ public:
     bool has(const QString& name) const { return _clips.contains(name); }
     // Plays the clip once at full volume; an unknown name plays nothing.
     void play(const QString& name);
-    // Whether an audio output exists (otherwise play() is silent).
-    bool hasOutput() const { return _hasOutput; }
 
 private:
-    bool _hasOutput = false;
-    QHash<QString, std::shared_ptr<QSoundEffect>> _clips;
+    SoundBackend* backend();
+
+    QHash<QString, QUrl> _clips;
+    std::unique_ptr<SoundBackend> _backend;
+    bool _backendTried = false;
 };
 
 } // namespace engine

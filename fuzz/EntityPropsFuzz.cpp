@@ -1,6 +1,7 @@
 // Entity property decoding: every reader either gives a value in the stored form of its kind or
 // throws PropError; the stored form reads back unchanged. Entities built, merged and triggered
 // from arbitrary values only ever throw PropError and always keep their declared forms.
+#include "core/json/BoundedJson.h"
 #include "fuzz/FuzzSupport.h"
 #include "world/EntityMng.h"
 #include "world/PropReader.h"
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input input(data, size);
     const char* className = classes[input.byte() % classes.size()];
     const auto text = input.rest();
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    // As the hub client hands values over: nested no deeper than its reader allows.
+    const Json json = bounded_json::parse(text);
     if (json.is_discarded())
         return 0;
     checkNormalize(json);

@@ -4,6 +4,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "sandbox/ApiError.h"
 #include "sandbox/ApiRequest.h"
+#include "sandbox/JsonDepth.h"
 
 #include <QUrlQuery>
 #include <set>
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> keys { "mobileNo", "password", "amount", "page", "uid" };
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
         keys.insert(key.toStdString());
-    const auto body = nlohmann::json::parse(bodyText.begin(), bodyText.end(), nullptr, false);
+    const auto body = json_depth::parse(QByteArray(bodyText.data(), qsizetype(bodyText.size())));
     if (body.is_object())
         for (const auto& [key, value] : body.items())
             keys.insert(key);

@@ -28,14 +28,15 @@ template <class Int> Int readInteger(const nlohmann::json& json)
         // and silently truncating it would change an amount or a count.
         const auto value = json.get<double>();
         if (std::trunc(value) != value)
-            throw JsonDecodeError({}, "expected an integer, got " + json.dump());
+            throw JsonDecodeError(
+                {}, "expected an integer, got " + bounded_json::dumpExcerpt(json));
         if (value >= static_cast<double>(limits::min())
             && value < -static_cast<double>(limits::min()))
             return static_cast<Int>(value);
     } else {
         mismatch("an integer", json);
     }
-    throw JsonDecodeError({}, "integer out of range: " + json.dump());
+    throw JsonDecodeError({}, "integer out of range: " + bounded_json::dumpExcerpt(json));
 }
 
 } // namespace

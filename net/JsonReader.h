@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/BoundedJson.h"
 #include "net/JsonDecodeError.h"
 
 #include <cstdint>
@@ -89,17 +90,11 @@ template <class T> void readMember(const nlohmann::json& object, const char* nam
     }
 }
 
-// Parses `text` and reads it as a T; a text that is not JSON throws nlohmann's parse_error.
+// Parses `text` and reads it as a T; a text that is not JSON or nests deeper than
+// bounded_json::maxDepth throws nlohmann's parse_error.
 template <class T> T decode(const std::string& text)
 {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::out_of_range& error) {
-        // A number beyond a double's range (1e400) fails the parse with another error type:
-        // it is a text the client cannot read like any other.
-        throw nlohmann::json::parse_error::create(101, 0, error.what(), nullptr);
-    }
+    const nlohmann::json json = bounded_json::parseOrThrow(text);
     T value {};
     readValue(json, value);
     return value;

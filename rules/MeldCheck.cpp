@@ -137,15 +137,20 @@ int MeldCheck::validCode(const int* cards, std::size_t n, int joker)
     // Every meld needs 3 to 13 cards; skipping the copies here keeps long groups cheap.
     if (n < 3 || n > MAX_RUN)
         return 4;
-    // A: aces high; B: aces low, where an ace of the joker's rank is no longer wild.
+    // A: aces high; B: aces low, where an ace of the joker's rank is no longer wild. Without an
+    // ace, B is A: only A is tried.
     int high[MAX_RUN];
     int low[MAX_RUN];
-    for (std::size_t i = 0; i < n; ++i)
+    bool hasAce = false;
+    for (std::size_t i = 0; i < n; ++i) {
         high[i] = low[i] = cards[i];
-    acesTo1(low, n);
-    if (pure(high, n) || pure(low, n))
+        hasAce = hasAce || (cards[i] & RANK) == ACE_HIGH;
+    }
+    if (hasAce)
+        acesTo1(low, n);
+    if (pure(high, n) || (hasAce && pure(low, n)))
         return 1;
-    if (seq(high, n, joker) || seq(low, n, joker))
+    if (seq(high, n, joker) || (hasAce && seq(low, n, joker)))
         return 2;
     if (set(high, n, joker))
         return 3;

@@ -53,7 +53,10 @@ int Accounts::createWithHash(
         throw ApiError(ApiError::Kind::Conflict,
             "This mobile number is already registered. Please sign in or reset the password.");
     const int uid
-        = _db.sql().execAndGet("SELECT COALESCE(MAX(uid), 100000) + 1 FROM accounts").getInt();
+        = _db.sql()
+              // Below are the house's and the bots' accounts (HouseAccounts).
+              .execAndGet("SELECT COALESCE(MAX(uid), 100000) + 1 FROM accounts WHERE uid > 100000")
+              .getInt();
     const std::string img
         = FacePictures::stockPath(1 + int(Crypto::randomBelow(FacePictures::StockCount)));
     SQLite::Statement q(_db.sql(),

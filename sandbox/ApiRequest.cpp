@@ -1,6 +1,7 @@
 #include "sandbox/ApiRequest.h"
 
 #include "sandbox/ApiError.h"
+#include "sandbox/JsonDepth.h"
 
 #include <QCryptographicHash>
 
@@ -95,7 +96,7 @@ const nlohmann::json& ApiRequest::body() const
         if (raw.trimmed().isEmpty()) {
             _body = nlohmann::json::object();
         } else {
-            auto parsed = nlohmann::json::parse(raw.begin(), raw.end(), nullptr, false);
+            auto parsed = json_depth::parse(raw);
             if (parsed.is_discarded())
                 refuse("Malformed JSON body");
             if (!parsed.is_object())

@@ -53,11 +53,17 @@ public:
         _idle.setSingleShot(true);
         _idle.setInterval(guard->_limits.idleTimeout);
         connect(&_idle, &QTimer::timeout, this, &GuardedConnection::onIdle);
+        _headDeadline.setSingleShot(true);
+        _headDeadline.setInterval(guard->_limits.headTimeout);
+        connect(&_headDeadline, &QTimer::timeout, this, &GuardedConnection::onHeadTooSlow);
         // Connected before the HTTP server sees the socket, so this runs before it reads.
         _reading = connect(socket, &QIODevice::readyRead, this, &GuardedConnection::onReadyRead);
         connect(socket, &QIODevice::bytesWritten, this, [this] {
             _answered = _stream.received();
             _idle.start();
+            const int last = _stream.closeAfter();
+            if (last > 0 && _answered >= last && _socket->bytesToWrite() == 0)
+                _socket->disconnectFromHost();
         });
         _idle.start();
     }
@@ -87,8 +93,26 @@ private:
             qInfo().noquote() << "sandbox: refused" << QString::fromLatin1(path) << "from"
                               << _address.toString() << "with" << refusal->status;
             _idle.stop();
+            _headDeadline.stop();
             closeWith(_socket, answer(*refusal, _stream.path()));
+            return;
         }
+        if (!_stream.readingHead() || _stream.upgraded())
+            _headDeadline.stop();
+        else if (!_headDeadline.isActive())
+            _headDeadline.start();
+    }
+
+    void onHeadTooSlow()
+    {
+        if (!_reading || _stream.upgraded() || !_stream.readingHead())
+            return;
+        qInfo().noquote() << "sandbox: a request head from" << _address.toString()
+                          << "took too long";
+        _idle.stop();
+        closeWith(_socket,
+            answer({ 408, "Request Timeout", "The request's head took too long to arrive" },
+                _stream.path()));
     }
 
     void onIdle()
@@ -110,6 +134,7 @@ private:
     QHostAddress _address;
     RequestStream _stream;
     QTimer _idle;
+    QTimer _headDeadline;
     QMetaObject::Connection _reading;
     int _answered = 0; // requests answered, as far as anything was written after them
 };

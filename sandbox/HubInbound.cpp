@@ -1,5 +1,7 @@
 #include "sandbox/HubInbound.h"
 
+#include "sandbox/JsonDepth.h"
+
 namespace {
 
 HubInbound fatal(std::string error)
@@ -14,8 +16,7 @@ HubInbound fatal(std::string error)
 
 HubInbound HubInbound::parse(const QByteArray& record)
 {
-    const nlohmann::json j
-        = nlohmann::json::parse(record.constBegin(), record.constEnd(), nullptr, false);
+    const nlohmann::json j = json_depth::parse(record);
     if (j.is_discarded() || !j.is_object())
         return fatal("Message is not a JSON object.");
     const auto type = j.find("type");

@@ -1,6 +1,7 @@
 #include "sandbox/HubSession.h"
 
 #include "sandbox/HubInbound.h"
+#include "sandbox/JsonDepth.h"
 
 #include <QDebug>
 #include <QWebSocket>
@@ -128,14 +129,14 @@ void HubSession::onBytes(const QByteArray& bytes)
 void HubSession::onHandshake(const QByteArray& record)
 {
     _handshake.stop();
-    const nlohmann::json j
-        = nlohmann::json::parse(record.constBegin(), record.constEnd(), nullptr, false);
+    const nlohmann::json j = json_depth::parse(record);
     std::string error;
     if (j.is_discarded() || !j.is_object() || !j.contains("protocol") || !j["protocol"].is_string()
         || !j.contains("version") || !j["version"].is_number_integer()) {
         error = "Handshake request is invalid.";
     } else if (j["protocol"] != "json") {
-        error = "Requested protocol '" + j["protocol"].get<std::string>() + "' is not available.";
+        error = "Requested protocol '" + json_depth::excerpt(j["protocol"].get<std::string>())
+            + "' is not available.";
     } else if (const auto version = j["version"].get<std::int64_t>(); version < 1 || version > 2) {
         error = "The server does not support version " + std::to_string(version)
             + " of the 'json' protocol.";

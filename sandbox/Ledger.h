@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Clock;
 class Database;
@@ -88,8 +89,14 @@ public:
         const std::string& entryId, int uid, std::int64_t deposit, std::int64_t winnings);
     // The player's stakes are settled (paid out or lost).
     void closeStakes(int uid);
-    // Gives back every stake still open, each in one transaction; returns how many.
+    // Gives back every stake still open, each in one transaction with the house's side of it;
+    // returns how many.
     int refundOpenStakes();
+    // The entry of one account for one game, and every entry of a game (its source).
+    std::optional<std::string> findGameEntry(int uid, const std::string& sourceId);
+    std::vector<Stored> gameEntries(const std::string& sourceId);
+    // The database the ledger's accounts live in.
+    Database& database() { return _db; }
 
     static std::string paymentPath(const std::string& id) { return "/pay/" + id; }
 

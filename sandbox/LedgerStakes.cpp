@@ -1,6 +1,7 @@
 // The ledger's open table stakes (see Ledger::openStake).
 #include "sandbox/Database.h"
 #include "sandbox/DbTransaction.h"
+#include "sandbox/HouseAccounts.h"
 #include "sandbox/Ledger.h"
 
 #include <QDebug>
@@ -49,6 +50,12 @@ int Ledger::refundOpenStakes()
         DbTransaction tx(_db.sql());
         // The entry returns to zero: the game that never ended cost the player nothing.
         amend(stake.entryId, -stake.deposit, -stake.winnings);
+        // The house gives back what the stake brought it.
+        const auto entry = find(stake.entryId);
+        if (entry && entry->entry.sourceId) {
+            if (const auto house = findGameEntry(HouseAccounts::HouseUid, *entry->entry.sourceId))
+                amend(*house, stake.deposit + stake.winnings, 0);
+        }
         SQLite::Statement done(_db.sql(), "DELETE FROM open_stakes WHERE entry_id = ?");
         done.bind(1, stake.entryId);
         done.exec();
@@ -57,4 +64,31 @@ int Ledger::refundOpenStakes()
                           << "of player" << stake.uid << "refunded: its game never ended";
     }
     return static_cast<int>(open.size());
+}
+
+std::optional<std::string> Ledger::findGameEntry(int uid, const std::string& sourceId)
+{
+    SQLite::Statement q(
+        _db.sql(), "SELECT id FROM transactions WHERE uid = ? AND source_id = ? LIMIT 1");
+    q.bind(1, uid);
+    q.bind(2, sourceId);
+    if (!q.executeStep())
+        return std::nullopt;
+    return q.getColumn(0).getString();
+}
+
+std::vector<Ledger::Stored> Ledger::gameEntries(const std::string& sourceId)
+{
+    std::vector<std::string> ids;
+    SQLite::Statement q(
+        _db.sql(), "SELECT id FROM transactions WHERE source_id = ? ORDER BY rowid");
+    q.bind(1, sourceId);
+    while (q.executeStep())
+        ids.push_back(q.getColumn(0).getString());
+    std::vector<Stored> out;
+    for (const std::string& id : ids) {
+        if (auto stored = find(id))
+            out.push_back(std::move(*stored));
+    }
+    return out;
 }

@@ -10,23 +10,14 @@
 LedgerWallet::LedgerWallet(Accounts& accounts, Ledger& ledger)
     : _accounts(accounts)
     , _ledger(ledger)
+    , _house(ledger)
 {
-}
-
-std::int64_t& LedgerWallet::botBalance(int uid)
-{
-    const auto found = _botBalances.find(uid);
-    if (found != _botBalances.end())
-        return found->second;
-    // A made-up balance between 500 and 20,000 rupees, the same for a bot every time.
-    const std::int64_t rupees = 500 + (static_cast<std::int64_t>(uid) * 7919) % 19501;
-    return _botBalances[uid] = rupees * 100;
 }
 
 std::int64_t LedgerWallet::balance(int uid, bool bot)
 {
     if (bot)
-        return std::max<std::int64_t>(0, botBalance(uid));
+        _house.ensureBot(uid, 0);
     const auto account = _accounts.find(uid);
     return account ? account->deposit + account->winnings : 0;
 }
@@ -36,50 +27,58 @@ bool LedgerWallet::canCover(int uid, bool bot, std::int64_t amount)
     return bot || balance(uid, false) >= amount;
 }
 
+void LedgerWallet::throughHouse(std::int64_t amount, int reason, const std::string& gameId)
+{
+    _house.ensureHouse();
+    if (const auto entry = _ledger.findGameEntry(HouseAccounts::HouseUid, gameId)) {
+        _ledger.amend(*entry, amount, 0);
+        return;
+    }
+    Ledger::Entry entry;
+    entry.uid = HouseAccounts::HouseUid;
+    entry.reason = reason;
+    // The house's money is all of one kind: kept with its float.
+    entry.deposit = amount;
+    entry.sourceId = gameId;
+    _ledger.record(entry, true);
+}
+
 bool LedgerWallet::debit(
     int uid, bool bot, std::int64_t amount, int reason, const std::string& gameId)
 {
     if (amount < 0)
         return false;
-    if (bot) {
-        botBalance(uid) -= amount;
-        _houseBotNet -= amount;
-        return true;
-    }
-    const auto account = _accounts.find(uid);
-    if (!account || account->deposit + account->winnings < amount)
-        return false;
-    Ledger::Entry entry;
-    entry.uid = uid;
-    entry.reason = reason;
-    const std::int64_t fromDeposit = std::min(account->deposit, amount);
-    entry.deposit = -fromDeposit;
-    entry.winnings = -(amount - fromDeposit);
-    entry.sourceId = gameId;
     try {
         DbTransaction tx = _ledger.transaction();
+        if (bot)
+            _house.ensureBot(uid, amount);
+        const auto account = _accounts.find(uid);
+        if (!account || account->deposit + account->winnings < amount)
+            return false;
+        Ledger::Entry entry;
+        entry.uid = uid;
+        entry.reason = reason;
+        const std::int64_t fromDeposit = std::min(account->deposit, amount);
+        entry.deposit = -fromDeposit;
+        entry.winnings = -(amount - fromDeposit);
+        entry.sourceId = gameId;
         const std::string entryId = _ledger.record(entry, true);
         _ledger.openStake(entryId, uid, entry.deposit, entry.winnings);
+        throughHouse(amount, reason, gameId);
         tx.commit();
         _stakes[uid] = { gameId, entryId };
+        _stakedDeposit[uid] = fromDeposit;
     } catch (const std::exception& e) {
-        qWarning().noquote() << "sandbox hub: stake of player" << uid << "failed:" << e.what();
+        qWarning().noquote() << "sandbox hub: stake of" << uid << "failed:" << e.what();
         return false;
     }
-    _stakedDeposit[uid] = fromDeposit;
     return true;
 }
 
-void LedgerWallet::credit(
-    int uid, bool bot, std::int64_t amount, int reason, const std::string& gameId)
+void LedgerWallet::credit(int uid, bool, std::int64_t amount, int reason, const std::string& gameId)
 {
     if (amount <= 0)
         return;
-    if (bot) {
-        botBalance(uid) += amount;
-        _houseBotNet += amount;
-        return;
-    }
     std::int64_t& staked = _stakedDeposit[uid];
     const std::int64_t toDeposit = std::min(staked, amount);
     staked -= toDeposit;
@@ -97,12 +96,12 @@ void LedgerWallet::credit(
         entry.sourceId = gameId;
         _ledger.record(entry, true);
     }
+    throughHouse(-amount, reason, gameId);
     _ledger.closeStakes(uid);
     tx.commit();
 }
 
-void LedgerWallet::forfeit(int uid, bool bot, const std::string&)
+void LedgerWallet::forfeit(int uid, bool, const std::string&)
 {
-    if (!bot)
-        _ledger.closeStakes(uid);
+    _ledger.closeStakes(uid);
 }

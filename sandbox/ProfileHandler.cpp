@@ -35,6 +35,25 @@ bool hasHiddenCharacters(const std::string& utf8)
     return false;
 }
 
+// Letters that draw nothing: the Hangul fillers, which a name could be made of to look blank.
+bool isFiller(char32_t code)
+{
+    return code == 0x115F || code == 0x1160 || code == 0x3164 || code == 0xFFA0;
+}
+
+// Whether the name shows at least one letter or digit: spaces, marks, symbols such as the blank
+// Braille pattern, private-use characters and fillers alone leave the seat's name blank.
+bool hasVisibleLetterOrDigit(const std::string& utf8)
+{
+    for (const char32_t code : QString::fromStdString(utf8).toUcs4()) {
+        if (isFiller(code))
+            continue;
+        if (QChar::isLetterOrNumber(code))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ProfileHandler::ProfileHandler(Accounts& accounts, FacePictures& faces)
@@ -62,7 +81,7 @@ void ProfileHandler::install(RestApi& api)
             throw ApiError(ApiError::Kind::BadRequest, "Please enter a name");
         if (QString::fromStdString(name).size() > kMaxName)
             throw ApiError(ApiError::Kind::BadRequest, "The name can have at most 20 characters");
-        if (hasHiddenCharacters(name))
+        if (hasHiddenCharacters(name) || !hasVisibleLetterOrDigit(name))
             throw ApiError(ApiError::Kind::BadRequest,
                 "The name cannot contain invisible, control or text-direction characters");
         _accounts.set(r.uid(), Accounts::Field::Name, name);

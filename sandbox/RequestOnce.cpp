@@ -27,7 +27,7 @@ bool wellFormedId(const std::string& id)
 RequestOnce::RequestOnce(Database& db)
     : _db(db)
     , _paths { "wallet/withdraw/process", "order/recharge/web/link/get", "activities/collect",
-        "email/status/update" }
+        "email/status/update", "sandbox/grant" }
 {
     // Kept apart from the main schema: created on first use, on any database version.
     _db.sql().exec(R"(CREATE TABLE IF NOT EXISTS request_outcomes (

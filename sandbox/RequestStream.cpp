@@ -99,6 +99,8 @@ std::optional<RequestStream::Refusal> RequestStream::readHead(const QByteArray& 
             upgrade = !value.isEmpty();
         } else if (name == "connection") {
             connectionUpgrade = connectionUpgrade || listsToken(value, "upgrade");
+            if (listsToken(value, "close") && _closeAfter == 0)
+                _closeAfter = _received + 1;
         }
     }
     if (chunked) {

@@ -35,6 +35,11 @@ public:
     const QByteArray& path() const { return _path; }
     // Requests received whole so far (head and body).
     int received() const { return _received; }
+    // Part of a request's head has come, not yet its end.
+    bool readingHead() const { return !_head.isEmpty(); }
+    // The number (counted like received()) of the first request that asked to close the
+    // connection after its answer ("Connection: close"), or 0.
+    int closeAfter() const { return _closeAfter; }
 
 private:
     std::optional<Refusal> readHead(const QByteArray& head);
@@ -46,4 +51,5 @@ private:
     bool _upgraded = false;
     QByteArray _path;
     int _received = 0;
+    int _closeAfter = 0;
 };

@@ -5,11 +5,10 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QTimer>
 #include <cmath>
 
 // One table with what connects it to the hub: its outbox (messages go to the hub, releases
-// also clear the directory's seat map), its bots and its timer.
+// also clear the directory's seat map) and its bots.
 struct RoomDirectory::Table : TableOutbox {
     explicit Table(RoomDirectory& directory)
         : directory(directory)
@@ -31,9 +30,8 @@ struct RoomDirectory::Table : TableOutbox {
     bool botsOnly = false;
     std::unique_ptr<BotRoster> bots;
     std::unique_ptr<TableEngine> engine;
-    QTimer* timer = nullptr;
     double startedAt = 0; // the directory's clock when the table's clock was at 0
-    double dueAt = -1; // the directory's clock at the table's next own event
+    double dueAt = -1; // the directory's clock at the table's next own event (its queue entry)
     int depth = 0; // steps of this table running (a delivery may call back into it)
 };
 
@@ -73,13 +71,12 @@ RoomDirectory::RoomDirectory(
     , _settings(settings)
 {
     _clock.start();
+    _wake.setSingleShot(true);
+    _wake.setTimerType(Qt::PreciseTimer);
+    connect(&_wake, &QTimer::timeout, this, &RoomDirectory::onWake);
 }
 
-RoomDirectory::~RoomDirectory()
-{
-    for (auto& [id, table] : _tables)
-        delete table->timer;
-}
+RoomDirectory::~RoomDirectory() = default;
 
 double RoomDirectory::clock() const
 {
@@ -113,11 +110,6 @@ RoomDirectory::Table& RoomDirectory::open(
     services.newEntityId = [this] { return _nextEntityId++; };
     table->engine = std::make_unique<TableEngine>(configOf(roomSpec, roomNo), settings, services);
     table->startedAt = clock();
-    table->timer = new QTimer();
-    table->timer->setSingleShot(true);
-    table->timer->setTimerType(Qt::PreciseTimer);
-    Table* raw = table.get();
-    connect(table->timer, &QTimer::timeout, this, [this, raw] { onDue(*raw); });
     qInfo().noquote() << "sandbox hub: table" << roomNo << "opens, type" << roomSpec.type << "mode"
                       << roomSpec.mode;
     return *_tables.emplace(table->engine->roomEntityId(), std::move(table)).first->second;
@@ -212,31 +204,67 @@ void RoomDirectory::run(Table& table, const std::function<void(TableEngine&)>& s
     qInfo().noquote() << "sandbox hub: table" << state.room.room_id << "closes";
     for (auto it = _tableOf.begin(); it != _tableOf.end();)
         it = it->second == &table ? _tableOf.erase(it) : std::next(it);
-    table.timer->stop();
-    // The timer may be the one whose time-out is running.
-    table.timer->deleteLater();
+    disarm(table);
     _tables.erase(table.engine->roomEntityId());
 }
 
 void RoomDirectory::arm(Table& table)
 {
+    disarm(table);
     const double next = table.engine->secondsToNextEvent();
-    if (next < 0) {
-        table.dueAt = -1;
-        table.timer->stop();
+    if (next < 0)
         return;
-    }
     table.dueAt = table.startedAt + table.engine->state().now + next;
-    const double wait = std::max(0.0, table.dueAt - clock());
-    table.timer->start(static_cast<int>(std::ceil(wait * 1000)));
+    _due.emplace(table.dueAt, table.engine->roomEntityId());
+    wakeForNext();
 }
 
-void RoomDirectory::onDue(Table& table)
+void RoomDirectory::disarm(Table& table)
 {
-    const double due = table.dueAt;
-    run(table, [](TableEngine&) {});
-    if (due < 0)
+    if (table.dueAt < 0)
         return;
+    _due.erase({ table.dueAt, table.engine->roomEntityId() });
+    table.dueAt = -1;
+    wakeForNext();
+}
+
+void RoomDirectory::onWake()
+{
+    _wakeAt = -1;
+    _waking = true;
+    // An event that a running one makes due at once runs in the same wake.
+    while (!_due.empty() && _due.begin()->first <= clock()) {
+        const auto [dueAt, id] = *_due.begin();
+        _due.erase(_due.begin());
+        // Each table has one entry at most, and a closing table takes its entry with it.
+        onDue(*_tables.at(id), dueAt);
+    }
+    _waking = false;
+    wakeForNext();
+}
+
+void RoomDirectory::wakeForNext()
+{
+    if (_waking)
+        return; // the running wake sets the timer when it ends
+    if (_due.empty()) {
+        _wake.stop();
+        _wakeAt = -1;
+        return;
+    }
+    // Re-arming the one timer only when the first event changes keeps a table's own re-arming
+    // cheap.
+    const double first = _due.begin()->first;
+    if (first == _wakeAt)
+        return;
+    _wakeAt = first;
+    _wake.start(static_cast<int>(std::ceil(std::max(0.0, first - clock()) * 1000)));
+}
+
+void RoomDirectory::onDue(Table& table, double due)
+{
+    table.dueAt = -1; // its queue entry is taken
+    run(table, [](TableEngine&) {});
     const double lateMs = (clock() - due) * 1000;
     ++_lateness.events;
     _lateness.totalMs += std::max(0.0, lateMs);

@@ -6,19 +6,23 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
-class QTimer;
 class TableOutbox;
 class TableWallet;
 
 // Every table of the game server. A player is seated at a waiting table of the kind he asks
 // for that still has a free seat, else at a new one. Each table's clock follows the wall clock:
 // before a player's request reaches it, and at the moment of its next own event (a timer armed
-// from `secondsToNextEvent`), it is advanced to now. Rooms and avatars take their entity ids
+// from `secondsToNextEvent`), it is advanced to now. One timer serves every table: the tables'
+// next events wait in one queue ordered by when they are due, and the timer is set for the
+// first of them. Rooms and avatars take their entity ids
 // from one counter, as the client keeps all entities in one table; room numbers count apart.
 // Main thread only.
 class RoomDirectory : public QObject {
@@ -64,7 +68,11 @@ private:
     void run(Table& table, const std::function<void(TableEngine&)>& step);
     void catchUp(Table& table);
     void arm(Table& table);
-    void onDue(Table& table);
+    void disarm(Table& table);
+    // Runs every table event that is due, then sets the timer for the next one.
+    void onWake();
+    void wakeForNext();
+    void onDue(Table& table, double due);
     void onReleased(int uid, const Table& table);
     double clock() const;
 
@@ -72,6 +80,10 @@ private:
     TableWallet& _wallet;
     TableSettings _settings;
     QElapsedTimer _clock;
+    QTimer _wake;
+    double _wakeAt = -1; // the first event's due time the timer is set for
+    bool _waking = false;
+    std::set<std::pair<double, int>> _due; // (the directory's clock when due, room entity id)
     std::unordered_map<int, std::unique_ptr<Table>> _tables; // by room entity id
     std::unordered_map<int, Table*> _tableOf; // by uid of a seated player
     Lateness _lateness;

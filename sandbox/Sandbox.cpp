@@ -11,6 +11,7 @@
 #include "sandbox/GameHandler.h"
 #include "sandbox/GameServer.h"
 #include "sandbox/GeoLocation.h"
+#include "sandbox/GrantHandler.h"
 #include "sandbox/HttpRouter.h"
 #include "sandbox/Inbox.h"
 #include "sandbox/InvoicePage.h"
@@ -62,6 +63,7 @@ struct Sandbox::Parts {
               GameHandler::WithdrawRates { s.withdrawTaxRate, s.withdrawCommissionRate })
         , wallet(payments, ledger, config, invoices)
         , kycApi(kyc, pins, accounts)
+        , grant(payments, ledger)
         , battle(router, tokens, accounts, ledger, config, s)
     {
     }
@@ -92,6 +94,7 @@ struct Sandbox::Parts {
     GameHandler game;
     WalletHandler wallet;
     KycHandler kycApi;
+    GrantHandler grant;
     GameServer battle;
 };
 
@@ -108,6 +111,8 @@ Sandbox::Sandbox(const SandboxSettings& settings, QObject* parent)
     p.game.install(p.api);
     p.wallet.install(p.api);
     p.kycApi.install(p.api);
+    if (_settings.allowGrant)
+        p.grant.install(p.api);
     p.faces.install(p.router);
     p.invoices.install(p.router);
     p.paymentPage.install(p.router);
@@ -122,6 +127,7 @@ quint16 Sandbox::start()
     ConnectionGuard::Limits limits;
     limits.request.maxBodyBytes = _settings.maxBody;
     limits.idleTimeout = std::chrono::milliseconds(std::llround(_settings.idleTimeout * 1000));
+    limits.headTimeout = std::chrono::milliseconds(std::llround(_settings.headTimeout * 1000));
     limits.maxPerAddress = _settings.connectionsPerAddress;
     const quint16 port = _parts->router.listen(_settings.port, limits);
     if (port == 0)

@@ -17,6 +17,9 @@ const Option kOptions[] = {
     { "port", "N", "Port on 127.0.0.1 (0 picks a free one). Default 8765." },
     { "db", "FILE", "SQLite database file. Default ./sandbox.db." },
     { "reset", nullptr, "Start with an empty database." },
+    { "allow-grant", nullptr,
+        "Answer POST /api/sandbox/grant {\"amount\": RUPEES}: a deposit paid at once onto the "
+        "signed-in caller's account (autoplay at cash tables)." },
     { "pin", "TEXT", "The code of every PIN sent. Default 123456." },
     { "country", "TEXT", "Country of the geolocation answer. Default India." },
     { "region", "TEXT", "Region of the geolocation answer. Default Maharashtra." },
@@ -50,6 +53,7 @@ const Option kOptions[] = {
         "Share of the bots' moves weighed with the best arrangement (0-100). Default 50." },
     { "max-body", "BYTES", "Largest request body accepted. Default 1048576." },
     { "idle-timeout", "SECONDS", "An idle HTTP connection is closed after this. Default 30." },
+    { "head-timeout", "SECONDS", "Time a request's head may take to arrive. Default 10." },
     { "connections-per-address", "N", "Open connections one address may hold. Default 128." },
     { "pins-per-minute", "N", "PINs sent per minute, all numbers together. Default 30." },
 };
@@ -212,6 +216,7 @@ std::optional<SandboxSettings> SandboxSettings::parse(
         || !integer("bot-skill", 0, 100, s.botSkill)
         || !integer("max-body", 1024, 256 * 1024 * 1024, s.maxBody)
         || !seconds("idle-timeout", true, s.idleTimeout)
+        || !seconds("head-timeout", true, s.headTimeout)
         || !integer("connections-per-address", 1, 100000, s.connectionsPerAddress)
         || !integer("pins-per-minute", 1, 100000, s.pinsPerMinute))
         return std::nullopt;
@@ -224,5 +229,9 @@ std::optional<SandboxSettings> SandboxSettings::parse(
         s.reset = true;
     else if (ini && ini->contains(QStringLiteral("reset")))
         s.reset = ini->value(QStringLiteral("reset")).toBool();
+    if (parser.isSet(QStringLiteral("allow-grant")))
+        s.allowGrant = true;
+    else if (ini && ini->contains(QStringLiteral("allow-grant")))
+        s.allowGrant = ini->value(QStringLiteral("allow-grant")).toBool();
     return s;
 }

@@ -10,6 +10,7 @@ struct SandboxSettings {
     quint16 port = 8765; // 0 picks a free port
     QString db = QStringLiteral("sandbox.db");
     bool reset = false; // start from an empty database
+    bool allowGrant = false; // answer "sandbox/grant": money on the caller's account, for tests
     QString pin = QStringLiteral("123456"); // the code every "sent" PIN carries
     QString country = QStringLiteral("India");
     QString region = QStringLiteral("Maharashtra");
@@ -43,6 +44,7 @@ struct SandboxSettings {
     // HTTP connections and requests.
     int maxBody = 1024 * 1024; // bytes of a request body; a larger one is refused (413)
     double idleTimeout = 30.0; // seconds before an idle connection is closed
+    double headTimeout = 10.0; // seconds a request's head may take to arrive whole
     int connectionsPerAddress = 128; // open connections one address may hold
     int pinsPerMinute = 30; // PINs sent per minute, all numbers together
 

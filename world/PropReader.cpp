@@ -1,5 +1,6 @@
 #include "world/PropReader.h"
 
+#include "core/json/BoundedJson.h"
 #include "world/EntityRecords.h"
 
 #include <charconv>
@@ -54,12 +55,12 @@ template <class T> T readInteger(const nlohmann::json& value)
         const double top = std::ldexp(1.0, std::numeric_limits<T>::digits);
         if (!std::isfinite(number) || std::trunc(number) != number || number < -top
             || number >= top)
-            throw PropError("not an integer: " + value.dump());
+            throw PropError("not an integer: " + shownValue(value));
         return static_cast<T>(number);
     }
     if (value.is_string())
         return parseDecimal<T>(value.get<std::string>());
-    throw PropError("not an integer: " + shown(value.dump()));
+    throw PropError("not an integer: " + shownValue(value));
 }
 
 } // namespace
@@ -82,7 +83,7 @@ double readDouble(const nlohmann::json& value)
     else if (value.is_string())
         number = parseDecimal<double>(value.get<std::string>());
     else
-        throw PropError("not a number: " + shown(value.dump()));
+        throw PropError("not a number: " + shownValue(value));
     if (!std::isfinite(number))
         throw PropError("not a finite number");
     return number;
@@ -91,7 +92,7 @@ double readDouble(const nlohmann::json& value)
 std::string readText(const nlohmann::json& value)
 {
     if (!value.is_string())
-        throw PropError("not a text: " + shown(value.dump()));
+        throw PropError("not a text: " + shownValue(value));
     return value.get<std::string>();
 }
 
@@ -101,7 +102,7 @@ std::vector<int> readIntList(const nlohmann::json& value)
     if (value.is_null())
         return out;
     if (!value.is_array())
-        throw PropError("not a list: " + shown(value.dump()));
+        throw PropError("not a list: " + shownValue(value));
     out.reserve(value.size());
     for (const auto& element : value)
         out.push_back(readInt(element));
@@ -114,7 +115,7 @@ Groups readGroups(const nlohmann::json& value)
     if (value.is_null())
         return out;
     if (!value.is_array())
-        throw PropError("not a list of groups: " + shown(value.dump()));
+        throw PropError("not a list of groups: " + shownValue(value));
     out.reserve(value.size());
     for (const auto& group : value)
         out.push_back(readIntList(group));
@@ -160,6 +161,11 @@ const nlohmann::json& argument(const nlohmann::json& args, std::size_t index)
     if (!args.is_array() || index >= args.size())
         throw PropError("missing argument " + std::to_string(index));
     return args[index];
+}
+
+std::string shownValue(const nlohmann::json& value)
+{
+    return shown(bounded_json::dumpExcerpt(value));
 }
 
 std::string shown(const std::string& text)

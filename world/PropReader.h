@@ -54,5 +54,7 @@ const nlohmann::json& argument(const nlohmann::json& args, std::size_t index);
 
 // A server-chosen text made safe for a log line: short, without control characters.
 std::string shown(const std::string& text);
+// The same for a value, from its compact JSON.
+std::string shownValue(const nlohmann::json& value);
 
 } // namespace props

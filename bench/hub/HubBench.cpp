@@ -5,21 +5,25 @@
 // time fed from the collected samples; its CPU column means nothing); its counters give round
 // trips per second over the whole sequence, the median and p99 round trip, the client process's
 // CPU time per round trip and the time to connect and sign in. A summary line at the end
-// compares the two.
+// compares the two. Then the two clients run in pairs, one right after the other (which one
+// goes first alternates from pair to pair, so that neither always meets a fresher sandbox), and
+// each pair's client CPU per round trip is printed with the median of the pairs' ratios.
 //
-// hub_bench [--hub_round_trips=N] [--hub_warmup=N] [Google Benchmark flags]
-#include "tests/net/TaskRunner.h"
+// hub_bench [--hub_round_trips=N] [--hub_warmup=N] [--hub_pairs=N] [Google Benchmark flags]
 #include "bench/hub/JsClientRun.h"
 #include "bench/hub/OurClientRun.h"
 #include "bench/hub/RestSignIn.h"
 #include "bench/hub/SandboxProcess.h"
+#include "tests/net/TaskRunner.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,7 @@ struct Bench {
     // The JavaScript client reaches its steady pace (after the JIT) within about 3000 calls.
     int warmup = 3000;
     int roundTrips = 2000;
+    int pairs = 5;
     std::optional<RoundTrips> ours;
     bool oursFailed = false;
     std::optional<RoundTrips> js;
@@ -86,6 +91,53 @@ void jsClient(benchmark::State& state, Bench& bench)
         state.counters["ours_per_js"] = bench.ours->perSecond() / bench.js->perSecond();
 }
 
+std::optional<RoundTrips> runOurs(const Bench& bench)
+{
+    OurClientRun run(bench.hubUrl, bench.token, bench.warmup, bench.roundTrips);
+    return runTask(run.run(), kRunTimeoutMs).value;
+}
+
+std::optional<RoundTrips> runJs(const Bench& bench)
+{
+    const JsClientRun run(QString::fromUtf8(HUB_BENCH_SCRIPT),
+        JsModules(
+            QString::fromUtf8(HUB_BENCH_JS_PREFIX), QString::fromUtf8(HUB_BENCH_JS_LOCK_DIR)));
+    QString error;
+    return run.run(bench.hubUrl, bench.token, bench.warmup, bench.roundTrips, &error);
+}
+
+void printPairs(const Bench& bench)
+{
+    if (!bench.ours || !bench.js || bench.pairs <= 0)
+        return;
+    std::printf("\nclient CPU per round trip, ours next to the official JS client, in pairs:\n");
+    std::vector<double> ratios;
+    for (int pair = 1; pair <= bench.pairs; ++pair) {
+        const bool oursFirst = pair % 2 == 1;
+        std::optional<RoundTrips> ours = oursFirst ? runOurs(bench) : std::nullopt;
+        const std::optional<RoundTrips> js = runJs(bench);
+        if (!oursFirst)
+            ours = runOurs(bench);
+        if (!ours || !js) {
+            std::printf("  pair %d: not measured (a client failed)\n", pair);
+            continue;
+        }
+        const double ratio = ours->cpuUsPerRoundTrip() / js->cpuUsPerRoundTrip();
+        ratios.push_back(ratio);
+        std::printf("  pair %d (%s first): ours %.1f us, JS %.1f us, ours / JS %.2fx; "
+                    "median round trip ours %.1f us, JS %.1f us\n",
+            pair, oursFirst ? "ours" : "JS", ours->cpuUsPerRoundTrip(), js->cpuUsPerRoundTrip(),
+            ratio, ours->medianUs(), js->medianUs());
+    }
+    if (ratios.empty())
+        return;
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("  median of %zu pairs: ours / JS client CPU per round trip %.2fx (target 0.5x: "
+                "%s)\n",
+        ratios.size(), ratios[ratios.size() / 2],
+        ratios[ratios.size() / 2] <= 0.5 ? "met" : "MISSED");
+}
+
 void printSummary(const Bench& bench)
 {
     const auto figures = [](const RoundTrips& t) {
@@ -137,9 +189,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Bench bench;
     if (!takeCount(argc, argv, "--hub_round_trips", bench.roundTrips)
-        || !takeCount(argc, argv, "--hub_warmup", bench.warmup)) {
-        std::fprintf(
-            stderr, "hub_bench: --hub_round_trips and --hub_warmup take a positive number\n");
+        || !takeCount(argc, argv, "--hub_warmup", bench.warmup)
+        || !takeCount(argc, argv, "--hub_pairs", bench.pairs)) {
+        std::fprintf(stderr,
+            "hub_bench: --hub_round_trips, --hub_warmup and --hub_pairs take a positive "
+            "number\n");
         return 2;
     }
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -153,8 +207,8 @@ int main(int argc, char** argv)
     }
     auto token = runTask(signInWithPin(sandbox.origin(), kMobileNo, kPinCode), kRunTimeoutMs);
     if (!token.value) {
-        std::fprintf(stderr, "hub_bench: cannot sign in: %s\n",
-            token.error.value_or("timed out").c_str());
+        std::fprintf(
+            stderr, "hub_bench: cannot sign in: %s\n", token.error.value_or("timed out").c_str());
         return 1;
     }
     bench.hubUrl = sandbox.origin() + QStringLiteral("/pvp/battle");
@@ -171,6 +225,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printSummary(bench);
+    printPairs(bench);
     // The JavaScript client missing is reported above, not a failure of this program.
     return bench.oursFailed ? 1 : 0;
 }

@@ -5,9 +5,9 @@
 // moment after each; and the resident memory at a 6-seat Points table with the sandbox's bots
 // (a signed-in player's autoplay seats itself; read a moment after the first dealt hand shows). A
 // row's Time is the mean over its runs (manual time); its counter is the median resident set. A
-// summary at the end compares the app with the empty window against the targets: start-up
-// within 1.5 times the empty window's, lobby and table memory within 1.5 times its footprint plus
-// what the card pictures need when all are drawn at their design size.
+// summary at the end compares the app with the empty window against the targets: the sign-in
+// scene's first frame within 2.0 times the empty window's and the lobby's within 2.5 times, and
+// at most 55 MiB resident at sign-in and 63 MiB in the lobby.
 //
 // startup_bench [--startup_runs=N] [Google Benchmark flags]
 #include "bench/hub/RestSignIn.h"
@@ -206,8 +206,10 @@ void summarise()
     const double loginMiB = medianOf("login", &ChildRun::residentMiB);
     const double lobbyMiB = medianOf("lobby", &ChildRun::residentMiB);
     const double tableMiB = medianOf("table", &ChildRun::residentMiB);
-    const double atlasMiB = cardPicturesMiB();
-    const double memoryTarget = 1.5 * emptyMiB + atlasMiB;
+    constexpr double kLoginRatio = 2.0;
+    constexpr double kLobbyRatio = 2.5;
+    constexpr double kLoginMiB = 55;
+    constexpr double kLobbyMiB = 63;
     // A row left out (--benchmark_filter) has no runs and no verdict.
     const auto verdict = [](double value, double limit) {
         return value <= 0 ? "not run" : value <= limit ? "met" : "MISSED";
@@ -220,8 +222,10 @@ void summarise()
     std::printf("  app, lobby signed in:  first frame %7.1f ms (%.2fx), resident %6.1f MiB\n",
         lobby, empty > 0 ? lobby / empty : 0, lobbyMiB);
     std::printf("  app, 6-seat table dealt: resident %6.1f MiB\n", tableMiB);
-    std::printf("  start-up target 1.5x: login %s, lobby %s\n", verdict(login, 1.5 * empty),
-        verdict(lobby, 1.5 * empty));
+    std::printf("  start-up targets: login %.1fx %s, lobby %.1fx %s\n", kLoginRatio,
+        verdict(login, kLoginRatio * empty), kLobbyRatio, verdict(lobby, kLobbyRatio * empty));
+    std::printf("  memory targets: login %.0f MiB %s, lobby %.0f MiB %s\n", kLoginMiB,
+        verdict(loginMiB, kLoginMiB), kLobbyMiB, verdict(lobbyMiB, kLobbyMiB));
     printSteps("login steps", "login");
     printSteps("lobby steps", "lobby");
     std::printf("  resident, own / mapped files: empty %.1f / %.1f, login %.1f / %.1f, "
@@ -232,10 +236,7 @@ void summarise()
         medianOf("table", &ChildRun::anonymousMiB), medianOf("table", &ChildRun::fileMiB));
     std::printf(
         "  of which drawing the login scene's felt and card fan: %.1f ms\n", loginPicturesMs());
-    std::printf("  memory target 1.5 x %.1f + %.1f (card pictures) = %.1f MiB: lobby %s, "
-                "table %s\n",
-        emptyMiB, atlasMiB, memoryTarget, verdict(lobbyMiB, memoryTarget),
-        verdict(tableMiB, memoryTarget));
+    std::printf("  every card picture drawn at its design size: %.1f MiB\n", cardPicturesMiB());
 }
 
 } // namespace

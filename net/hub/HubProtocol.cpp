@@ -1,5 +1,6 @@
 #include "net/hub/HubProtocol.h"
 
+#include "core/json/BoundedJson.h"
 #include "net/hub/RecordBuffer.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ std::string quoted(std::string_view text)
 
 std::optional<Json> parse(std::string_view record)
 {
-    auto json = Json::parse(record.data(), record.data() + record.size(), nullptr, false);
+    auto json = bounded_json::parse(record);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     return json;
@@ -70,7 +71,8 @@ bool decodeCompletion(Json& json, HubMessage& message, std::string& problem)
     if (const auto result = json.find("result"); result != json.end())
         message.result = std::move(*result);
     if (message.error && !message.result.is_null())
-        problem = "completion " + message.invocationId + " carries both result and error";
+        problem = "completion " + bounded_json::excerpt(message.invocationId)
+            + " carries both result and error";
     return true;
 }
 
@@ -126,7 +128,7 @@ std::optional<std::string> HubProtocol::handshakeFailure(std::string_view record
         return "Invalid handshake response from the server.";
     if (const auto error = json->find("error"); error != json->end() && !error->is_null()) {
         return "Server returned handshake error: "
-            + (error->is_string() ? error->get<std::string>() : dump(*error));
+            + bounded_json::excerpt(error->is_string() ? error->get<std::string>() : dump(*error));
     }
     if (json->contains("type"))
         return "Expected a handshake response from the server.";

@@ -1,5 +1,6 @@
 #include "net/hub/Negotiation.h"
 
+#include "core/json/BoundedJson.h"
 #include "net/hub/HubError.h"
 
 #include <nlohmann/json.hpp>
@@ -79,13 +80,12 @@ QUrl Negotiation::webSocketUrl(const QUrl& hubUrl, const QString& connectionToke
 
 NegotiateResponse Negotiation::parse(const QByteArray& body)
 {
-    const auto reply
-        = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    const auto reply = bounded_json::parse(std::string_view(body.constData(), body.size()));
     if (reply.is_discarded() || !reply.is_object())
         throw HubError(QStringLiteral("Invalid negotiate response from the server."));
     if (const auto error = reply.find("error"); error != reply.end() && !error->is_null()) {
-        throw HubError(error->is_string() ? QString::fromStdString(error->get<std::string>())
-                                          : QString::fromStdString(error->dump()));
+        throw HubError(QString::fromStdString(
+            bounded_json::excerpt(error->is_string() ? error->get<std::string>() : error->dump())));
     }
     if (reply.contains("ProtocolVersion")) {
         throw HubError(QStringLiteral(

@@ -15,6 +15,12 @@ namespace {
 // Wall time in file-time units (100 ns since 1601) divided by 1000: 10 per millisecond.
 constexpr std::int64_t FILE_TIME_UNIX_EPOCH = 116444736000000;
 
+// The room's `timestamp` of a deal started at this wall time.
+std::int64_t fileTime(std::int64_t unixMs)
+{
+    return unixMs * 10 + FILE_TIME_UNIX_EPOCH;
+}
+
 bool tossWins(int a, int b)
 {
     const int rankA = a & 0x0F, rankB = b & 0x0F;
@@ -83,8 +89,12 @@ int DealStart::start()
     std::vector<int> ids = players(firstOfSeries);
     _table.stopTimer();
     if (firstOfSeries) {
+        // The "Game ID" the players see on the result page (room id and the first deal's
+        // timestamp): the ledger's entries of the game carry it, so that a player's complaint
+        // leads to them.
         const auto unixMs = _table.settings.startUnixMs + std::llround(_table.now * 1000);
-        _table.seriesGameId = std::to_string(_table.room.room_id) + "-" + std::to_string(unixMs);
+        _table.seriesGameId
+            = std::to_string(_table.room.room_id) + "-" + std::to_string(fileTime(unixMs));
     }
     if (ids.size() < 2 || (firstOfSeries && !takeStakes(ids))) {
         if (!_table.closed) {
@@ -174,7 +184,7 @@ void DealStart::deal(const std::vector<int>& ordered, bool tossed)
     room.finish_id = 0;
     room.f_cards.clear();
     const auto unixMs = _table.settings.startUnixMs + std::llround(_table.now * 1000);
-    room.timestamp = unixMs * 10 + FILE_TIME_UNIX_EPOCH;
+    room.timestamp = fileTime(unixMs);
 
     _messenger.roomModify({ { "state", room.state }, { "round", room.round }, { "f_id", room.f_id },
         { "c_id", room.c_id }, { "timer_cd", 0.0 }, { "prize", room.prizeJson() },

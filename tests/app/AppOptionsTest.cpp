@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,67 @@ TEST_F(AppOptionsTest, BadArgumentsAreUsageErrors)
             << arguments.join(u' ').toStdString();
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+struct Refusal {
+    const char* name;
+    std::vector<const char*> arguments;
+    const char* says;
+};
+
+class AppOptionsRefusalTest : public ::testing::TestWithParam<Refusal> { };
+
+TEST_P(AppOptionsRefusalTest, IsAUsageErrorThatSaysWhy)
+{
+    QStringList arguments { QStringLiteral("rummy") };
+    for (const char* argument : GetParam().arguments)
+        arguments.append(QString::fromUtf8(argument));
+    QString error;
+    bool exitNow = false;
+    EXPECT_FALSE(AppOptions::parse(arguments, error, &exitNow).has_value());
+    EXPECT_FALSE(exitNow);
+    EXPECT_TRUE(error.contains(QLatin1String(GetParam().says))) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, AppOptionsRefusalTest,
+    ::testing::Values(Refusal { "RepeatedValue", { "--autoplay", "--games", "1", "--games", "2" },
+                          "--games is given more than once" },
+        Refusal {
+            "RepeatedFlag", { "--control", "--control" }, "--control is given more than once" },
+        Refusal { "EmptyFolder", { "--autoplay", "--shots", "" }, "--shots needs a dir" },
+        Refusal { "EmptyServer", { "--server", "" }, "--server needs a value" },
+        Refusal { "ScreenshotWithAutoplay", { "--screenshot", "a.png", "--autoplay" },
+            "--screenshot and --autoplay cannot be used together" },
+        Refusal { "ControlWithAutoplay", { "--control", "--autoplay" },
+            "--control and --autoplay cannot be used together" },
+        Refusal { "ControlWithScreenshot", { "--control", "--screenshot", "a.png" },
+            "--control and --screenshot cannot be used together" },
+        Refusal { "ControlWithReplay", { "--control", "--replay", "a.jsonl" },
+            "--control and --replay cannot be used together" },
+        Refusal { "ReviewWithAutoplay", { "--review", "a.jsonl", "--autoplay" },
+            "--review and --autoplay cannot be used together" },
+        Refusal { "AfterAlone", { "--after", "2" }, "--after goes with --screenshot" },
+        Refusal { "AutoplayOptionAlone", { "--cash" }, "--cash goes with --autoplay" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AppOptionsHelp, HelpAndVersionAreTextsToPrintAndExit)
+{
+    for (const char* option : { "--help", "--help-all", "--version" }) {
+        QString text;
+        bool exitNow = false;
+        EXPECT_FALSE(AppOptions::parse(
+            { QStringLiteral("/some/where/rummy"), QLatin1String(option) }, text, &exitNow)
+                         .has_value());
+        EXPECT_TRUE(exitNow) << option;
+        EXPECT_FALSE(text.isEmpty()) << option;
+    }
+    QString help;
+    bool exitNow = false;
+    AppOptions::parse(
+        { QStringLiteral("/some/where/rummy"), QStringLiteral("--help") }, help, &exitNow);
+    EXPECT_TRUE(help.contains(QLatin1String("--control")));
+    EXPECT_TRUE(help.contains(QLatin1String("--verbose")));
+    EXPECT_FALSE(help.contains(QLatin1String("/some/where")));
 }
 
 } // namespace

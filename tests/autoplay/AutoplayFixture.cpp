@@ -36,6 +36,7 @@ void AutoplayFixture::SetUp()
     settings.turnTime = 60;
     settings.declareTime = 60;
     settings.seed = 7;
+    settings.allowGrant = true;
     sandbox = std::make_unique<Sandbox>(settings);
     ASSERT_NE(sandbox->start(), 0);
     const std::string origin = sandbox->origin().toStdString();

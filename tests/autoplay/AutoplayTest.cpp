@@ -3,15 +3,18 @@
 #include "autoplay/CardNames.h"
 #include "engine/testing/Testing.h"
 #include "registry/Constants.h"
+#include "sandbox/SandboxSettings.h"
 #include "tests/autoplay/AutoplayFixture.h"
 #include "world/RumWorld.h"
 #include "world/recording/HubReplay.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +75,17 @@ TEST_F(AutoplayTest, APointsGameEndsOnTheResultPageAsTheServerReportedIt)
     EXPECT_EQ(reports.size(), 1u);
     expectResultsMatchReports();
     EXPECT_TRUE(et::node(u"panelRoot/page_result"_s).isVisible());
+}
+
+TEST_F(AutoplayTest, ACashTableOnAnEmptyBalanceIsPaidForByTheSandbox)
+{
+    AutoplayOptions options = game(u"points"_s);
+    options.cash = true;
+    ASSERT_EQ(play(options), 0) << transcript();
+    EXPECT_THAT(lines(u"lobby: the balance is short"_s), ::testing::SizeIs(1));
+    EXPECT_THAT(lines(u"lobby: cash table"_s), ::testing::SizeIs(1));
+    EXPECT_EQ(reports.size(), 1u);
+    expectResultsMatchReports();
 }
 
 TEST_F(AutoplayTest, ContinueAfterAPointsRoundDealsAgainInTheSameRoom)
@@ -197,6 +211,97 @@ TEST_F(AutoplayTest, ARecordedGameReplaysToTheSameResultAndAnAlteredOneDiffers)
     changedSends.removeIf([](const QString& d) { return d.contains(u"it had not by frame"_s); });
     EXPECT_THAT(changedSends, ::testing::Not(::testing::IsEmpty()))
         << "the changed card changes what the player sends";
+}
+
+// A recording with the first deal's joker changed: the deal is [tosses, hand, open pile, joker].
+QString alteredDeal(const QString& path, const QString& name,
+    const std::function<void(QJsonValueRef joker)>& change)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList records = QString::fromUtf8(file.readAll()).split(u'\n');
+    bool changed = false;
+    for (QString& record : records) {
+        QJsonObject message = QJsonDocument::fromJson(record.toUtf8()).object();
+        QJsonArray args = message.value(u"args"_s).toArray();
+        if (changed || args.size() < 3 || args[1].toString() != u"start"_s)
+            continue;
+        QJsonArray deal = args[2].toArray();
+        change(deal[3]);
+        args[2] = deal;
+        message[u"args"_s] = args;
+        record = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+        changed = true;
+    }
+    if (!changed)
+        return {};
+    const QString out = QFileInfo(path).dir().filePath(name);
+    QFile altered(out);
+    if (!altered.open(QIODevice::WriteOnly))
+        return {};
+    altered.write(records.join(u'\n').toUtf8());
+    return out;
+}
+
+// What a broken server could deal: the player stops with the reason, never aborts.
+TEST_F(AutoplayTest, ADealTheRulesCannotReadEndsTheRunWithItsReason)
+{
+    TempDir files;
+    paced = true;
+    AppOptions recording;
+    recording.record = files.file(u"game.jsonl"_s);
+    launch(recording);
+    ASSERT_EQ(play(game(u"points"_s)), 0) << transcript();
+
+    const QString badJoker = alteredDeal(
+        recording.record, u"joker.jsonl"_s, [](QJsonValueRef joker) { joker = 0x99; });
+    ASSERT_FALSE(badJoker.isEmpty());
+    AppOptions replaying;
+    replaying.replay = badJoker;
+    launch(replaying);
+    EXPECT_EQ(play(game(u"points"_s), 60), 1) << transcript();
+    EXPECT_THAT(complaints.join(u'\n').toStdString(), ::testing::HasSubstr("cannot go on"))
+        << transcript();
+}
+
+// The sandbox stopped for a couple of seconds in the middle of a game and started again on the
+// same port and database: the player confirms the boxes a person confirms (the lost connection,
+// then the start-up's network box while the server is still away) and plays his games on.
+TEST_F(AutoplayTest, AShortServerOutageIsSatOutAndPlayGoesOn)
+{
+    const auto port = static_cast<quint16>(QUrl(sandbox->origin()).port());
+    AutoplayOptions options = game(u"points"_s, 2);
+    options.enabled = true;
+    player = std::make_unique<AutoPlayer>(
+        *engine, options, [this](const QString& line) { printed.append(line); },
+        [this](const QString& line) { complaints.append(line); },
+        [this](int code) { exitCode = code; });
+    ASSERT_TRUE(waitFor([this] { return !lines(u"draw "_s).isEmpty(); }, 60000)) << transcript();
+
+    sandbox.reset();
+    // Long enough for the reconnects to fail and the start-up to find nobody there.
+    waitFor([this] { return !lines(u"loading: "_s).isEmpty(); }, 10000);
+    waitFor([] { return false; }, 1500);
+    SandboxSettings settings;
+    settings.port = port;
+    settings.db = backendDir.file(u"sandbox.db"_s);
+    settings.botWait = 0.2;
+    settings.countDown = 0.3;
+    settings.dealTime = 0;
+    settings.dealTimeNoToss = 0;
+    settings.thinkMin = 0.002;
+    settings.thinkMax = 0.01;
+    settings.turnTime = 60;
+    settings.declareTime = 60;
+    settings.seed = 7;
+    sandbox = std::make_unique<Sandbox>(settings);
+    ASSERT_EQ(sandbox->start(), port);
+
+    ASSERT_TRUE(waitFor([this] { return player->ended(); }, 120000)) << transcript();
+    EXPECT_EQ(exitCode, 0) << transcript();
+    EXPECT_FALSE(lines(u"loading: "_s).isEmpty()) << "the start-up's box came and was answered";
+    EXPECT_EQ(player->gamesPlayed(), 2) << transcript();
 }
 
 // Two Pool 101 series: each ends on the total page, play again seats the player at a new table,

@@ -228,6 +228,27 @@ TEST_F(SoundTest, MissingClipsLeaveTheirSlotEmpty)
     sounds.play(QStringLiteral("sounds_xx"));
 }
 
+bool mapped(const char* library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+// The audio stack (Qt Multimedia, the sound server's client, codecs) costs start-up time and
+// memory: it is loaded by the first clip played, not by loading the clips. (CTest runs each case
+// in a process of its own, so no earlier case has played anything.)
+TEST_F(SoundTest, TheAudioStackLoadsAtTheFirstClipPlayed)
+{
+    ASSERT_FALSE(mapped("libQt6Multimedia"));
+    SoundPlayer sounds;
+    ASSERT_TRUE(sounds.load(
+        QStringLiteral("sounds_ca"), QUrl(QStringLiteral("qrc:/assets/sounds/sounds_ca.wav"))));
+    EXPECT_FALSE(mapped("libQt6Multimedia"));
+    sounds.play(QStringLiteral("sounds_ca"));
+    EXPECT_TRUE(mapped("libQt6Multimedia"));
+    EXPECT_FALSE(logged(QStringLiteral("cannot load the audio module")));
+}
+
 TEST(LogTest, LinesGoToTheFileAndTheRingAndQtMessagesJoinThem)
 {
     Log& log = Log::instance();
@@ -251,6 +272,27 @@ TEST(LogTest, LinesGoToTheFileAndTheRingAndQtMessagesJoinThem)
     EXPECT_EQ(log.lines().size(), Log::kKeptLines);
     EXPECT_EQ(log.lines().last(), QStringLiteral("line %1").arg(Log::kKeptLines + 4));
     EXPECT_FALSE(log.contains(QStringLiteral("start login"))); // fell out of the ring
+}
+
+TEST(LogTest, WithoutEchoStderrShowsEachWarningOnceAndNoPlainLine)
+{
+    Log& log = Log::instance();
+    log.setEcho(false);
+    log.setQuietWarnings({ QStringLiteral("warning: no sound card") });
+    Log::installMessageHandler();
+    ::testing::internal::CaptureStderr();
+    engine::log(QStringLiteral("host: vibrate 300 ms"));
+    qWarning("scene failed to load");
+    qWarning("scene failed to load");
+    qWarning("no sound card here");
+    qCritical("store\nbroken");
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    qInstallMessageHandler(nullptr);
+    log.setQuietWarnings({});
+
+    EXPECT_EQ(shown, "warning: scene failed to load\ncritical: store\\nbroken\n");
+    EXPECT_TRUE(log.contains(QStringLiteral("host: vibrate 300 ms")));
+    EXPECT_TRUE(log.contains(QStringLiteral("warning: no sound card here")));
 }
 
 } // namespace

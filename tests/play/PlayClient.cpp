@@ -166,6 +166,10 @@ void PlayClient::watchRoom()
                     int joker) {
                     _deal = {};
                     _deal.joker = joker;
+                    // As the game scene stamps the room when the deal reaches it.
+                    if (_world->room)
+                        _deal.gameId = std::to_string(_world->room->room_id()) + "-"
+                            + std::to_string(RoomBase::fileTimeNow());
                     if (cards.size() != 13)
                         fault("was dealt " + std::to_string(cards.size()) + " cards");
                 });

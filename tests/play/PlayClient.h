@@ -28,6 +28,7 @@ public:
         std::vector<BattleResult> report;
         std::map<int, int> bState; // avatar id -> b_state when the report came
         std::map<int, int> turns; // avatar id -> turn when the report came
+        std::string gameId; // as the result page shows it: room id and the deal's start
     };
 
     PlayClient(Sandbox& sandbox, std::string token, int uid, Style style = Plays);

@@ -1,7 +1,9 @@
 // Whole games on the real hub: scripted players against the hub's bots, from findRoom to the
 // report (Points) or the series result (Pool, Deals), practice and cash. Every deal a player
 // saw is scored again independently, and on cash tables every paisa is accounted for.
+#include "sandbox/Database.h"
 #include "sandbox/GameServer.h"
+#include "sandbox/HouseAccounts.h"
 #include "sandbox/Ledger.h"
 #include "sandbox/RoomSpec.h"
 #include "tests/play/DealAudit.h"
@@ -106,7 +108,34 @@ TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
                 reportedHumans += r.coin;
         }
     }
-    const std::int64_t houseBots = sandbox->battle().wallet().houseBotNet();
+    // The ledger holds the whole game: its players', its bots' and the house's entries, which sum
+    // to zero; the bots' are what they won or lost, the house's is its fee.
+    ASSERT_FALSE(seen->deals.empty());
+    std::string gameId = seen->deals.front().gameId;
+    if (cash) {
+        const auto all = sandbox->ledger().list(seen->uid(), 0, sandbox->origin());
+        const auto game = std::find_if(all.begin(), all.end(),
+            [](const auto& e) { return e["reason"].template get<int>() < 200; });
+        ASSERT_NE(game, all.end());
+        gameId = (*game)["source_id"].get<std::string>();
+    }
+    std::int64_t houseBots = 0, house = 0, gameSum = 0;
+    for (const Ledger::Stored& e : sandbox->ledger().gameEntries(gameId)) {
+        const std::int64_t amount = e.entry.deposit + e.entry.winnings + e.entry.bonus;
+        gameSum += amount;
+        if (e.entry.uid == HouseAccounts::HouseUid)
+            house += amount;
+        else if (e.entry.uid < 100000)
+            houseBots += amount;
+    }
+    EXPECT_EQ(gameSum, 0);
+    EXPECT_EQ(house, -reportedAll);
+    // Every balance is made of entries: all accounts together hold what the entries put in.
+    SQLite::Database& db = sandbox->ledger().database().sql();
+    EXPECT_EQ(db.execAndGet("SELECT COALESCE(SUM(deposit + winnings + cashback), 0) FROM accounts")
+                  .getInt64(),
+        db.execAndGet("SELECT COALESCE(SUM(deposit + winnings + bonus), 0) FROM transactions")
+            .getInt64());
     EXPECT_EQ(humansNet, reportedHumans);
     EXPECT_EQ(humansNet + houseBots, reportedAll);
     if (!cash) {
@@ -133,6 +162,21 @@ TEST_P(WholeGameTest, PlaysToTheEndWithEveryScoreAndPaisaAccountedFor)
             EXPECT_EQ(games, 1) << "player " << p->uid();
             EXPECT_EQ(won.size() + lost.size(), 1u) << "player " << p->uid();
             EXPECT_EQ(won.size() == 1, gameMoney(p->uid()) >= 0) << "player " << p->uid();
+            // The entry names the game as the result page does (the series' first deal): the
+            // room id, and the deal's start as the client's own clock took it when the deal
+            // reached it (a few milliseconds after the table's).
+            const auto game = std::find_if(all.begin(), all.end(),
+                [](const auto& entry) { return entry["reason"].template get<int>() < 200; });
+            ASSERT_NE(game, all.end());
+            ASSERT_FALSE(p->deals.empty());
+            const std::string recorded = (*game)["source_id"].template get<std::string>();
+            const std::string shown = p->deals.front().gameId;
+            const auto dash = shown.find('-');
+            ASSERT_EQ(recorded.substr(0, dash + 1), shown.substr(0, dash + 1));
+            const std::int64_t apart = std::stoll(shown.substr(dash + 1))
+                - std::stoll(recorded.substr(recorded.find('-') + 1));
+            // File time over 1000: ten units a millisecond; two seconds at most.
+            EXPECT_LE(std::llabs(apart), 20000) << recorded << " for " << shown;
         }
     }
     if (game.series) {

@@ -76,8 +76,6 @@ QByteArray postHead(const char* path, const QByteArray& extra)
     return QByteArray("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extra + "\r\n";
 }
 
-} // namespace
-
 class ConnectionGuardTest : public HubTestBase {
 protected:
     SandboxSettings settings() const override
@@ -85,6 +83,7 @@ protected:
         SandboxSettings s = HubTestBase::settings();
         s.maxBody = 64 * 1024;
         s.idleTimeout = _idle;
+        s.headTimeout = _head;
         s.connectionsPerAddress = 6;
         return s;
     }
@@ -93,6 +92,7 @@ protected:
         return _sandbox->router().guard()->openFrom(QHostAddress::LocalHost);
     }
     double _idle = 60;
+    double _head = 60;
 };
 
 struct HeadCase {
@@ -201,3 +201,41 @@ TEST_F(IdleConnectionTest, AnIdleConnectionIsClosedButAnOpenHubSocketIsLeftToThe
     hub.reset();
     EXPECT_TRUE(HubTestClient::waitUntil([&] { return openConnections() == 0; }));
 }
+
+TEST_F(ConnectionGuardTest, ARequestAskingToCloseIsAnsweredThenClosed)
+{
+    RawConnection c(_sandbox->origin());
+    ASSERT_TRUE(c.connected());
+    c.write("GET /api/user/profile/get HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_NE(c.status(), 0);
+    // Long before the minute the idle limit gives it.
+    EXPECT_TRUE(c.waitClosed(5000));
+
+    // Without it the connection stays for the next request.
+    RawConnection kept(_sandbox->origin());
+    kept.write("GET /api/user/profile/get HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_NE(kept.status(), 0);
+    EXPECT_FALSE(kept.waitClosed(500));
+}
+
+class SlowHeadTest : public ConnectionGuardTest {
+protected:
+    SlowHeadTest() { _head = 0.5; }
+};
+
+TEST_F(SlowHeadTest, AHeadThatDoesNotArriveInTimeIsAnswered408AndClosed)
+{
+    RawConnection c(_sandbox->origin());
+    ASSERT_TRUE(c.connected());
+    // A byte now and then keeps the connection from idling; the head's deadline still holds.
+    c.write("GET /api/user/profile/get HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    QByteArray text;
+    EXPECT_EQ(c.status(&text), 408);
+    EXPECT_THAT(text.toStdString(), HasSubstr("took too long"));
+    EXPECT_TRUE(c.waitClosed());
+
+    // A head that comes whole in time is served as ever.
+    EXPECT_EQ(send("GET", "/api/user/profile/get").status, 200);
+}
+
+} // namespace

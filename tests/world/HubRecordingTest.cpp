@@ -48,12 +48,43 @@ INSTANTIATE_TEST_SUITE_P(Texts, HubRecordingTest,
         Case { "laterVersion", std::string("{\"recording\":\"hub\",\"version\":2}\n") + start, -1,
             false, "not a hub recording (line 1)" },
         Case { "brokenMiddleLine", std::string(header) + start + "{oops\n" + started, -1, false,
-            "line 3 is not a record" },
+            "line 3 is not a record: not JSON, or nested too deep" },
         Case { "recordWithoutKind", std::string(header) + "{\"frame\":1,\"link\":1}\n", -1, false,
-            "line 2 is not a record" },
+            "line 2 is not a record: \"kind\" is not a text" },
         Case { "negativeFrame",
             std::string(header) + "{\"frame\":-1,\"link\":1,\"kind\":\"stop\"}\n", -1, false,
-            "line 2 is not a record" }),
+            "line 2 is not a record: \"frame\" is not a whole number" },
+        Case { "urlNotText",
+            std::string(header) + R"({"frame":0,"link":1,"kind":"start","url":5})" + "\n", -1,
+            false, "line 2 is not a record: \"url\" is not a text" },
+        Case { "methodNotText",
+            std::string(header) + start
+                + R"({"frame":1,"link":1,"kind":"invoke","call":1,"method":[],"args":[]})" + "\n",
+            -1, false, "line 3 is not a record: \"method\" is not a text" },
+        Case { "callNotNumber",
+            std::string(header)
+                + R"({"frame":1,"link":1,"kind":"invoke","call":"1","method":"ready","args":[]})"
+                + "\n",
+            -1, false, "line 2 is not a record: \"call\" is not a whole number" },
+        Case { "argsNotList",
+            std::string(header) + R"({"frame":1,"link":1,"kind":"call","method":"kick","args":{}})"
+                + "\n",
+            -1, false, "line 2 is not a record: \"args\" is not a list" },
+        Case { "errorNotText",
+            std::string(header) + R"({"frame":1,"link":1,"kind":"completion","call":1,"error":7})"
+                + "\n",
+            -1, false, "line 2 is not a record: \"error\" is not a text" },
+        Case { "unknownKind",
+            std::string(header) + R"({"frame":1,"link":1,"kind":"teleport"})" + "\n", -1, false,
+            "line 2 is not a record: unknown kind \"teleport\"" },
+        Case { "lineOverTheLimit", std::string(header) + std::string(1024 * 1024 + 1, 'x') + "\n",
+            -1, false, "line 2 is longer than 1048576 bytes" },
+        Case { "nulBytesAfterTheHeader", std::string(header) + std::string(3 * 1024 * 1024, '\0'),
+            -1, false, "line 2 is longer than 1048576 bytes" },
+        Case { "lineAtTheLimit",
+            std::string(header) + R"({"frame":0,"link":1,"kind":"closed","error":")"
+                + std::string(1024 * 1024 - 47, 'e') + "\"}\n",
+            1, false, "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -165,4 +165,125 @@ TEST_F(ReplayWorldTest, ASendTheAppNeverMakesIsReportedAndPassedOver)
     EXPECT_TRUE(player->finished());
 }
 
+// A recording of any length: the replay takes each record when it comes due, so it holds one
+// record ahead of the app, and it holds back the server's calls while the world has its fill.
+TEST_F(ReplayWorldTest, RecordsAreTakenAsTheyComeDueAndWaitForTheWorldToKeepUp)
+{
+    int taken = 0;
+    const int calls = 1000000;
+    HubReplay::RecordSource source = [&taken](QString&) -> std::optional<nlohmann::json> {
+        const int n = taken++;
+        if (n == 0)
+            return at(0, { { "kind", "start" }, { "url", "http://127.0.0.1:9/pvp/battle" } });
+        if (n == 1)
+            return at(0, { { "kind", "started" } });
+        if (n - 2 >= calls)
+            return std::nullopt;
+        // A call in every frame, all due at once for an app that lags.
+        return at(0, { { "kind", "call" }, { "method", "notify" }, { "args", { 1, { 2 } } } });
+    };
+    player = std::make_unique<HubReplay>(std::move(source), engineFrame);
+    const std::size_t limit = 50;
+    player->setBacklog([this] { return world->pendingMessages(); }, limit);
+    world->setLinkFactory(player->factory());
+    engine->addFrameCallback([this](double) { player->advance(); });
+    const auto opened = watch(world->connect("http://127.0.0.1:9/pvp/battle"));
+    settle();
+    ASSERT_TRUE(opened->finished && *opened->value);
+
+    for (int f = 1; f <= 20; ++f) {
+        frame();
+        settle();
+        EXPECT_LE(world->pendingMessages(), limit);
+    }
+    // The world applies one message a frame: the replay has taken what it let in, and one more.
+    EXPECT_LE(taken, 2 + static_cast<int>(limit) + 20 + 2);
+    EXPECT_FALSE(player->finished());
+    EXPECT_FALSE(player->gaveUp());
+}
+
+TEST_F(ReplayWorldTest, AnAppThatStopsTakingMessagesEndsTheReplay)
+{
+    std::vector<nlohmann::json> records {
+        at(0, { { "kind", "start" }, { "url", "http://127.0.0.1:9/pvp/battle" } }),
+        at(0, { { "kind", "started" } })
+    };
+    for (int i = 0; i < 10; ++i)
+        records.push_back(at(1, { { "kind", "call" }, { "method", "notify" }, { "args", { 1 } } }));
+    player = std::make_unique<HubReplay>(std::move(records), engineFrame);
+    // A world that never applies what it got: its queue stays full.
+    player->setBacklog([] { return std::size_t(5); }, 5);
+    player->setBehindFrames(30);
+    world->setLinkFactory(player->factory());
+    engine->addFrameCallback([this](double) { player->advance(); });
+    const auto opened = watch(world->connect("http://127.0.0.1:9/pvp/battle"));
+    settle();
+    ASSERT_TRUE(opened->finished && *opened->value);
+    for (int f = 1; f <= 30 && !player->gaveUp(); ++f) {
+        frame();
+        settle();
+    }
+    EXPECT_FALSE(player->gaveUp()) << "gave up before its time";
+    for (int f = 0; f < 3; ++f) {
+        frame();
+        settle();
+    }
+    EXPECT_TRUE(player->gaveUp());
+    EXPECT_TRUE(player->finished());
+    ASSERT_EQ(player->differenceCount(), 1);
+    EXPECT_THAT(player->differences().front().toStdString(),
+        HasSubstr("the app fell behind the recording for good"));
+}
+
+TEST_F(ReplayWorldTest, AnAppWhoseSendsLagMoreAndMoreEndsTheReplay)
+{
+    // A recording of many sends, all in frame 0: each send the app makes later matches the next
+    // one and moves the recording along, but never lets it finish.
+    int taken = 0;
+    HubReplay::RecordSource source = [&taken](QString&) -> std::optional<nlohmann::json> {
+        const int n = taken++;
+        if (n == 0)
+            return at(0, { { "kind", "start" }, { "url", "http://127.0.0.1:9/pvp/battle" } });
+        if (n == 1)
+            return at(0, { { "kind", "started" } });
+        return at(0,
+            { { "kind", "invoke" }, { "call", n }, { "method", "heartbeat" },
+                { "args", nlohmann::json::array() } });
+    };
+    player = std::make_unique<HubReplay>(std::move(source), engineFrame, 3600);
+    player->setBehindFrames(100);
+    world->setLinkFactory(player->factory());
+    engine->addFrameCallback([this](double) { player->advance(); });
+    const auto opened = watch(world->connect("http://127.0.0.1:9/pvp/battle"));
+    settle();
+    ASSERT_TRUE(opened->finished && *opened->value);
+    for (int f = 1; f <= 200 && !player->gaveUp(); ++f) {
+        frame();
+        if (f % 10 == 0)
+            watch(world->trigger_heartBeat("heartbeat"));
+        settle();
+    }
+    EXPECT_TRUE(player->gaveUp());
+    EXPECT_TRUE(player->finished());
+}
+
+TEST_F(ReplayWorldTest, ARecordThatCannotBeReadStopsTheReplayWithItsReason)
+{
+    int taken = 0;
+    HubReplay::RecordSource source = [&taken](QString& error) -> std::optional<nlohmann::json> {
+        if (taken++ == 0)
+            return at(0, { { "kind", "start" }, { "url", "http://127.0.0.1:9/pvp/battle" } });
+        error = QStringLiteral("line 3 is not a record: \"url\" is not a text");
+        return std::nullopt;
+    };
+    player = std::make_unique<HubReplay>(std::move(source), engineFrame);
+    world->setLinkFactory(player->factory());
+    engine->addFrameCallback([this](double) { player->advance(); });
+    (void)watch(world->connect("http://127.0.0.1:9/pvp/battle"));
+    settle();
+    frame();
+    settle();
+    EXPECT_EQ(player->unreadable().toStdString(), "line 3 is not a record: \"url\" is not a text");
+}
+
 } // namespace

@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-// A hub recording read back (see RecordFormat.h).
+// A hub recording read back whole (see RecordFormat.h and RecordReader.h); the replay streams
+// the file instead.
 struct HubRecording {
     std::vector<nlohmann::json> records;
     // The file ended inside a line (the recording session stopped while writing it): that line

@@ -31,11 +31,24 @@ nlohmann::json comparable(const nlohmann::json& message)
 } // namespace
 
 HubReplay::HubReplay(
-    std::vector<nlohmann::json> records, FrameSource frames, quint64 overdueFrames, QObject* parent)
+    RecordSource records, FrameSource frames, quint64 overdueFrames, QObject* parent)
     : QObject(parent)
-    , _records(std::move(records))
+    , _source(std::move(records))
     , _frames(std::move(frames))
     , _overdueFrames(overdueFrames)
+{
+}
+
+HubReplay::HubReplay(
+    std::vector<nlohmann::json> records, FrameSource frames, quint64 overdueFrames, QObject* parent)
+    : HubReplay(
+        [records = std::move(records), next = std::size_t(0)](
+            QString&) mutable -> std::optional<nlohmann::json> {
+            if (next == records.size())
+                return std::nullopt;
+            return std::move(records[next++]);
+        },
+        std::move(frames), overdueFrames, parent)
 {
 }
 
@@ -54,9 +67,51 @@ WorldLinkFactory HubReplay::factory()
     };
 }
 
+void HubReplay::setBacklog(std::function<std::size_t()> queued, std::size_t limit)
+{
+    _queued = std::move(queued);
+    _backlogLimit = limit;
+}
+
 void HubReplay::advance()
 {
     pump();
+}
+
+const nlohmann::json* HubReplay::current()
+{
+    if (!_current && !_exhausted) {
+        QString error;
+        _current = _source(error);
+        if (!_current) {
+            _exhausted = true;
+            _unreadable = error;
+        }
+    }
+    return _current ? &*_current : nullptr;
+}
+
+bool HubReplay::backlogFull(std::int64_t now)
+{
+    if (!_queued || _queued() < _backlogLimit) {
+        _fullSince = -1;
+        return false;
+    }
+    if (_fullSince < 0)
+        _fullSince = now;
+    if (now - _fullSince > static_cast<std::int64_t>(_behindFrames))
+        giveUp(QStringLiteral("the app has not taken a message for ")
+            + QString::number(now - _fullSince) + QStringLiteral(" frames with ")
+            + QString::number(_queued()) + QStringLiteral(" waiting"));
+    return true;
+}
+
+void HubReplay::giveUp(const QString& why)
+{
+    _gaveUp = true;
+    report(QStringLiteral("the app fell behind the recording for good: ") + why);
+    _current.reset();
+    _exhausted = true;
 }
 
 void HubReplay::sent(Send send)
@@ -86,8 +141,8 @@ void HubReplay::pump()
         return;
     _pumping = true;
     const auto now = static_cast<std::int64_t>(_frames ? _frames().frame : 0);
-    while (_cursor < _records.size()) {
-        const nlohmann::json& recorded = _records[_cursor];
+    while (const nlohmann::json* next = current()) {
+        const nlohmann::json& recorded = *next;
         const auto due = static_cast<std::int64_t>(recorded.value("frame", 0ull)) + _offset;
         if (record::isSend(recorded.value("kind", ""))) {
             if (_sends.empty()) {
@@ -96,19 +151,26 @@ void HubReplay::pump()
                 report(QStringLiteral("the recording has the app send ") + record::shown(recorded)
                     + QStringLiteral(" in frame ") + QString::number(due)
                     + QStringLiteral("; it had not by frame ") + QString::number(now));
-                ++_cursor;
+                takeCurrent();
                 continue;
             }
             Send send = std::move(_sends.front());
             _sends.pop_front();
-            ++_cursor;
-            match(send, recorded);
+            const nlohmann::json matched = std::move(*_current);
+            takeCurrent();
+            match(send, matched);
+            if (_offset > static_cast<std::int64_t>(_behindFrames))
+                giveUp(QStringLiteral("its sends come ") + QString::number(_offset)
+                    + QStringLiteral(" frames after the recorded ones"));
             continue;
         }
         // The app is already past this point (it sent early): what preceded its send comes now.
         if (!_sends.empty() || due <= now) {
-            ++_cursor;
-            deliver(recorded);
+            if (recorded.value("kind", "") == "call" && backlogFull(now))
+                break;
+            const nlohmann::json delivered = std::move(*_current);
+            takeCurrent();
+            deliver(delivered);
             continue;
         }
         break;
@@ -199,6 +261,8 @@ ReplayLink* HubReplay::link(int number) const
 
 void HubReplay::report(const QString& text)
 {
-    _differences.push_back(text);
+    ++_differenceCount;
+    if (_differences.size() < keptDifferences)
+        _differences.push_back(text);
     emit differenceFound(text);
 }

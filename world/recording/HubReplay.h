@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 class ReplayLink;
@@ -32,10 +34,21 @@ class ReplayLink;
 //   and passed over (a minute at 60 frames a second by default: REST replies, which take real
 //   time, move the app's frames against the recording's); a send after the end of the
 //   recording is reported and fails.
+// The records are taken from their source one at a time, as they come due, so a replay holds
+// one record ahead of the app whatever the file's size. With a backlog set, the server's calls
+// wait while the app has that many undelivered messages queued. The replay gives up when the app
+// falls behind for good: its queue stays full, or its sends lag the recorded ones by more, for
+// `behindFrames` frames (10 minutes by default).
 // When every record is delivered the replay is finished. Main thread only.
 class HubReplay : public QObject {
     Q_OBJECT
 public:
+    // The next record, or none at the end of the recording; `error` is filled when the record
+    // there could not be read.
+    using RecordSource = std::function<std::optional<nlohmann::json>(QString& error)>;
+
+    HubReplay(RecordSource records, FrameSource frames, quint64 overdueFrames = 3600,
+        QObject* parent = nullptr);
     HubReplay(std::vector<nlohmann::json> records, FrameSource frames, quint64 overdueFrames = 3600,
         QObject* parent = nullptr);
     ~HubReplay() override;
@@ -43,9 +56,20 @@ public:
     // Links fed from this replay; they fail once it is gone.
     WorldLinkFactory factory();
 
+    // How many messages the app has received and not handled yet, and how many it may hold.
+    void setBacklog(std::function<std::size_t()> queued, std::size_t limit);
+    void setBehindFrames(quint64 frames) { _behindFrames = frames; }
+
     void advance();
-    bool finished() const { return _cursor == _records.size(); }
+    bool finished() const { return _exhausted && !_current; }
+    // The replay stopped at a record it could not read (the reason), or because the app fell
+    // behind for good (gaveUp()).
+    const QString& unreadable() const { return _unreadable; }
+    bool gaveUp() const { return _gaveUp; }
+    // The first differences found (at most keptDifferences), and how many there were.
+    static constexpr int keptDifferences = 1000;
     const QStringList& differences() const { return _differences; }
+    int differenceCount() const { return _differenceCount; }
     int sendsMatched() const { return _matched; }
 
 signals:
@@ -75,10 +99,24 @@ private:
     ReplayLink* link(int number) const;
     void report(const QString& text);
 
-    std::vector<nlohmann::json> _records;
+    // The record at the replay's position, taken from the source when needed.
+    const nlohmann::json* current();
+    void takeCurrent() { _current.reset(); }
+    bool backlogFull(std::int64_t now);
+    void giveUp(const QString& why);
+
+    RecordSource _source;
+    std::optional<nlohmann::json> _current;
+    bool _exhausted = false;
+    QString _unreadable;
     FrameSource _frames;
     quint64 _overdueFrames;
-    std::size_t _cursor = 0;
+    quint64 _behindFrames = 36000;
+    std::function<std::size_t()> _queued;
+    std::size_t _backlogLimit = 0;
+    // The frame since which the app's queue has been full, or -1.
+    std::int64_t _fullSince = -1;
+    bool _gaveUp = false;
     // Recorded frame + offset = the app's frame a record is due in.
     std::int64_t _offset = 0;
     std::deque<Send> _sends;
@@ -86,6 +124,7 @@ private:
     // Invocations waiting for their recorded completion, by recorded call number.
     std::map<int, hub::detail::Completion<nlohmann::json>> _calls;
     QStringList _differences;
+    int _differenceCount = 0;
     int _matched = 0;
     bool _pumping = false;
     bool _pumpQueued = false;

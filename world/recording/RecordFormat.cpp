@@ -1,5 +1,7 @@
 #include "world/recording/RecordFormat.h"
 
+#include "core/json/BoundedJson.h"
+
 namespace record {
 
 namespace {
@@ -43,7 +45,7 @@ QString shown(const nlohmann::json& record)
     nlohmann::json fields = record;
     for (const char* stamp : { "frame", "t", "link" })
         fields.erase(stamp);
-    return QString::fromStdString(line(fields));
+    return QString::fromStdString(bounded_json::dumpExcerpt(fields));
 }
 
 } // namespace record

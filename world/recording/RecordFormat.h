@@ -30,7 +30,7 @@ nlohmann::json keptArguments(const std::string& method, const nlohmann::json& ar
 // One line of the file: compact JSON, invalid UTF-8 replaced, no newline inside.
 std::string line(const nlohmann::json& record);
 
-// A record for people: its kind and fields without the stamps.
+// A record for people: its kind and fields without the stamps, cut to a few hundred characters.
 QString shown(const nlohmann::json& record);
 
 } // namespace record

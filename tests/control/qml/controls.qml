@@ -1,0 +1,88 @@
+import QtQuick
+
+// Elements for the control session's tests: a button under a text, a field, a target under a
+// transparent veil, a hidden element and a row of overlapping cards.
+Item {
+    objectName: "controls"
+    width: 1280
+    height: 720
+
+    MouseArea {
+        objectName: "button"
+        property int taps: 0
+        x: 100
+        y: 100
+        width: 200
+        height: 80
+        onClicked: taps += 1
+    }
+    // A sibling drawn over the whole button, as a marker's text lies over its choice.
+    Text {
+        objectName: "label"
+        x: 100
+        y: 100
+        width: 200
+        height: 80
+        text: "Press me"
+    }
+    Item {
+        Item {
+            objectName: "inner"
+            x: 100
+            y: 300
+            width: 10
+            height: 10
+        }
+    }
+    TextInput {
+        objectName: "field"
+        property int ended: 0
+        x: 400
+        y: 100
+        width: 300
+        height: 40
+        onEditingFinished: ended += 1
+    }
+    MouseArea {
+        objectName: "target"
+        x: 800
+        y: 100
+        width: 100
+        height: 100
+
+        Text {
+            objectName: "caption"
+            text: "Go"
+        }
+    }
+    MouseArea {
+        objectName: "veil"
+        x: 780
+        y: 80
+        width: 140
+        height: 140
+        opacity: 0
+    }
+    Item {
+        objectName: "hidden"
+        visible: false
+        width: 10
+        height: 10
+    }
+    MouseArea {
+        objectName: "cardA"
+        property int presses: 0
+        x: 100
+        y: 500
+        width: 100
+        height: 140
+        onPressed: presses += 1
+    }
+    MouseArea {
+        objectName: "cardB"
+        x: 150
+        y: 500
+        width: 100
+        height: 140
+    }
+}
