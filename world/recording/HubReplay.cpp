@@ -185,10 +185,6 @@ void HubReplay::pump()
             if (send.refuse)
                 send.refuse(QStringLiteral("Not in the recording."));
         }
-        if (!_finishAnnounced) {
-            _finishAnnounced = true;
-            emit replayFinished();
-        }
     }
     _pumping = false;
 }

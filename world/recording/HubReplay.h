@@ -75,8 +75,6 @@ public:
 signals:
     // One difference between the app's sends and the recorded ones, described for people.
     void differenceFound(const QString& report);
-    // Every record has been delivered.
-    void replayFinished();
 
 private:
     friend class ReplayLink;
@@ -128,5 +126,4 @@ private:
     int _matched = 0;
     bool _pumping = false;
     bool _pumpQueued = false;
-    bool _finishAnnounced = false;
 };
