@@ -119,6 +119,9 @@ TEST_F(TransactionTest, TypeFilterFromTheListPickerReplacesTheRows)
     click(page + u"conditions/type/btn"_s);
     ASSERT_TRUE(visible(u"select_ui/page_list_pick"_s));
     EXPECT_EQ(wheelEntries(listWheel).size(), 6);
+    // Every kind is centred on the wheel: none leads with a space.
+    for (const QString& entry : wheelEntries(listWheel))
+        EXPECT_EQ(entry, entry.trimmed());
     pickEntry(listWheel, text(u"text_transaction_filter_3"_s));
     EXPECT_EQ(shown(page + u"conditions/type/btn/Text"_s), text(u"text_transaction_filter_3"_s));
     tapPickerBlocker();
