@@ -666,10 +666,12 @@ Item {
                     color: "#e04848"
                     visible: false
                 }
+                // Above the dropped stamp, as on the other seats: the dealer is still the dealer.
                 Rectangle {
                     objectName: "icon_deal"
                     x: 50
                     y: 30
+                    z: 1
                     width: 28
                     height: 28
                     radius: 14
