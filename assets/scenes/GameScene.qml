@@ -180,6 +180,7 @@ Item {
             y: 360 - 60 - 70
             scale: 0.68
             rotation: 90
+            wildOnTop: true
         }
         Item {
             objectName: "deck_close"
