@@ -21,7 +21,8 @@ const QString dateWheels = u"select_ui/page_date_pick/list_total/"_s;
 
 class TransactionTest : public WalletFixture {
 protected:
-    // A Points game won, a Pool game lost, a paid deposit and a pending UPI withdrawal, in this order.
+    // A Points game won, a Pool game lost, a paid deposit and a pending UPI withdrawal, in this
+    // order.
     void seedLedger()
     {
         giveWinnings(20000);
