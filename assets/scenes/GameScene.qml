@@ -413,6 +413,7 @@ Item {
                 width: 100
                 height: 44
                 Text {
+                    objectName: "text_title"
                     y: 0
                     property string textId: "text_entry_fee"
                     text: "Entry Fee"
