@@ -54,6 +54,10 @@ void RoomInfoView::bindViewData(const RegularRoom& room)
             fee = money(room.e_fee());
     }
     feeText.setText(fee);
+    // A Points table stakes a value per point, not an entry fee.
+    node.child(u"label_fee/text_title"_s)
+        .setText(i18n.text(
+            dynamic_cast<const PointRoom*>(&room) ? u"text_point_value"_s : u"text_entry_fee"_s));
     _toggles = false;
     prizeNode.hide();
     rankNode.hide();

@@ -32,7 +32,8 @@ QString TransactionItemView::kindText(const ITransactionModel& data)
     if (data.reason < 200)
         text += PlayerMessage::text(
             amountOf(data) >= 0 ? u"text_transaction_filter_1"_s : u"text_transaction_filter_2"_s);
-    return text;
+    // The Pool label carries a leading space for the room titles it is also part of.
+    return text.trimmed();
 }
 
 void TransactionItemView::bindViewData(const ITransactionModel& data, int index)

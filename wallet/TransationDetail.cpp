@@ -23,9 +23,10 @@ QStringList twoDigits(int from, int to)
     return texts;
 }
 
+// Trimmed: the Won and Lost labels lead with a space for the ledger rows they end.
 QString filterText(int number)
 {
-    return PlayerMessage::text(u"text_transaction_filter_%1"_s.arg(number));
+    return PlayerMessage::text(u"text_transaction_filter_%1"_s.arg(number)).trimmed();
 }
 
 } // namespace

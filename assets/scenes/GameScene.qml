@@ -180,6 +180,7 @@ Item {
             y: 360 - 60 - 70
             scale: 0.68
             rotation: 90
+            wildOnTop: true
         }
         Item {
             objectName: "deck_close"
@@ -412,6 +413,7 @@ Item {
                 width: 100
                 height: 44
                 Text {
+                    objectName: "text_title"
                     y: 0
                     property string textId: "text_entry_fee"
                     text: "Entry Fee"
@@ -666,10 +668,12 @@ Item {
                     color: "#e04848"
                     visible: false
                 }
+                // Above the dropped stamp, as on the other seats: the dealer is still the dealer.
                 Rectangle {
                     objectName: "icon_deal"
                     x: 50
                     y: 30
+                    z: 1
                     width: 28
                     height: 28
                     radius: 14

@@ -22,10 +22,10 @@ Item {
     // Felt table edge: a soft ellipse of light behind the cards.
     Rectangle {
         width: 940
-        height: 400
-        radius: 200
+        height: 380
+        radius: 190
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 110
+        anchors.verticalCenterOffset: 100
         color: "#1a7a55"
         opacity: 0.35
         border.color: "#c9a23a"
@@ -87,7 +87,8 @@ Item {
         objectName: "status"
         property string textId: "text_loading"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 660
+        // Below the felt's edge, not on it.
+        y: 668
         font.pixelSize: 24
         color: "#cfe7da"
     }

@@ -343,7 +343,8 @@ Item {
             }
             Text {
                 property string textId: "text_hall_online"
-                anchors.verticalCenter: parent.verticalCenter
+                // On the number's line: centred, a Devanagari label would sit above it.
+                anchors.baseline: onlineCount.baseline
                 font.pixelSize: 20
                 color: "#cfe7da"
             }

@@ -225,6 +225,13 @@ void checkTexts(const ScenePicture& picture)
     for (const SeenElement& element : picture.elements) {
         if (element.kind != SeenElement::Kind::Text || !element.item || element.opacity < kReadable)
             continue;
+        // A leading space pushes a label off its column's edge or its button's middle: a
+        // text joined from pieces that carry their own separators. A label padded on both
+        // sides stays centred.
+        const QString& text = element.text;
+        if (!text.isEmpty() && text.front().isSpace() && !text.back().isSpace())
+            ADD_FAILURE() << where(picture).toStdString() << ": the text of "
+                          << describe(element).toStdString() << " starts with a space";
         const QRectF drawn = drawnText(element);
         if (!inside(drawn, element.box))
             ADD_FAILURE() << where(picture).toStdString() << ": the text of "

@@ -6,6 +6,8 @@
 #include "table/GameScene.h"
 #include "table/SeatView.h"
 #include "tests/table/TableFixture.h"
+#include "tests/world/EntityFixtures.h"
+#include "world/PointRoom.h"
 #include "world/PoolRoom.h"
 #include "world/RumWorld.h"
 
@@ -115,6 +117,21 @@ TEST_F(SceneRoomTest, ThePrizePlacesAreSaidInHindi)
     EXPECT_TRUE(second.startsWith(u"दूसरा "_s)) << second.toStdString();
     EXPECT_TRUE(first.endsWith(u"300"_s)) << first.toStdString();
     Constants::i18n().switchLang(u"en"_s);
+}
+
+// The room panel names what its amount is: a Points table's value per point, any other table's
+// entry fee.
+TEST_F(SceneRoomTest, TheFeeCaptionNamesAPointValueAtPointsTables)
+{
+    const QString caption = u"menu_top/mid/label_fee/text_title"_s;
+    auto points = std::make_shared<PointRoom>(fixtures::pointRoom());
+    Constants::world().room = points;
+    scene()->onEntityCreateEvent(points, true);
+    EXPECT_EQ(node(caption).text(), Constants::i18n().text(u"text_point_value"_s));
+    auto pool = std::make_shared<PoolRoom>(fixtures::poolRoom(2));
+    Constants::world().room = pool;
+    scene()->onEntityCreateEvent(pool, true);
+    EXPECT_EQ(node(caption).text(), Constants::i18n().text(u"text_entry_fee"_s));
 }
 
 } // namespace

@@ -21,13 +21,14 @@ const QString dateWheels = u"select_ui/page_date_pick/list_total/"_s;
 
 class TransactionTest : public WalletFixture {
 protected:
-    // A game won, a game lost, a paid deposit and a pending UPI withdrawal, in this order.
+    // A Points game won, a Pool game lost, a paid deposit and a pending UPI withdrawal, in this
+    // order.
     void seedLedger()
     {
         giveWinnings(20000);
         Ledger::Entry lost;
         lost.uid = uid;
-        lost.reason = Ledger::PointsGame;
+        lost.reason = Ledger::PoolGame;
         lost.winnings = -5000;
         lost.sourceId = "lost-game";
         sandbox->ledger().record(lost, true);
@@ -69,8 +70,9 @@ TEST_F(TransactionTest, RowsShowEachMovementWithItsSign)
     openList();
     const QString won
         = text(u"text_transaction_reason_101"_s) + text(u"text_transaction_filter_1"_s);
+    // The Pool label's leading space is not shown.
     const QString lost
-        = text(u"text_transaction_reason_101"_s) + text(u"text_transaction_filter_2"_s);
+        = (text(u"text_transaction_reason_102"_s) + text(u"text_transaction_filter_2"_s)).trimmed();
     EXPECT_EQ(rowOf(won).child(u"text_amount"_s).text(), u"+₹200"_s);
     EXPECT_EQ(rowOf(lost).child(u"text_amount"_s).text(), u"-₹50"_s);
     EXPECT_EQ(rowOf(lost).child(u"text_destination"_s).text(), text(u"text_Winnings_Balance"_s));
@@ -80,6 +82,8 @@ TEST_F(TransactionTest, RowsShowEachMovementWithItsSign)
     EXPECT_EQ(rowOf(text(u"text_transaction_reason_302"_s)).child(u"text_amount"_s).text(),
         text(u"text_Processing"_s));
     EXPECT_FALSE(visible(page + u"empty"_s));
+    for (const engine::Node& row : rows())
+        EXPECT_EQ(row.child(u"text_type"_s).text(), row.child(u"text_type"_s).text().trimmed());
     // Rows alternate their background.
     EXPECT_NE(rows()[0].child(u"bg"_s).pictureUrl(), rows()[1].child(u"bg"_s).pictureUrl());
 }
@@ -116,6 +120,9 @@ TEST_F(TransactionTest, TypeFilterFromTheListPickerReplacesTheRows)
     click(page + u"conditions/type/btn"_s);
     ASSERT_TRUE(visible(u"select_ui/page_list_pick"_s));
     EXPECT_EQ(wheelEntries(listWheel).size(), 6);
+    // Every kind is centred on the wheel: none leads with a space.
+    for (const QString& entry : wheelEntries(listWheel))
+        EXPECT_EQ(entry, entry.trimmed());
     pickEntry(listWheel, text(u"text_transaction_filter_3"_s));
     EXPECT_EQ(shown(page + u"conditions/type/btn/Text"_s), text(u"text_transaction_filter_3"_s));
     tapPickerBlocker();

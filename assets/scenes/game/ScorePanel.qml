@@ -14,11 +14,12 @@ PanelFrame {
     readonly property int firstColumn: 140
     readonly property int column: 150
 
+    // One baseline for the whole line: centring each line box would lift a Devanagari text,
+    // whose line is taller, above the players' names.
     component Cell: Text {
         property string textId
-        height: parent.height
+        y: Math.round((parent.height + font.pixelSize * 0.7) / 2 - baselineOffset)
         horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.pixelSize: parent.size
         font.bold: parent.strong

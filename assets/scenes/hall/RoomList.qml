@@ -134,9 +134,10 @@ Item {
                 required property int index
                 objectName: "title" + (index + 1)
                 x: modelData[0]
+                // One baseline for every title: centring the line box would lift a
+                // Devanagari title, whose line is taller, above a Latin one ("Entry").
+                y: Math.round((parent.height + font.pixelSize * 0.7) / 2 - baselineOffset)
                 width: modelData[1]
-                height: 40
-                verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignHCenter
                 elide: Text.ElideRight
                 font.pixelSize: 20

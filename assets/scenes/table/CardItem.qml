@@ -4,8 +4,13 @@ import QtQuick
 // ("wild") in the corner that stays visible when cards overlap, and the practice hint's ring
 // ("hint") round the card to throw.
 Item {
+    id: card
     width: 100
     height: 140
+    // The badge in the top-right corner, turned upright: for the joker card lying on its side
+    // under the deck (a quarter turn counter-clockwise), whose bottom-left corner the deck
+    // covers.
+    property bool wildOnTop: false
 
     Rectangle {
         x: 3
@@ -51,8 +56,9 @@ Item {
     Rectangle {
         objectName: "wild"
         visible: false
-        x: 6
-        y: parent.height - 40
+        x: card.wildOnTop ? parent.width - 40 : 6
+        y: card.wildOnTop ? 6 : parent.height - 40
+        rotation: card.wildOnTop ? 90 : 0
         width: 34
         height: 34
         radius: 17

@@ -34,7 +34,8 @@ WalletPage {
             id: caption
             property string textId
             x: 78
-            anchors.verticalCenter: parent.verticalCenter
+            // On the amount's line: centred, a Devanagari caption would sit above it.
+            anchors.baseline: amount.baseline
             width: 170
             elide: Text.ElideRight
             font.pixelSize: 22
@@ -60,6 +61,7 @@ WalletPage {
             }
         }
         Text {
+            id: amount
             objectName: "count"
             x: 300
             anchors.verticalCenter: parent.verticalCenter
