@@ -3,6 +3,7 @@
 #include "control/ElementTree.h"
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
+#include "engine/InputItem.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -226,12 +227,17 @@ bool ControlSession::reaches(const engine::Node& node, QPointF windowPoint, engi
     *top = control::inputAt(engine::Node(_engine.window().contentItem()), windowPoint);
     if (!*top)
         return true;
-    // A press on the element, on a part of it or on the control it belongs to reaches it.
+    // A press on the element, on a part of it or on the control it belongs to reaches it. A
+    // touch surface lies beneath its node's children and stands for that node: the table's
+    // surface takes the presses on its piles, which have none of their own.
     for (QQuickItem* item = top->item(); item; item = item->parentItem())
         if (item == node.item())
             return true;
+    QQuickItem* taker = top->item();
+    if (qobject_cast<engine::InputItem*>(taker))
+        taker = taker->parentItem();
     for (QQuickItem* item = node.item(); item; item = item->parentItem())
-        if (item == top->item())
+        if (item == taker)
             return true;
     return false;
 }

@@ -107,6 +107,19 @@ TEST_F(ControlSessionTest, TapsReachWhatAPressThereReaches)
     EXPECT_EQ(property(u"cardA"_s, "presses").toInt(), 1);
 }
 
+TEST_F(ControlSessionTest, APileWithoutHandlersIsPressedThroughItsSurface)
+{
+    // As the table's piles: the surface of the element that holds them takes the press.
+    int presses = 0;
+    engine->sceneRoot().find(u"surface"_s).onPointerDown(
+        [&presses](const engine::PointerEvent&) { ++presses; });
+    EXPECT_TRUE(ask(uR"({"cmd":"tap","path":"surface/pile"})"_s).value(u"ok"_s).toBool());
+    EXPECT_EQ(presses, 1);
+    const QJsonObject drag = ask(uR"({"cmd":"drag","from":"surface/pile","to":"button"})"_s);
+    EXPECT_TRUE(drag.value(u"ok"_s).toBool()) << drag.value(u"error"_s).toString().toStdString();
+    EXPECT_EQ(presses, 2);
+}
+
 TEST_F(ControlSessionTest, TypeEndsTheEditAndQuitAnswersThenEnds)
 {
     EXPECT_TRUE(ask(uR"({"cmd":"type","path":"field","text":"98765"})"_s).value(u"ok"_s).toBool());

@@ -1,7 +1,8 @@
 import QtQuick
 
 // Elements for the control session's tests: a button under a text, a field, a target under a
-// transparent veil, a hidden element and a row of overlapping cards.
+// transparent veil, a hidden element, a row of overlapping cards and a surface whose pile has no
+// handler of its own.
 Item {
     objectName: "controls"
     width: 1280
@@ -84,5 +85,20 @@ Item {
         y: 500
         width: 100
         height: 140
+    }
+    Item {
+        objectName: "surface"
+        x: 400
+        y: 300
+        width: 400
+        height: 300
+
+        Item {
+            objectName: "pile"
+            x: 100
+            y: 100
+            width: 70
+            height: 96
+        }
     }
 }
