@@ -111,8 +111,9 @@ TEST_F(ControlSessionTest, APileWithoutHandlersIsPressedThroughItsSurface)
 {
     // As the table's piles: the surface of the element that holds them takes the press.
     int presses = 0;
-    engine->sceneRoot().find(u"surface"_s).onPointerDown(
-        [&presses](const engine::PointerEvent&) { ++presses; });
+    engine->sceneRoot().find(u"surface"_s).onPointerDown([&presses](const engine::PointerEvent&) {
+        ++presses;
+    });
     EXPECT_TRUE(ask(uR"({"cmd":"tap","path":"surface/pile"})"_s).value(u"ok"_s).toBool());
     EXPECT_EQ(presses, 1);
     const QJsonObject drag = ask(uR"({"cmd":"drag","from":"surface/pile","to":"button"})"_s);
