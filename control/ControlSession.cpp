@@ -62,7 +62,6 @@ ControlSession::ControlSession(
     , _answer(std::move(answer))
     , _finished(std::move(finished))
     , _finger(engine)
-    , _screen(engine)
 {
     // Gestures run between frames, never inside the engine's frame step.
     _callback = _engine.addFrameCallback([this](double) {
@@ -178,7 +177,8 @@ QString ControlSession::start(const QJsonObject& request)
         const int depth = intField(request, u"depth"_s, -1, 1, error);
         if (!error.isEmpty())
             return error;
-        const engine::Node root = path.isEmpty() ? _engine.sceneRoot() : _screen.node(path);
+        const engine::Node root = path.isEmpty() ? _engine.sceneRoot()
+                                                 : control::findElement(_engine.sceneRoot(), path);
         if (!root)
             return u"no element \"%1\""_s.arg(path);
         reply({ { u"nodes"_s, control::listElements(root, path, depth) } });
@@ -186,7 +186,7 @@ QString ControlSession::start(const QJsonObject& request)
         const QString path = stringField(request, u"path"_s, true, error);
         if (!error.isEmpty())
             return error;
-        const engine::Node node = _screen.node(path);
+        const engine::Node node = control::findElement(_engine.sceneRoot(), path);
         if (!node)
             return u"no element \"%1\""_s.arg(path);
         reply({ { u"text"_s, control::shownText(node) } });
@@ -214,7 +214,7 @@ QString ControlSession::start(const QJsonObject& request)
 
 engine::Node ControlSession::shownElement(const QString& path, QString& error) const
 {
-    const engine::Node node = _screen.node(path);
+    const engine::Node node = control::findElement(_engine.sceneRoot(), path);
     if (!node)
         error = u"no element \"%1\""_s.arg(path);
     else if (!node.isVisible())
@@ -367,7 +367,7 @@ QString ControlSession::startWait(const QJsonObject& request)
         if (!scene.isEmpty())
             holds = _engine.sceneName() == scene && !_engine.isLoadPending();
         if (holds && !path.isEmpty()) {
-            const engine::Node node = _screen.node(path);
+            const engine::Node node = control::findElement(_engine.sceneRoot(), path);
             const bool shown = node && node.isVisible();
             holds = wantText ? shown && control::shownText(node).contains(text) : shown == visible;
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "autoplay/Finger.h"
-#include "autoplay/ScreenReader.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -65,7 +64,6 @@ private:
     Lines _answer;
     std::function<void(int)> _finished;
     Finger _finger;
-    ScreenReader _screen;
     std::deque<QString> _waiting;
     Job _job;
     bool _inputEnded = false;

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -105,6 +106,24 @@ TEST_F(ControlSessionTest, TapsReachWhatAPressThereReaches)
     // A card under its neighbour is pressed on the part that shows.
     EXPECT_TRUE(ask(uR"({"cmd":"tap","path":"cardA"})"_s).value(u"ok"_s).toBool());
     EXPECT_EQ(property(u"cardA"_s, "presses").toInt(), 1);
+}
+
+TEST_F(ControlSessionTest, ElementsSharingANameAreNumbered)
+{
+    const QJsonObject listed = ask(uR"({"cmd":"tree","path":"rows"})"_s);
+    QStringList paths;
+    for (const QJsonValue& node : listed.value(u"nodes"_s).toArray())
+        paths.append(node[u"path"_s].toString());
+    EXPECT_EQ(paths, QStringList({ u"rows/row"_s, u"rows/row#2"_s, u"rows/row#3"_s }));
+    EXPECT_TRUE(ask(uR"({"cmd":"tap","path":"rows/row#3"})"_s).value(u"ok"_s).toBool());
+    const QList<QQuickItem*> rows = engine->sceneRoot().find(u"rows"_s).item()->childItems();
+    std::vector<int> taps;
+    for (QQuickItem* row : rows)
+        if (row->objectName() == u"row"_s)
+            taps.push_back(row->property("taps").toInt());
+    EXPECT_EQ(taps, std::vector<int>({ 0, 0, 1 }));
+    EXPECT_EQ(ask(uR"({"cmd":"text","path":"rows/row#4"})"_s).value(u"error"_s),
+        uR"(no element "rows/row#4")"_s);
 }
 
 TEST_F(ControlSessionTest, APileWithoutHandlersIsPressedThroughItsSurface)

@@ -1,8 +1,8 @@
 import QtQuick
 
 // Elements for the control session's tests: a button under a text, a field, a target under a
-// transparent veil, a hidden element, a row of overlapping cards and a surface whose pile has no
-// handler of its own.
+// transparent veil, a hidden element, a row of overlapping cards, a surface whose pile has no
+// handler of its own and a list of rows sharing one name.
 Item {
     objectName: "controls"
     width: 1280
@@ -99,6 +99,22 @@ Item {
             y: 100
             width: 70
             height: 96
+        }
+    }
+    Column {
+        objectName: "rows"
+        x: 900
+        y: 300
+
+        Repeater {
+            model: 3
+            MouseArea {
+                objectName: "row"
+                property int taps: 0
+                width: 200
+                height: 50
+                onClicked: taps += 1
+            }
         }
     }
 }
