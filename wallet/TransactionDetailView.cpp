@@ -66,6 +66,10 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
         value(7, MoneyText::rupees(order.tax_amount));
         labels[8].node.show();
         value(8, MoneyText::paise(netPaise(order)));
+        // A payout the bank returned comes back whole: nothing was withheld, nothing received.
+        if (order.status == 3)
+            for (size_t i = 6; i < 9; ++i)
+                labels[i].node.hide();
         return;
     }
     if (data.order && data.order->type == 1) {

@@ -269,6 +269,11 @@ TEST_F(TransactionTest, ReturnedPayoutIsRefundedToTheWinnings)
     ASSERT_TRUE(waitFor([this] { return !visible(sheet + u"content/view_detail/btn_refresh"_s); }));
     EXPECT_EQ(shown(sheet + u"content/view_detail/Text3"_s), text(u"text_Amount_Refunded"_s));
     EXPECT_TRUE(visible(sheet + u"content/view_detail/icon_success"_s));
+    // The whole amount came back: no commission, tax or payout rows are left to mislead.
+    const auto labels = node(sheet + u"content/bg"_s).children();
+    for (size_t i = 6; i < 9; ++i)
+        EXPECT_FALSE(labels[i].isVisible()) << i;
+    EXPECT_TRUE(labels[4].isVisible() && labels[5].isVisible());
     EXPECT_TRUE(waitFor(
         [this] { return shown(u"panel_root/panel_total/content/win/count"_s) == u"₹500"_s; }));
     EXPECT_EQ(backendProfile().at("winnings").get<double>(), 50000);
