@@ -66,6 +66,19 @@ void Finger::type(const engine::Node& field, const QString& text)
     });
 }
 
+void Finger::press(int key)
+{
+    const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    _steps.push_back([this, key, text] {
+        // Keys go to the focused item; a window that never had a real keyboard may have none.
+        if (!_engine.window().activeFocusItem()) {
+            _engine.window().requestActivate();
+            _engine.canvas().item()->forceActiveFocus();
+        }
+        this->key(key, text);
+    });
+}
+
 void Finger::pause(int frames)
 {
     for (int i = 0; i < frames; ++i)

@@ -6,6 +6,7 @@
 #include "engine/InputItem.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -202,6 +203,8 @@ QString ControlSession::start(const QJsonObject& request)
         return startFrames(request);
     } else if (cmd == u"shot"_s) {
         return startShot(request);
+    } else if (cmd == u"key"_s) {
+        return startKey(request);
     } else if (cmd == u"quit"_s) {
         reply({});
         _waiting.clear();
@@ -392,6 +395,23 @@ QString ControlSession::startFrames(const QJsonObject& request)
             return std::nullopt;
         return QJsonObject {};
     };
+    return {};
+}
+
+QString ControlSession::startKey(const QJsonObject& request)
+{
+    QString error;
+    const QString name = stringField(request, u"key"_s, true, error);
+    if (!error.isEmpty())
+        return error;
+    // The desktop's keys for the phone's back key and a form's main button.
+    static const QHash<QString, int> keys { { u"Escape"_s, Qt::Key_Escape },
+        { u"Enter"_s, Qt::Key_Return } };
+    const auto found = keys.constFind(name);
+    if (found == keys.cend())
+        return u"unknown key \"%1\" (Escape or Enter)"_s.arg(name);
+    _finger.press(*found);
+    _job = afterGesture();
     return {};
 }
 

@@ -50,6 +50,7 @@ private:
     QString startWait(const QJsonObject& request);
     QString startFrames(const QJsonObject& request);
     QString startShot(const QJsonObject& request);
+    QString startKey(const QJsonObject& request);
     // The shown element at `path`, or an error text in `error`.
     engine::Node shownElement(const QString& path, QString& error) const;
     // The canvas point where a press reaches the element: its centre, else the shown part

@@ -140,6 +140,21 @@ TEST_F(ControlSessionTest, APileWithoutHandlersIsPressedThroughItsSurface)
     EXPECT_EQ(presses, 2);
 }
 
+TEST_F(ControlSessionTest, KeysReachTheSceneAsTheKeyboardsDo)
+{
+    std::vector<engine::Key> keys;
+    engine->addKeyFilter([&keys](engine::Key key) {
+        keys.push_back(key);
+        return true;
+    });
+    EXPECT_TRUE(ask(uR"({"cmd":"key","key":"Escape"})"_s).value(u"ok"_s).toBool());
+    EXPECT_TRUE(ask(uR"({"cmd":"key","key":"Enter"})"_s).value(u"ok"_s).toBool());
+    EXPECT_EQ(keys, std::vector<engine::Key>({ engine::Key::Back, engine::Key::Enter }));
+    EXPECT_EQ(ask(uR"({"cmd":"key","key":"Tab"})"_s).value(u"error"_s),
+        uR"(unknown key "Tab" (Escape or Enter))"_s);
+    EXPECT_EQ(ask(uR"({"cmd":"key"})"_s).value(u"error"_s), uR"(missing field "key")"_s);
+}
+
 TEST_F(ControlSessionTest, TypeEndsTheEditAndQuitAnswersThenEnds)
 {
     EXPECT_TRUE(ask(uR"({"cmd":"type","path":"field","text":"98765"})"_s).value(u"ok"_s).toBool());
