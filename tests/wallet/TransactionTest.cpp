@@ -109,7 +109,9 @@ TEST_F(TransactionTest, LargeBalancesAndBonusPaiseAreShownExactly)
     EXPECT_EQ(bonusRow.child(u"text_destination"_s).text(), text(u"text_bonus_balance"_s));
     et::click(bonusRow);
     settle();
-    EXPECT_EQ(node(sheet + u"content/bg"_s).children()[5].child(u"value"_s).text(), u"+₹2.50"_s);
+    const auto labels = node(sheet + u"content/bg"_s).children();
+    EXPECT_EQ(labels[3].child(u"value"_s).text(), text(u"text_bonus_balance"_s));
+    EXPECT_EQ(labels[5].child(u"value"_s).text(), u"+₹2.50"_s);
 }
 
 // A deposit paid in a browser elsewhere never brings the player back through the app: the list
