@@ -222,6 +222,8 @@ engine::Node ControlSession::shownElement(const QString& path, QString& error) c
         error = u"no element \"%1\""_s.arg(path);
     else if (!node.isVisible())
         error = u"\"%1\" is hidden"_s.arg(path);
+    else if (!node.item()->isEnabled())
+        error = u"\"%1\" is disabled"_s.arg(path); // a press there goes to what lies below
     return node;
 }
 

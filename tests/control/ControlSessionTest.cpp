@@ -103,6 +103,9 @@ TEST_F(ControlSessionTest, TapsReachWhatAPressThereReaches)
         uR"("target" is covered by "veil")"_s);
     EXPECT_EQ(
         ask(uR"({"cmd":"tap","path":"hidden"})"_s).value(u"error"_s), uR"("hidden" is hidden)"_s);
+    // A disabled button passes the press on: the tap is refused as such.
+    engine->sceneRoot().find(u"off"_s).item()->setEnabled(false);
+    EXPECT_EQ(ask(uR"({"cmd":"tap","path":"off"})"_s).value(u"error"_s), uR"("off" is disabled)"_s);
     // A card under its neighbour is pressed on the part that shows.
     EXPECT_TRUE(ask(uR"({"cmd":"tap","path":"cardA"})"_s).value(u"ok"_s).toBool());
     EXPECT_EQ(property(u"cardA"_s, "presses").toInt(), 1);

@@ -2,7 +2,7 @@ import QtQuick
 
 // Elements for the control session's tests: a button under a text, a field, a target under a
 // transparent veil, a hidden element, a row of overlapping cards, a surface whose pile has no
-// handler of its own and a list of rows sharing one name.
+// handler of its own, a list of rows sharing one name and a button to disable.
 Item {
     objectName: "controls"
     width: 1280
@@ -63,6 +63,13 @@ Item {
         width: 140
         height: 140
         opacity: 0
+    }
+    MouseArea {
+        objectName: "off"
+        x: 1000
+        y: 100
+        width: 100
+        height: 50
     }
     Item {
         objectName: "hidden"
