@@ -70,10 +70,13 @@ void Finger::press(int key)
 {
     const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
     _steps.push_back([this, key, text] {
-        // Keys go to the focused item; a window that never had a real keyboard may have none.
-        if (!_engine.window().activeFocusItem()) {
+        // The keyboard's keys go to the scene: to its focused field, else to the canvas (a field
+        // that ended its edit, or a window that never had a real keyboard, leaves none).
+        QQuickItem* canvas = _engine.canvas().item();
+        QQuickItem* focused = _engine.window().activeFocusItem();
+        if (focused != canvas && !(focused && canvas->isAncestorOf(focused))) {
             _engine.window().requestActivate();
-            _engine.canvas().item()->forceActiveFocus();
+            canvas->forceActiveFocus();
         }
         this->key(key, text);
     });
