@@ -66,6 +66,22 @@ void Finger::type(const engine::Node& field, const QString& text)
     });
 }
 
+void Finger::press(int key)
+{
+    const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    _steps.push_back([this, key, text] {
+        // The keyboard's keys go to the scene: to its focused field, else to the canvas (a field
+        // that ended its edit, or a window that never had a real keyboard, leaves none).
+        QQuickItem* canvas = _engine.canvas().item();
+        QQuickItem* focused = _engine.window().activeFocusItem();
+        if (focused != canvas && !(focused && canvas->isAncestorOf(focused))) {
+            _engine.window().requestActivate();
+            canvas->forceActiveFocus();
+        }
+        this->key(key, text);
+    });
+}
+
 void Finger::pause(int frames)
 {
     for (int i = 0; i < frames; ++i)

@@ -23,6 +23,8 @@ public:
     void drag(QPointF from, QPointF to, int moves = 12);
     // Taps the text field, then types `text` key by key and ends the edit by moving on.
     void type(const engine::Node& field, const QString& text);
+    // Presses and releases a key (Qt::Key_Escape, Qt::Key_Return), as the keyboard does.
+    void press(int key);
     // Does nothing for `frames` frames.
     void pause(int frames);
 

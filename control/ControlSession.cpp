@@ -3,7 +3,9 @@
 #include "control/ElementTree.h"
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
+#include "engine/InputItem.h"
 
+#include <QHash>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -60,7 +62,6 @@ ControlSession::ControlSession(
     , _answer(std::move(answer))
     , _finished(std::move(finished))
     , _finger(engine)
-    , _screen(engine)
     , _ticks(engine, [this] { tick(); })
 {
 }
@@ -156,7 +157,8 @@ QString ControlSession::start(const QJsonObject& request)
         const int depth = intField(request, u"depth"_s, -1, 1, error);
         if (!error.isEmpty())
             return error;
-        const engine::Node root = path.isEmpty() ? _engine.sceneRoot() : _screen.node(path);
+        const engine::Node root = path.isEmpty() ? _engine.sceneRoot()
+                                                 : control::findElement(_engine.sceneRoot(), path);
         if (!root)
             return u"no element \"%1\""_s.arg(path);
         reply({ { u"nodes"_s, control::listElements(root, path, depth) } });
@@ -164,7 +166,7 @@ QString ControlSession::start(const QJsonObject& request)
         const QString path = stringField(request, u"path"_s, true, error);
         if (!error.isEmpty())
             return error;
-        const engine::Node node = _screen.node(path);
+        const engine::Node node = control::findElement(_engine.sceneRoot(), path);
         if (!node)
             return u"no element \"%1\""_s.arg(path);
         reply({ { u"text"_s, control::shownText(node) } });
@@ -180,6 +182,8 @@ QString ControlSession::start(const QJsonObject& request)
         return startFrames(request);
     } else if (cmd == u"shot"_s) {
         return startShot(request);
+    } else if (cmd == u"key"_s) {
+        return startKey(request);
     } else if (cmd == u"quit"_s) {
         reply({});
         _waiting.clear();
@@ -192,11 +196,13 @@ QString ControlSession::start(const QJsonObject& request)
 
 engine::Node ControlSession::shownElement(const QString& path, QString& error) const
 {
-    const engine::Node node = _screen.node(path);
+    const engine::Node node = control::findElement(_engine.sceneRoot(), path);
     if (!node)
         error = u"no element \"%1\""_s.arg(path);
     else if (!node.isVisible())
         error = u"\"%1\" is hidden"_s.arg(path);
+    else if (!node.item()->isEnabled())
+        error = u"\"%1\" is disabled"_s.arg(path); // a press there goes to what lies below
     return node;
 }
 
@@ -205,12 +211,17 @@ bool ControlSession::reaches(const engine::Node& node, QPointF windowPoint, engi
     *top = control::inputAt(engine::Node(_engine.window().contentItem()), windowPoint);
     if (!*top)
         return true;
-    // A press on the element, on a part of it or on the control it belongs to reaches it.
+    // A press on the element, on a part of it or on the control it belongs to reaches it. A
+    // touch surface lies beneath its node's children and stands for that node: the table's
+    // surface takes the presses on its piles, which have none of their own.
     for (QQuickItem* item = top->item(); item; item = item->parentItem())
         if (item == node.item())
             return true;
+    QQuickItem* taker = top->item();
+    if (qobject_cast<engine::InputItem*>(taker))
+        taker = taker->parentItem();
     for (QQuickItem* item = node.item(); item; item = item->parentItem())
-        if (item == top->item())
+        if (item == taker)
             return true;
     return false;
 }
@@ -340,7 +351,7 @@ QString ControlSession::startWait(const QJsonObject& request)
         if (!scene.isEmpty())
             holds = _engine.sceneName() == scene && !_engine.isLoadPending();
         if (holds && !path.isEmpty()) {
-            const engine::Node node = _screen.node(path);
+            const engine::Node node = control::findElement(_engine.sceneRoot(), path);
             const bool shown = node && node.isVisible();
             holds = wantText ? shown && control::shownText(node).contains(text) : shown == visible;
         }
@@ -365,6 +376,23 @@ QString ControlSession::startFrames(const QJsonObject& request)
             return std::nullopt;
         return QJsonObject {};
     };
+    return {};
+}
+
+QString ControlSession::startKey(const QJsonObject& request)
+{
+    QString error;
+    const QString name = stringField(request, u"key"_s, true, error);
+    if (!error.isEmpty())
+        return error;
+    // The desktop's keys for the phone's back key and a form's main button.
+    static const QHash<QString, int> keys { { u"Escape"_s, Qt::Key_Escape },
+        { u"Enter"_s, Qt::Key_Return } };
+    const auto found = keys.constFind(name);
+    if (found == keys.cend())
+        return u"unknown key \"%1\" (Escape or Enter)"_s.arg(name);
+    _finger.press(*found);
+    _job = afterGesture();
     return {};
 }
 

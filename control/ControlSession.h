@@ -2,7 +2,6 @@
 
 #include "autoplay/BetweenFrames.h"
 #include "autoplay/Finger.h"
-#include "autoplay/ScreenReader.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -51,6 +50,7 @@ private:
     QString startWait(const QJsonObject& request);
     QString startFrames(const QJsonObject& request);
     QString startShot(const QJsonObject& request);
+    QString startKey(const QJsonObject& request);
     // The shown element at `path`, or an error text in `error`.
     engine::Node shownElement(const QString& path, QString& error) const;
     // The canvas point where a press reaches the element: its centre, else the shown part
@@ -65,7 +65,6 @@ private:
     Lines _answer;
     std::function<void(int)> _finished;
     Finger _finger;
-    ScreenReader _screen;
     std::deque<QString> _waiting;
     Job _job;
     bool _inputEnded = false;

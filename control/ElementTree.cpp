@@ -1,7 +1,9 @@
 #include "control/ElementTree.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -11,16 +13,32 @@ namespace control {
 
 namespace {
 
-void collect(QQuickItem* item, const QString& prefix, int depth, QJsonArray& out)
+// The named elements under `item`, looking through unnamed items, in the order drawn children
+// are listed.
+void namedUnder(QQuickItem* item, QList<QQuickItem*>& out)
 {
     for (QQuickItem* child : item->childItems()) {
+        if (child->objectName().isEmpty())
+            namedUnder(child, out);
+        else
+            out.append(child);
+    }
+}
+
+// "item#3": the third element named "item" under the same parent, as listed.
+const QRegularExpression kNumbered(u"^(.+)#([1-9][0-9]*)$"_s);
+
+void collect(QQuickItem* item, const QString& prefix, int depth, QJsonArray& out)
+{
+    QList<QQuickItem*> named;
+    namedUnder(item, named);
+    QHash<QString, int> seen;
+    for (QQuickItem* child : named) {
         const QString name = child->objectName();
-        if (name.isEmpty()) {
-            collect(child, prefix, depth, out);
-            continue;
-        }
+        const int count = ++seen[name];
+        const QString segment = count == 1 ? name : name + u'#' + QString::number(count);
         const engine::Node node(child);
-        const QString path = prefix.isEmpty() ? name : prefix + u'/' + name;
+        const QString path = prefix.isEmpty() ? segment : prefix + u'/' + segment;
         const QRectF rect = windowRect(node);
         QJsonObject entry { { u"path"_s, path }, { u"visible"_s, node.isVisible() },
             { u"enabled"_s, child->isEnabled() }, { u"x"_s, std::round(rect.x()) },
@@ -71,6 +89,31 @@ QJsonArray listElements(const engine::Node& root, const QString& prefix, int dep
     if (root && depth != 0)
         collect(root.item(), prefix, depth, out);
     return out;
+}
+
+engine::Node findElement(const engine::Node& root, const QString& path)
+{
+    engine::Node current = root;
+    for (const QString& segment : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (!current)
+            return {};
+        const QRegularExpressionMatch numbered = kNumbered.match(segment);
+        if (!numbered.hasMatch()) {
+            current = current.find(segment);
+            continue;
+        }
+        QList<QQuickItem*> named;
+        namedUnder(current.item(), named);
+        const QString name = numbered.captured(1);
+        qsizetype wanted = numbered.captured(2).toLongLong();
+        current = {};
+        for (QQuickItem* item : named)
+            if (item->objectName() == name && --wanted == 0) {
+                current = engine::Node(item);
+                break;
+            }
+    }
+    return current;
 }
 
 QString shownText(const engine::Node& node)

@@ -14,8 +14,13 @@ namespace control {
 
 // Each named element under `root` (not `root` itself) down to `depth` named levels (-1: all):
 // path (with `prefix` in front), visible, enabled, text when it shows one, and its rectangle in
-// window pixels.
+// window pixels. Elements sharing a name under one parent (rows, preset buttons, wheel entries)
+// are told apart: the second is "name#2", the third "name#3".
 QJsonArray listElements(const engine::Node& root, const QString& prefix, int depth);
+
+// The element a path names, "name#N" naming the Nth element of that name under its parent; none
+// when the path names nothing.
+engine::Node findElement(const engine::Node& root, const QString& path);
 
 // The text the element shows: its own, else that of its first shown descendant with one.
 QString shownText(const engine::Node& node);

@@ -9,11 +9,15 @@
 
 namespace {
 
+// As the app writes money: paise only when there are any (₹25, ₹2.50).
 std::string rupees(std::int64_t paise)
 {
     char text[48];
-    std::snprintf(text, sizeof text, "₹%lld.%02lld", static_cast<long long>(paise / 100),
-        static_cast<long long>(paise % 100));
+    if (paise % 100 == 0)
+        std::snprintf(text, sizeof text, "₹%lld", static_cast<long long>(paise / 100));
+    else
+        std::snprintf(text, sizeof text, "₹%lld.%02lld", static_cast<long long>(paise / 100),
+            static_cast<long long>(paise % 100));
     return text;
 }
 

@@ -51,6 +51,8 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
         balance = PlayerMessage::text(u"text_Winnings_Cash_Balance"_s);
     else if (data.deposit != 0)
         balance = PlayerMessage::text(u"text_Deposit_Cash_Balance"_s);
+    else if (data.bonus != 0)
+        balance = PlayerMessage::text(u"text_bonus_balance"_s);
     label(3, amount < 0 ? u"text_From"_s : u"text_To"_s, balance);
     value(4, MoneyText::signedPaise(amount));
     for (size_t i = 5; i < 8; ++i)
@@ -66,6 +68,10 @@ void TransactionDetailView::bindViewData(const ITransactionModel& data)
         value(7, MoneyText::rupees(order.tax_amount));
         labels[8].node.show();
         value(8, MoneyText::paise(netPaise(order)));
+        // A payout the bank returned comes back whole: nothing was withheld, nothing received.
+        if (order.status == 3)
+            for (size_t i = 6; i < 9; ++i)
+                labels[i].node.hide();
         return;
     }
     if (data.order && data.order->type == 1) {

@@ -39,7 +39,9 @@ QString TransactionItemView::kindText(const ITransactionModel& data)
 void TransactionItemView::bindViewData(const ITransactionModel& data, int index)
 {
     itemData = data;
-    const std::int64_t amount = amountOf(data);
+    // A daily bonus or an inbox reward moves the bonus balance alone: the row shows that.
+    const bool bonusOnly = data.deposit == 0 && data.winnings == 0 && data.bonus != 0;
+    const std::int64_t amount = bonusOnly ? data.bonus : amountOf(data);
     node.child(u"bg"_s).setPicture(
         u"common"_s, index % 2 == 1 ? u"details_bg_title4"_s : u"details_bg_title3"_s);
     typeText.setText(kindText(data));
@@ -56,7 +58,8 @@ void TransactionItemView::bindViewData(const ITransactionModel& data, int index)
     amountText.setText(shown);
     amountText.setColor(colour);
     dateText.setText(TimeUtils::getDateTimeString(TimeUtils::GetDateTime(data.created_at)));
-    destinationText.setText(PlayerMessage::text(
-        data.deposit != 0 ? u"text_Deposited_Balance"_s : u"text_Winnings_Balance"_s));
+    destinationText.setText(PlayerMessage::text(bonusOnly ? u"text_bonus_balance"_s
+            : data.deposit != 0                           ? u"text_Deposited_Balance"_s
+                                                          : u"text_Winnings_Balance"_s));
     transactionIdText.setText(QString::fromStdString(data.transaction_id));
 }

@@ -10,6 +10,7 @@
 #include "wallet/WalletToday.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,14 @@ QStringList twoDigits(int from, int to)
 QString filterText(int number)
 {
     return PlayerMessage::text(u"text_transaction_filter_%1"_s.arg(number)).trimmed();
+}
+
+// A completed deposit or a refunded withdrawal: money the balances hold once it is listed.
+bool movedTheBalances(const ITransactionModel& record)
+{
+    return record.order
+        && ((record.order->type == 1 && record.order->status == 1)
+            || (record.order->type == 2 && record.order->status == 3));
 }
 
 } // namespace
@@ -112,6 +121,10 @@ engine::Task<> TransationDetail::fetch(int number)
     transactionList = kept;
     initItems(transactionList);
     emptyNode.setVisible(transactionList.empty());
+    // A deposit paid, or a withdrawal refunded, since the balances were fetched (paid in a
+    // browser elsewhere, with no way back to the app) shows here first: fetch them again.
+    if (std::any_of(transactionList.begin(), transactionList.end(), movedTheBalances))
+        Constants::EventBus().Post(u"user_profile_update"_s);
 }
 
 void TransationDetail::initItems(const std::vector<ITransactionModel>& list)
@@ -205,8 +218,6 @@ engine::Task<> TransationDetail::refreshHandOver(ITransactionModel data)
         break;
     }
     detailView.bindViewData(data);
-    if (data.order
-        && ((data.order->type == 1 && data.order->status == 1)
-            || (data.order->type == 2 && data.order->status == 3)))
+    if (movedTheBalances(data))
         Constants::EventBus().Post(u"user_profile_update"_s);
 }

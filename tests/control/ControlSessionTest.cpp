@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -102,9 +103,59 @@ TEST_F(ControlSessionTest, TapsReachWhatAPressThereReaches)
         uR"("target" is covered by "veil")"_s);
     EXPECT_EQ(
         ask(uR"({"cmd":"tap","path":"hidden"})"_s).value(u"error"_s), uR"("hidden" is hidden)"_s);
+    // A disabled button passes the press on: the tap is refused as such.
+    engine->sceneRoot().find(u"off"_s).item()->setEnabled(false);
+    EXPECT_EQ(ask(uR"({"cmd":"tap","path":"off"})"_s).value(u"error"_s), uR"("off" is disabled)"_s);
     // A card under its neighbour is pressed on the part that shows.
     EXPECT_TRUE(ask(uR"({"cmd":"tap","path":"cardA"})"_s).value(u"ok"_s).toBool());
     EXPECT_EQ(property(u"cardA"_s, "presses").toInt(), 1);
+}
+
+TEST_F(ControlSessionTest, ElementsSharingANameAreNumbered)
+{
+    const QJsonObject listed = ask(uR"({"cmd":"tree","path":"rows"})"_s);
+    QStringList paths;
+    for (const QJsonValue& node : listed.value(u"nodes"_s).toArray())
+        paths.append(node[u"path"_s].toString());
+    EXPECT_EQ(paths, QStringList({ u"rows/row"_s, u"rows/row#2"_s, u"rows/row#3"_s }));
+    EXPECT_TRUE(ask(uR"({"cmd":"tap","path":"rows/row#3"})"_s).value(u"ok"_s).toBool());
+    const QList<QQuickItem*> rows = engine->sceneRoot().find(u"rows"_s).item()->childItems();
+    std::vector<int> taps;
+    for (QQuickItem* row : rows)
+        if (row->objectName() == u"row"_s)
+            taps.push_back(row->property("taps").toInt());
+    EXPECT_EQ(taps, std::vector<int>({ 0, 0, 1 }));
+    EXPECT_EQ(ask(uR"({"cmd":"text","path":"rows/row#4"})"_s).value(u"error"_s),
+        uR"(no element "rows/row#4")"_s);
+}
+
+TEST_F(ControlSessionTest, APileWithoutHandlersIsPressedThroughItsSurface)
+{
+    // As the table's piles: the surface of the element that holds them takes the press.
+    int presses = 0;
+    engine->sceneRoot().find(u"surface"_s).onPointerDown([&presses](const engine::PointerEvent&) {
+        ++presses;
+    });
+    EXPECT_TRUE(ask(uR"({"cmd":"tap","path":"surface/pile"})"_s).value(u"ok"_s).toBool());
+    EXPECT_EQ(presses, 1);
+    const QJsonObject drag = ask(uR"({"cmd":"drag","from":"surface/pile","to":"button"})"_s);
+    EXPECT_TRUE(drag.value(u"ok"_s).toBool()) << drag.value(u"error"_s).toString().toStdString();
+    EXPECT_EQ(presses, 2);
+}
+
+TEST_F(ControlSessionTest, KeysReachTheSceneAsTheKeyboardsDo)
+{
+    std::vector<engine::Key> keys;
+    engine->addKeyFilter([&keys](engine::Key key) {
+        keys.push_back(key);
+        return true;
+    });
+    EXPECT_TRUE(ask(uR"({"cmd":"key","key":"Escape"})"_s).value(u"ok"_s).toBool());
+    EXPECT_TRUE(ask(uR"({"cmd":"key","key":"Enter"})"_s).value(u"ok"_s).toBool());
+    EXPECT_EQ(keys, std::vector<engine::Key>({ engine::Key::Back, engine::Key::Enter }));
+    EXPECT_EQ(ask(uR"({"cmd":"key","key":"Tab"})"_s).value(u"error"_s),
+        uR"(unknown key "Tab" (Escape or Enter))"_s);
+    EXPECT_EQ(ask(uR"({"cmd":"key"})"_s).value(u"error"_s), uR"(missing field "key")"_s);
 }
 
 TEST_F(ControlSessionTest, TypeEndsTheEditAndQuitAnswersThenEnds)

@@ -147,6 +147,21 @@ class ControlTest(unittest.TestCase):
         after = hand()
         self.assertEqual(after[-1], before[0])
         self.assertEqual(sorted(after), sorted(before))
+
+        # On the player's turn one drag from the closed deck onto the open pile draws and throws:
+        # the deck, which has no handler of its own, is pressed through the table.
+        drop = "menu_btm/right/btn_drop"
+        for _ in range(600):
+            if next(n for n in app.do("tree", path="menu_btm/right", depth=1)["nodes"]
+                    if n["path"] == drop)["enabled"]:
+                break
+            app.do("frames", n=10)
+        app.do("drag", **{"from": "view_table/deck_close", "to": "view_table/deck_open"})
+        for _ in range(60):  # the card drawn flies in, then out onto the pile
+            app.do("frames", n=10)
+            if len(hand()) == 13:
+                break
+        self.assertEqual(len(hand()), 13)
         self.finish()
 
 

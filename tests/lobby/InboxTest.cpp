@@ -75,7 +75,7 @@ TEST_F(InboxTest, ANoticeIsReadOnOpeningAndARewardIsCollected)
     EXPECT_EQ(rows().size(), 1u);
     ASSERT_TRUE(shown(page + u"/content/Button"_s));
     click(page + u"/content/Button"_s);
-    EXPECT_EQ(nextMessage(), u"You received a bonus of ₹25.00"_s);
+    EXPECT_EQ(nextMessage(), u"You received a bonus of ₹25"_s);
     EXPECT_TRUE(waitFor([] { return UserApi::userProfileCache->cashback == 2500; }));
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(shown(page + u"/empty"_s));
@@ -97,7 +97,7 @@ TEST_F(InboxTest, ARewardOpenedWhileANoticeIsStillBeingReadCanBeCollected)
     ASSERT_TRUE(shown(page + u"/content/Button"_s));
     ASSERT_TRUE(node(page + u"/content/Button"_s).isInteractable());
     click(page + u"/content/Button"_s);
-    EXPECT_EQ(nextMessage(), u"You received a bonus of ₹25.00"_s);
+    EXPECT_EQ(nextMessage(), u"You received a bonus of ₹25"_s);
     EXPECT_TRUE(waitFor([this] { return readOnServer("m-notice") && readOnServer("m-reward"); }));
 }
 

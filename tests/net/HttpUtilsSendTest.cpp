@@ -209,7 +209,8 @@ TEST_F(SendTest, DroppedConnectionFailsAndRestoresTheCount)
     ASSERT_TRUE(outcome.error);
     EXPECT_THAT(*outcome.error, HasSubstr("POST"));
     EXPECT_THAT(*outcome.error, HasSubstr("/api/user/doc/kyc/get"));
-    EXPECT_THAT(*outcome.error, Not(HasSubstr("4711"))); // a query never reaches a message
+    // A query never reaches a message (its name, not its value: the port may hold "4711").
+    EXPECT_THAT(*outcome.error, Not(HasSubstr("pinCode")));
     EXPECT_EQ(HttpUtils::requestCount(), 5);
 }
 

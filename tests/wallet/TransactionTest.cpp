@@ -107,9 +107,31 @@ TEST_F(TransactionTest, LargeBalancesAndBonusPaiseAreShownExactly)
     EXPECT_EQ(UserApi::userProfileCache->winnings, 123456789);
     EXPECT_EQ(rowOf(text(u"text_transaction_reason_101"_s)).child(u"text_amount"_s).text(),
         u"+₹12,34,567.89"_s);
-    et::click(rowOf(text(u"text_transaction_reason_301"_s)));
+    // A record that moved the bonus balance alone shows that amount and that balance.
+    const engine::Node bonusRow = rowOf(text(u"text_transaction_reason_301"_s));
+    EXPECT_EQ(bonusRow.child(u"text_amount"_s).text(), u"+₹2.50"_s);
+    EXPECT_EQ(bonusRow.child(u"text_destination"_s).text(), text(u"text_bonus_balance"_s));
+    et::click(bonusRow);
     settle();
-    EXPECT_EQ(node(sheet + u"content/bg"_s).children()[5].child(u"value"_s).text(), u"+₹2.50"_s);
+    const auto labels = node(sheet + u"content/bg"_s).children();
+    EXPECT_EQ(labels[3].child(u"value"_s).text(), text(u"text_bonus_balance"_s));
+    EXPECT_EQ(labels[5].child(u"value"_s).text(), u"+₹2.50"_s);
+}
+
+// A deposit paid in a browser elsewhere never brings the player back through the app: the list
+// that shows it paid fetches the balances again, so the balance page agrees with it.
+TEST_F(TransactionTest, ListingAPaidDepositFetchesTheBalancesAgain)
+{
+    openWallet();
+    const QString deposit = u"panel_root/panel_total/content/deposite/count"_s;
+    ASSERT_TRUE(waitFor([&] { return shown(deposit) == u"₹0"_s; }));
+    const auto link = runTask(WalletApi::getRechargeLink(100, "GPAY"));
+    ASSERT_TRUE(link.value && link.value->succ);
+    payOrder(QUrl(QString::fromStdString(link.value->data->link)), true);
+    click(u"panel_root/panel_total/content/recent"_s);
+    ASSERT_TRUE(waitFor([this] { return rows().size() == 1; })) << rows().size();
+    EXPECT_TRUE(waitFor([&] { return shown(deposit) == u"₹100"_s; }))
+        << shown(deposit).toStdString();
 }
 
 TEST_F(TransactionTest, TypeFilterFromTheListPickerReplacesTheRows)
@@ -256,6 +278,11 @@ TEST_F(TransactionTest, ReturnedPayoutIsRefundedToTheWinnings)
     ASSERT_TRUE(waitFor([this] { return !visible(sheet + u"content/view_detail/btn_refresh"_s); }));
     EXPECT_EQ(shown(sheet + u"content/view_detail/Text3"_s), text(u"text_Amount_Refunded"_s));
     EXPECT_TRUE(visible(sheet + u"content/view_detail/icon_success"_s));
+    // The whole amount came back: no commission, tax or payout rows are left to mislead.
+    const auto labels = node(sheet + u"content/bg"_s).children();
+    for (size_t i = 6; i < 9; ++i)
+        EXPECT_FALSE(labels[i].isVisible()) << i;
+    EXPECT_TRUE(labels[4].isVisible() && labels[5].isVisible());
     EXPECT_TRUE(waitFor(
         [this] { return shown(u"panel_root/panel_total/content/win/count"_s) == u"₹500"_s; }));
     EXPECT_EQ(backendProfile().at("winnings").get<double>(), 50000);

@@ -1,7 +1,8 @@
 import QtQuick
 
 // Elements for the control session's tests: a button under a text, a field, a target under a
-// transparent veil, a hidden element and a row of overlapping cards.
+// transparent veil, a hidden element, a row of overlapping cards, a surface whose pile has no
+// handler of its own, a list of rows sharing one name and a button to disable.
 Item {
     objectName: "controls"
     width: 1280
@@ -63,6 +64,13 @@ Item {
         height: 140
         opacity: 0
     }
+    MouseArea {
+        objectName: "off"
+        x: 1000
+        y: 100
+        width: 100
+        height: 50
+    }
     Item {
         objectName: "hidden"
         visible: false
@@ -84,5 +92,36 @@ Item {
         y: 500
         width: 100
         height: 140
+    }
+    Item {
+        objectName: "surface"
+        x: 400
+        y: 300
+        width: 400
+        height: 300
+
+        Item {
+            objectName: "pile"
+            x: 100
+            y: 100
+            width: 70
+            height: 96
+        }
+    }
+    Column {
+        objectName: "rows"
+        x: 900
+        y: 300
+
+        Repeater {
+            model: 3
+            MouseArea {
+                objectName: "row"
+                property int taps: 0
+                width: 200
+                height: 50
+                onClicked: taps += 1
+            }
+        }
     }
 }
