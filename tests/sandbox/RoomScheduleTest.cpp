@@ -45,11 +45,11 @@ TableSettings quickTables()
 
 RoomSpec practicePoints(int tableSize)
 {
-    RoomSpec spec;
-    spec.type = 1;
-    spec.mode = tableSize * 16;
-    spec.tableSize = tableSize;
-    return spec;
+    RoomSpec wanted;
+    wanted.type = 1;
+    wanted.mode = tableSize * 16;
+    wanted.tableSize = tableSize;
+    return wanted;
 }
 
 TEST(RoomScheduleTest, TablesOfEveryKindPlayOnFromTheOneQueue)
@@ -59,11 +59,11 @@ TEST(RoomScheduleTest, TablesOfEveryKindPlayOnFromTheOneQueue)
     RoomDirectory rooms(hub, wallet, quickTables());
     const std::map<int, RoomSpec> players { { 501, practicePoints(2) },
         { 502, practicePoints(6) } };
-    for (const auto& [uid, spec] : players) {
+    for (const auto& [uid, wanted] : players) {
         TablePlayer player;
         player.uid = uid;
         player.name = "Player " + std::to_string(uid);
-        ASSERT_TRUE(rooms.seat(spec, player, QStringLiteral("http://127.0.0.1")).ok);
+        ASSERT_TRUE(rooms.seat(wanted, player, QStringLiteral("http://127.0.0.1")).ok);
         ASSERT_TRUE(rooms.forward(uid, [uid](TableEngine& table) { return table.ready(uid); }).ok);
     }
     const int botTable = rooms.openBotTable(practicePoints(6), QStringLiteral("http://127.0.0.1"));
@@ -74,7 +74,7 @@ TEST(RoomScheduleTest, TablesOfEveryKindPlayOnFromTheOneQueue)
     std::map<int, int> turns;
     std::map<int, int> lastTurn;
     const auto movedOn = [&] {
-        for (const auto& [uid, spec] : players) {
+        for (const auto& [uid, wanted] : players) {
             const TableEngine* table = rooms.tableOf(uid);
             if (!table)
                 return false;
