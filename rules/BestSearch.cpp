@@ -62,19 +62,18 @@ BestSearch::Outcome BestSearch::solve(const std::vector<int>& counts, bool arran
         int need = START;
         while (mostMelded(key, need) < 0)
             need = need == START ? ONE_PURE : 0;
-        collectMelded(key, need, outcome);
+        collect(MostMelded, key, need, outcome);
     } else if (form == Melds) {
-        collect(key, START, outcome);
+        collect(LeastPoints, key, START, outcome);
     } else {
         // The cards outside the richest pure run (or all of them) count wherever they lie:
         // they go into melds where they can.
         if (form == OnePure) {
             outcome.melds.push_back(_candidates.cards(*run));
             take(*run, -1);
-            for (const auto& part : run->parts)
-                key -= part.count * _stride[part.index];
+            key = without(key, *run);
         }
-        collectMelded(key, 0, outcome);
+        collect(MostMelded, key, 0, outcome);
     }
     for (std::size_t i = 0; i < _left.size(); ++i)
         outcome.leftOver.insert(outcome.leftOver.end(), _left[i], _candidates.codes()[i]);
@@ -96,9 +95,7 @@ int BestSearch::leftOutside(std::uint32_t key, int need)
         for (const auto& meld : _candidates.startingAt(first)) {
             if (!fits(meld))
                 continue;
-            std::uint32_t next = key;
-            for (const auto& part : meld.parts)
-                next -= part.count * _stride[part.index];
+            const std::uint32_t next = without(key, meld);
             take(meld, -1);
             best = std::min(best, leftOutside(next, after(need, meld.code)));
             take(meld, +1);
@@ -116,26 +113,28 @@ int BestSearch::leftOutside(std::uint32_t key, int need)
     return known;
 }
 
-void BestSearch::collect(std::uint32_t key, int need, Outcome& outcome)
+void BestSearch::collect(Aim aim, std::uint32_t key, int need, Outcome& outcome)
 {
     std::vector<std::pair<int, std::vector<int>>> found; // code, cards
     while (true) {
         const int first = firstNatural();
         if (first < 0)
             break;
-        const int target = leftOutside(key, need);
+        // Take the first meld at the lowest card that keeps the optimum, else leave the card.
+        const int target = aim == LeastPoints ? leftOutside(key, need) : mostMelded(key, need);
         const MeldCandidates::Meld* chosen = nullptr;
         std::uint32_t next = key;
         for (const auto& meld : _candidates.startingAt(first)) {
             if (!fits(meld))
                 continue;
-            next = key;
-            for (const auto& part : meld.parts)
-                next -= part.count * _stride[part.index];
+            next = without(key, meld);
             take(meld, -1);
-            const int value = leftOutside(next, after(need, meld.code));
+            const int rest = aim == LeastPoints ? leftOutside(next, after(need, meld.code))
+                                                : mostMelded(next, after(need, meld.code));
             take(meld, +1);
-            if (value == target) {
+            const bool keeps = aim == LeastPoints ? rest == target
+                                                  : rest >= 0 && naturalsIn(meld) + rest == target;
+            if (keeps) {
                 chosen = &meld;
                 break;
             }
@@ -155,6 +154,13 @@ void BestSearch::collect(std::uint32_t key, int need, Outcome& outcome)
         found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& meld : found)
         outcome.melds.push_back(std::move(meld.second));
+}
+
+std::uint32_t BestSearch::without(std::uint32_t key, const MeldCandidates::Meld& meld) const
+{
+    for (const auto& part : meld.parts)
+        key -= part.count * _stride[part.index];
+    return key;
 }
 
 int BestSearch::naturalsIn(const MeldCandidates::Meld& meld) const
@@ -178,9 +184,7 @@ int BestSearch::mostMelded(std::uint32_t key, int need)
         for (const auto& meld : _candidates.startingAt(first)) {
             if (!fits(meld))
                 continue;
-            std::uint32_t next = key;
-            for (const auto& part : meld.parts)
-                next -= part.count * _stride[part.index];
+            const std::uint32_t next = without(key, meld);
             take(meld, -1);
             const int rest = mostMelded(next, after(need, meld.code));
             take(meld, +1);
@@ -193,47 +197,6 @@ int BestSearch::mostMelded(std::uint32_t key, int need)
     }
     known = static_cast<std::int8_t>(most);
     return most;
-}
-
-void BestSearch::collectMelded(std::uint32_t key, int need, Outcome& outcome)
-{
-    std::vector<std::pair<int, std::vector<int>>> found; // code, cards
-    while (true) {
-        const int first = firstNatural();
-        if (first < 0)
-            break;
-        const int target = mostMelded(key, need);
-        const MeldCandidates::Meld* chosen = nullptr;
-        std::uint32_t next = key;
-        for (const auto& meld : _candidates.startingAt(first)) {
-            if (!fits(meld))
-                continue;
-            next = key;
-            for (const auto& part : meld.parts)
-                next -= part.count * _stride[part.index];
-            take(meld, -1);
-            const int rest = mostMelded(next, after(need, meld.code));
-            take(meld, +1);
-            if (rest >= 0 && naturalsIn(meld) + rest == target) {
-                chosen = &meld;
-                break;
-            }
-        }
-        if (chosen) {
-            found.emplace_back(chosen->code, _candidates.cards(*chosen));
-            take(*chosen, -1);
-            need = after(need, chosen->code);
-            key = next;
-        } else {
-            --_left[first];
-            outcome.leftOver.push_back(_candidates.codes()[first]);
-            key -= _stride[first];
-        }
-    }
-    std::stable_sort(
-        found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& meld : found)
-        outcome.melds.push_back(std::move(meld.second));
 }
 
 int BestSearch::firstNatural() const

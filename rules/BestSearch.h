@@ -44,7 +44,6 @@ private:
     // The most natural cards that disjoint melds can hold from the state `key`, while still
     // needing `need`; -1 when the need cannot be met. (Spare wild cards can join any sequence.)
     int mostMelded(std::uint32_t key, int need);
-    void collectMelded(std::uint32_t key, int need, Outcome& outcome);
     int naturalsIn(const MeldCandidates::Meld& meld) const;
     // Least points left outside melds from the state `key` (the counts in _left), still
     // needing `need` (pure sequences * 3 + sequences).
@@ -55,7 +54,13 @@ private:
     static int after(int need, int code);
     // The richest pure run within the counts left.
     const MeldCandidates::Meld* richestPure() const;
-    void collect(std::uint32_t key, int need, Outcome& outcome);
+    // What an arrangement is laid out for: the least points left outside melds, or the most
+    // natural cards in melds (where every grouping counts the same).
+    enum Aim { LeastPoints, MostMelded };
+    // Lays out the melds of an optimum for `aim` from the state `key`, taking them from _left.
+    void collect(Aim aim, std::uint32_t key, int need, Outcome& outcome);
+    // The state `key` less the cards of `meld`.
+    std::uint32_t without(std::uint32_t key, const MeldCandidates::Meld& meld) const;
 
     const MeldCandidates& _candidates;
     std::vector<std::uint32_t> _stride; // mixed radix over the counts
