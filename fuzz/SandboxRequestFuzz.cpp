@@ -1,10 +1,10 @@
 // The sandbox's REST request reading: for any query and body, every typed accessor gives a
 // value within its promises (texts trimmed, short, free of control characters) or refuses with
 // ApiError, which the REST layer turns into an envelope; nothing else escapes.
+#include "core/json/BoundedJson.h"
 #include "fuzz/FuzzSupport.h"
 #include "sandbox/ApiError.h"
 #include "sandbox/ApiRequest.h"
-#include "sandbox/JsonDepth.h"
 
 #include <QUrlQuery>
 #include <set>
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> keys { "mobileNo", "password", "amount", "page", "uid" };
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
         keys.insert(key.toStdString());
-    const auto body = json_depth::parse(QByteArray(bodyText.data(), qsizetype(bodyText.size())));
+    const auto body = bounded_json::parse(bodyText);
     if (body.is_object())
         for (const auto& [key, value] : body.items())
             keys.insert(key);

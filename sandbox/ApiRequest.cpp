@@ -1,7 +1,7 @@
 #include "sandbox/ApiRequest.h"
 
+#include "core/json/BoundedJson.h"
 #include "sandbox/ApiError.h"
-#include "sandbox/JsonDepth.h"
 
 #include <QCryptographicHash>
 
@@ -96,7 +96,8 @@ const nlohmann::json& ApiRequest::body() const
         if (raw.trimmed().isEmpty()) {
             _body = nlohmann::json::object();
         } else {
-            auto parsed = json_depth::parse(raw);
+            auto parsed
+                = bounded_json::parse(std::string_view(raw.constData(), std::size_t(raw.size())));
             if (parsed.is_discarded())
                 refuse("Malformed JSON body");
             if (!parsed.is_object())

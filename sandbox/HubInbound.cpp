@@ -1,6 +1,6 @@
 #include "sandbox/HubInbound.h"
 
-#include "sandbox/JsonDepth.h"
+#include "core/json/BoundedJson.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ HubInbound fatal(std::string error)
 
 HubInbound HubInbound::parse(const QByteArray& record)
 {
-    const nlohmann::json j = json_depth::parse(record);
+    const nlohmann::json j
+        = bounded_json::parse(std::string_view(record.constData(), std::size_t(record.size())));
     if (j.is_discarded() || !j.is_object())
         return fatal("Message is not a JSON object.");
     const auto type = j.find("type");

@@ -1,7 +1,7 @@
 #include "sandbox/HubSession.h"
 
+#include "core/json/BoundedJson.h"
 #include "sandbox/HubInbound.h"
-#include "sandbox/JsonDepth.h"
 
 #include <QDebug>
 #include <QWebSocket>
@@ -129,13 +129,14 @@ void HubSession::onBytes(const QByteArray& bytes)
 void HubSession::onHandshake(const QByteArray& record)
 {
     _handshake.stop();
-    const nlohmann::json j = json_depth::parse(record);
+    const nlohmann::json j
+        = bounded_json::parse(std::string_view(record.constData(), std::size_t(record.size())));
     std::string error;
     if (j.is_discarded() || !j.is_object() || !j.contains("protocol") || !j["protocol"].is_string()
         || !j.contains("version") || !j["version"].is_number_integer()) {
         error = "Handshake request is invalid.";
     } else if (j["protocol"] != "json") {
-        error = "Requested protocol '" + json_depth::excerpt(j["protocol"].get<std::string>())
+        error = "Requested protocol '" + bounded_json::excerpt(j["protocol"].get<std::string>())
             + "' is not available.";
     } else if (const auto version = j["version"].get<std::int64_t>(); version < 1 || version > 2) {
         error = "The server does not support version " + std::to_string(version)
