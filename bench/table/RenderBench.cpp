@@ -8,6 +8,7 @@
 //
 // render_bench [--render_seconds=N] [Google Benchmark flags]
 #include "app/SandboxTable.h"
+#include "bench/table/PlayingTable.h"
 #include "engine/Engine.h"
 #include "table/GameScene.h"
 
@@ -24,18 +25,12 @@ namespace {
 
 int seconds = 20;
 
+// The player stands still: the server plays his short turns for him, and never drops him.
 SandboxSettings settings()
 {
-    SandboxSettings s;
-    s.botWait = 0.2;
-    s.countDown = 0.05;
-    s.dealTime = 0;
-    s.dealTimeNoToss = 0;
-    s.thinkMin = 2;
-    s.thinkMax = 3;
+    SandboxSettings s = playingTable();
     s.turnTime = 2;
-    s.maxTimeouts = 1000; // never dropped for standing still
-    s.seed = 7;
+    s.maxTimeouts = 1000;
     return s;
 }
 

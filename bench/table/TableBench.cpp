@@ -9,6 +9,7 @@
 // clock, the latency and the other players' moves as they arrive; TABLE_BENCH_WHAT=1 names them):
 // the hand, the marks and the decks write nothing then.
 #include "app/SandboxTable.h"
+#include "bench/table/PlayingTable.h"
 #include "registry/Constants.h"
 #include "table/GameScene.h"
 #include "table/TableView.h"
@@ -32,7 +33,7 @@ constexpr double kFrame = 1.0 / 60;
 class Table {
 public:
     Table()
-        : _table(settings())
+        : _table(playingTable())
     {
         const QString failure = _table.seat({ .mobile = "919822000091", .mode = 96, .players = 6 });
         ok = failure.isEmpty();
@@ -47,21 +48,6 @@ public:
     void frames(int count) { _table.frames(count); }
 
 private:
-    static SandboxSettings settings()
-    {
-        SandboxSettings s;
-        s.botWait = 0.2;
-        s.countDown = 0.05;
-        s.dealTime = 0;
-        s.dealTimeNoToss = 0;
-        // Bots think a while and the player's turn lasts: the table stays in play meanwhile.
-        s.thinkMin = 2;
-        s.thinkMax = 3;
-        s.turnTime = 600;
-        s.seed = 7;
-        return s;
-    }
-
     SandboxTable _table;
 };
 
