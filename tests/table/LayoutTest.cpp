@@ -1,6 +1,5 @@
 // The hand's layout rules on the real scene: drags with real pointer events, grouping, the
 // marks and the points. The scene runs without a room; the hand is dealt straight to the table.
-#include "core/ResLoder.h"
 #include "engine/testing/Testing.h"
 #include "rules/BestArrangement.h"
 #include "rules/MeldOrder.h"
@@ -45,8 +44,7 @@ protected:
     void SetUp() override
     {
         TableFixture::SetUp();
-        ResLoder::loadScene(u"GameScene"_s, 0);
-        ASSERT_TRUE(waitFor([&] { return scene() != nullptr; }));
+        ASSERT_TRUE(loadScene());
         table()->getNode().show();
     }
 

@@ -1,7 +1,6 @@
 // The real scene given a room and its avatars put into the world the way the server's "create"
 // calls do: the dealer mark for toss lists with players out of the series, and the room panel's
 // prizes in Hindi.
-#include "core/ResLoder.h"
 #include "registry/Constants.h"
 #include "table/GameScene.h"
 #include "table/SeatView.h"
@@ -48,8 +47,7 @@ protected:
     }
     void load()
     {
-        ResLoder::loadScene(u"GameScene"_s, 0);
-        ASSERT_TRUE(waitFor([&] { return scene() != nullptr; }));
+        ASSERT_TRUE(loadScene());
     }
 };
 

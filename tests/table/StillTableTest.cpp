@@ -1,6 +1,5 @@
 // A table where nothing moves must not keep the window rendering: a QML animation that runs
 // makes the scene graph render every frame, whether or not its item is shown.
-#include "core/ResLoder.h"
 #include "table/GameScene.h"
 #include "table/TableView.h"
 #include "tests/table/TableFixture.h"
@@ -17,8 +16,7 @@ protected:
     void SetUp() override
     {
         TableFixture::SetUp();
-        ResLoder::loadScene(u"GameScene"_s, 0);
-        ASSERT_TRUE(waitFor([&] { return scene() != nullptr; }));
+        ASSERT_TRUE(loadScene());
         table()->getNode().show();
         frames(2);
     }

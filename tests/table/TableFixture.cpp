@@ -122,6 +122,11 @@ bool TableFixture::enterTable(int type, int mode)
         return false;
     if (!waitFor([&] { return world.room != nullptr; }))
         return false;
+    return loadScene();
+}
+
+bool TableFixture::loadScene()
+{
     ResLoder::loadScene(u"GameScene"_s, 0);
     return waitFor([&] { return scene() != nullptr; });
 }

@@ -47,6 +47,8 @@ protected:
     bool signIn(const std::string& mobile);
     // Asks for a table and loads the scene once the room exists.
     bool enterTable(int type, int mode);
+    // Loads the game scene (with or without a room) and waits for its controller.
+    bool loadScene();
     // Connects and signs in again on a new connection (a restart of the game connection).
     bool reconnect();
 
