@@ -1,15 +1,13 @@
 #include "app/SandboxTable.h"
 
-#include "api/UserApi.h"
+#include "app/SandboxSignUp.h"
 #include "app/Scenes.h"
 #include "core/Config.h"
 #include "core/ResLoder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "registry/Constants.h"
-#include "sandbox/Ledger.h"
 #include "sandbox/Sandbox.h"
-#include "sandbox/Tokens.h"
 #include "table/GameScene.h"
 #include "table/TableView.h"
 #include "world/GameCodes.h"
@@ -102,26 +100,14 @@ template <class T> T SandboxTable::finished(QCoro::Task<T> task)
 
 QString SandboxTable::seat(const Seat& seat)
 {
-    const auto pin = finished(UserApi::sendOtp(seat.mobile));
-    if (!pin.data)
-        return u"no PIN was sent"_s;
-    const auto joined = finished(UserApi::pinLogin(kPin, "secret1", pin.data->pinId));
-    if (!joined.data)
-        return u"the sign-up was refused"_s;
-    const std::string token = joined.data->token;
+    const SandboxAccount account = finished(signUpOnSandbox(*_sandbox, seat.mobile, seat.deposit));
+    if (!account.error.isEmpty())
+        return account.error;
     IUserModel profile;
-    profile.uid = _sandbox->tokens().resolve(token).value_or(0);
-    if (seat.deposit > 0) {
-        Ledger::Entry entry;
-        entry.uid = profile.uid;
-        entry.reason = Ledger::Deposit;
-        entry.deposit = seat.deposit;
-        _sandbox->ledger().record(entry, true);
-    }
+    profile.uid = account.uid;
     RumWorld& world = Constants::world();
     world.updateUserProfile(profile);
-    if (!finished(world.connect(Config::battleNode + "/pvp/battle"))
-        || finished(world.login(token)) != 0)
+    if (!finished(joinHub(world, account.token)))
         return u"the game hub refused the sign-in"_s;
     if (finished(world.trigger_findRoom("findRoom", seat.type, seat.mode, true)) != 0)
         return u"no table was found"_s;

@@ -2,6 +2,7 @@
 // backend's bots, a player with some money seated and dealt in, who draws, sorts his hand into
 // melds and discards through the screen; the window is grabbed while the bots play on.
 // Usage: rummy-table-picture OUT.png [en|hindi]
+#include "app/QuickTables.h"
 #include "app/SandboxTable.h"
 #include "engine/Engine.h"
 #include "engine/testing/Testing.h"
@@ -24,16 +25,12 @@ namespace {
 
 SandboxSettings pictureSettings()
 {
-    SandboxSettings s;
+    // Seed 5: a hand that sorts into two pure sequences and a set.
+    SandboxSettings s = quickTables(2.5, 3, 5);
     // Every seat is taken before the deal starts.
     s.botWait = 0.2;
     s.countDown = 3;
-    s.dealTime = 0;
-    s.dealTimeNoToss = 0;
-    s.thinkMin = 2.5;
-    s.thinkMax = 3;
     s.turnTime = 60;
-    s.seed = 5; // a hand that sorts into two pure sequences and a set
     return s;
 }
 

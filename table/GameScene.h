@@ -82,10 +82,6 @@ public:
     static int netLevel(long long latencyMs);
     // The amount text of a Points cash leave: multi x points / 100.
     static QString leaveAmount(double multi, int points);
-    // A series' results as the total page shows them: a Deals score becomes the chips the
-    // player ends with (the deals' count x 80 plus the score).
-    static std::vector<BattleResult> seriesStandings(
-        const RegularRoom& room, std::vector<BattleResult> results);
 
     std::vector<std::shared_ptr<Avatar>> avatQueue;
     std::shared_ptr<RegularRoom> room;

@@ -15,8 +15,6 @@
 #include "table/pages/GamePages.h"
 #include "table/pages/ResultPage.h"
 #include "table/pages/ScorePage.h"
-#include "table/pages/TotalPage.h"
-#include "world/DealRoom.h"
 #include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
@@ -94,7 +92,7 @@ void GameScene::onUserFinish(int id, const Groups& cards, int card)
 {
     const RumWorld& world = Constants::world();
     _seatView->onUserFinish(id);
-    _pages->resultPage->onUserFinish(id, cards);
+    _pages->onUserFinish(id, cards);
     if (card != CardCode::FaceDown) {
         _tableView->onUserFinish(id, card);
         if (world.isMe(id))
@@ -122,20 +120,16 @@ void GameScene::onDeclareBtnClick()
 void GameScene::onUserDeclare(int id, const Groups& cards)
 {
     _seatView->onUserCommit(id);
-    _pages->resultPage->onUserCommit(id, cards);
-    if (Constants::world().isMe(id)) {
+    _pages->onUserDeclare(id, cards);
+    if (Constants::world().isMe(id))
         _declareView.hide();
-        _pages->resultPage->showCurrentDeal();
-    }
 }
 
 void GameScene::onBattleReport(const std::vector<BattleResult>& results)
 {
     _seatView->onBattleReport();
-    _pages->resultPage->onBattleReport(results);
     _declareView.hide();
-    if (!_pages->resultPage->isOpen())
-        _pages->resultPage->showCurrentDeal();
+    _pages->onBattleReport(results);
     _seatView->updatePoints();
 }
 
@@ -144,19 +138,9 @@ void GameScene::onBattleResult(const std::vector<BattleResult>& results)
     _seatView->updatePoints();
     if (!room || room->type() == GameType::Points)
         return;
-    const std::vector<BattleResult> standings = seriesStandings(*room, results);
+    const std::vector<BattleResult> standings = _pages->onSeriesResult(*room, results);
     _seatView->showStandings(standings);
-    _pages->totalPage->bindViewData(standings);
     leaveState = SeriesOver;
-}
-
-std::vector<BattleResult> GameScene::seriesStandings(
-    const RegularRoom& room, std::vector<BattleResult> results)
-{
-    const int chips = DealRoom::startChipsOf(room);
-    for (BattleResult& result : results)
-        result.score += chips;
-    return results;
 }
 
 void GameScene::onSettingsBtnClick()

@@ -9,6 +9,7 @@
 #include "table/pages/ResultPictures.h"
 #include "table/pages/ScorePage.h"
 #include "table/pages/TotalPage.h"
+#include "world/DealRoom.h"
 #include "world/RumWorld.h"
 
 #include <QStringList>
@@ -58,6 +59,42 @@ void GamePages::update(double)
 {
     if (resultPage->isOpen())
         resultPage->update();
+}
+
+void GamePages::onUserFinish(int id, const Groups& cards)
+{
+    resultPage->onUserFinish(id, cards);
+}
+
+void GamePages::onUserDeclare(int id, const Groups& cards)
+{
+    resultPage->onUserCommit(id, cards);
+    if (_world.isMe(id))
+        resultPage->showCurrentDeal();
+}
+
+void GamePages::onBattleReport(const std::vector<BattleResult>& results)
+{
+    resultPage->onBattleReport(results);
+    if (!resultPage->isOpen())
+        resultPage->showCurrentDeal();
+}
+
+std::vector<BattleResult> GamePages::onSeriesResult(
+    const RegularRoom& room, const std::vector<BattleResult>& results)
+{
+    std::vector<BattleResult> standings = seriesStandings(room, results);
+    totalPage->bindViewData(standings);
+    return standings;
+}
+
+std::vector<BattleResult> GamePages::seriesStandings(
+    const RegularRoom& room, std::vector<BattleResult> results)
+{
+    const int chips = DealRoom::startChipsOf(room);
+    for (BattleResult& result : results)
+        result.score += chips;
+    return results;
 }
 
 QStringList GamePages::elementPaths()

@@ -1,6 +1,7 @@
 #include "tests/autoplay/AutoplayFixture.h"
 
 #include "app/GameControl.h"
+#include "app/QuickTables.h"
 #include "app/Scenes.h"
 #include "core/Config.h"
 #include "core/ResLoder.h"
@@ -9,39 +10,35 @@
 #include "loading/GameStart.h"
 #include "net/HttpUtils.h"
 #include "registry/Constants.h"
-#include "sandbox/SandboxSettings.h"
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
 
+SandboxSettings AutoplayFixture::playBackend() const
+{
+    SandboxSettings settings = quickTables(0.002, 0.01);
+    settings.port = 0;
+    settings.db = backendDir.file(u"sandbox.db"_s);
+    settings.botWait = 0.2;
+    settings.countDown = 0.3;
+    settings.turnTime = 60;
+    settings.declareTime = 60;
+    settings.allowGrant = true;
+    return settings;
+}
+
 void AutoplayFixture::SetUp()
 {
     engine::Log::instance().clear();
     engine::Log::instance().setEcho(qEnvironmentVariableIsSet("AUTOPLAY_LOG"));
-    SandboxSettings settings;
-    settings.port = 0;
-    settings.db = backendDir.file(u"sandbox.db"_s);
+    SandboxSettings settings = playBackend();
     settings.reset = true;
-    settings.botWait = 0.2;
-    settings.countDown = 0.3;
-    settings.dealTime = 0;
-    settings.dealTimeNoToss = 0;
-    settings.thinkMin = 0.002;
-    settings.thinkMax = 0.01;
-    settings.turnTime = 60;
-    settings.declareTime = 60;
-    settings.seed = 7;
-    settings.allowGrant = true;
-    sandbox = std::make_unique<Sandbox>(settings);
-    ASSERT_NE(sandbox->start(), 0);
-    const std::string origin = sandbox->origin().toStdString();
-    Config::baseUrl = origin + "/api";
-    Config::ipServiceHost = origin;
+    ASSERT_TRUE(startBackend(settings));
+    Config::ipServiceHost = sandbox->origin().toStdString();
     HttpUtils::SendTimeOutMs = 5000;
     launch();
 }
@@ -79,55 +76,45 @@ void AutoplayFixture::quit()
     complaints.clear();
     reports.clear();
     roomIds.clear();
+    _watched.reset();
     exitCode = -1;
 }
 
 void AutoplayFixture::TearDown()
 {
     quit();
-    sandbox.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SceneFixture::TearDown();
     HttpUtils::SendTimeOutMs = 30000;
-    Config::accessToken.clear();
     Config::register_ = false;
     Config::country.clear();
     Config::region.clear();
     Config::otpTimer = 0;
 }
 
-bool AutoplayFixture::waitFor(const std::function<bool()>& done, int ms)
+void AutoplayFixture::waitForEvents()
 {
-    QElapsedTimer clock;
-    clock.start();
-    std::shared_ptr<EntityBase> watched;
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(
-            paced ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents,
-            paced ? 1 : 2);
-        if (done())
-            return true;
-        // Each new room's reports are kept with the names its seats show.
-        RumWorld& world = Constants::world();
-        if (world.room && world.room != watched) {
-            watched = world.room;
-            const int roomId = world.room->id();
-            world.room->onTriggerEvent_Room_Report(
-                "report", [this, roomId](const std::vector<BattleResult>& results) {
-                    Report report;
-                    for (const BattleResult& r : results) {
-                        const auto it = Constants::world().avats.find(r.id);
-                        const QString name = it != Constants::world().avats.end()
-                            ? QString::fromStdString(it->second->name())
-                            : QString::number(r.id);
-                        report[name] = r.score;
-                    }
-                    reports.push_back(report);
-                    roomIds.push_back(roomId);
-                });
-        }
-        et::stepFrames(1);
-    }
-    return done();
+    QCoreApplication::processEvents(
+        paced ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents,
+        paced ? 1 : 2);
+    // Each new room's reports are kept with the names its seats show.
+    RumWorld& world = Constants::world();
+    if (!world.room || world.room == _watched.lock())
+        return;
+    _watched = world.room;
+    const int roomId = world.room->id();
+    world.room->onTriggerEvent_Room_Report(
+        "report", [this, roomId](const std::vector<BattleResult>& results) {
+            Report report;
+            for (const BattleResult& r : results) {
+                const auto it = Constants::world().avats.find(r.id);
+                const QString name = it != Constants::world().avats.end()
+                    ? QString::fromStdString(it->second->name())
+                    : QString::number(r.id);
+                report[name] = r.score;
+            }
+            reports.push_back(report);
+            roomIds.push_back(roomId);
+        });
 }
 
 int AutoplayFixture::play(

@@ -283,18 +283,8 @@ TEST_F(AutoplayTest, AShortServerOutageIsSatOutAndPlayGoesOn)
     // Long enough for the reconnects to fail and the start-up to find nobody there.
     waitFor([this] { return !lines(u"loading: "_s).isEmpty(); }, 10000);
     waitFor([] { return false; }, 1500);
-    SandboxSettings settings;
+    SandboxSettings settings = playBackend();
     settings.port = port;
-    settings.db = backendDir.file(u"sandbox.db"_s);
-    settings.botWait = 0.2;
-    settings.countDown = 0.3;
-    settings.dealTime = 0;
-    settings.dealTimeNoToss = 0;
-    settings.thinkMin = 0.002;
-    settings.thinkMax = 0.01;
-    settings.turnTime = 60;
-    settings.declareTime = 60;
-    settings.seed = 7;
     sandbox = std::make_unique<Sandbox>(settings);
     ASSERT_EQ(sandbox->start(), port);
 

@@ -2,17 +2,14 @@
 // (a process too) is killed and started again on the same port and database several times: each
 // player sits the outages out like a person and finishes its games, and the ledger holds every
 // game balanced afterwards.
-#include "api/UserApi.h"
+#include "app/SandboxSignUp.h"
 #include "core/Config.h"
 #include "registry/Constants.h"
-#include "sandbox/Ledger.h"
-#include "sandbox/Tokens.h"
 #include "tests/e2e/AppSessionFixture.h"
 #include "tests/net/TaskRunner.h"
 #include "tests/play/SandboxProcess.h"
+#include "tests/support/WaitUntil.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpServer>
 #include <SQLiteCpp/Database.h>
@@ -30,19 +27,10 @@ protected:
     void signUp(const QString& dataDir, const std::string& mobile)
     {
         Constants::init({ .dataDir = dataDir, .host = {} });
-        const auto pin = runTask(UserApi::sendOtp(mobile), 10000);
-        ASSERT_TRUE(pin.value && pin.value->succ && pin.value->data);
-        const auto joined
-            = runTask(UserApi::pinLogin("123456", "secret-77", pin.value->data->pinId), 10000);
-        ASSERT_TRUE(joined.value && joined.value->succ && joined.value->data);
-        const std::string token = joined.value->data->token;
-        Constants::updateAccessToken(token);
+        const auto account = runTask(signUpOnSandbox(*sandbox, mobile, 200000), 10000);
+        ASSERT_TRUE(account.value && account.value->error.isEmpty());
+        Constants::updateAccessToken(account.value->token);
         Constants::shutdown();
-        Ledger::Entry deposit;
-        deposit.uid = sandbox->tokens().resolve(token).value_or(0);
-        deposit.reason = Ledger::Deposit;
-        deposit.deposit = 200000;
-        sandbox->ledger().record(deposit, true);
     }
 
     static quint16 freePort()
@@ -50,19 +38,6 @@ protected:
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);
         return probe.serverPort();
-    }
-
-    // Serves the event loop for `ms` or until `done` holds.
-    static bool serve(const std::function<bool()>& done, int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (done())
-                return true;
-        }
-        return done();
     }
 };
 
@@ -103,12 +78,12 @@ TEST_F(CashChaosTest, ThreePlayersFinishTheirGamesThroughSeveralKills)
     };
     // Kills a few seconds apart, each followed by a short outage (1-3 s).
     for (int kill = 0; kill < 3 && !allDone(); ++kill) {
-        serve(allDone, 8000 + 3000 * kill);
+        waitUntil(allDone, 8000 + 3000 * kill);
         server.kill();
-        serve([] { return false; }, 1000 + 1000 * kill);
+        waitUntil([] { return false; }, 1000 + 1000 * kill);
         ASSERT_TRUE(server.start()) << server.log().toStdString();
     }
-    ASSERT_TRUE(serve(allDone, 240000)) << "a player did not finish";
+    ASSERT_TRUE(waitUntil(allDone, 240000)) << "a player did not finish";
     int sawOutage = 0;
     for (const auto& app : apps) {
         const std::string out = app->readAll().toStdString();

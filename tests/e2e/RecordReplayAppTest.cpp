@@ -1,10 +1,10 @@
 // The app's --record and --replay as a player's session meets them: the real scenes against the
 // local backend, a signed-in start into the lobby, which opens the game-server connection and
 // signs in; the same start again with the recording in place of the game server.
-#include "api/UserApi.h"
 #include "app/AppOptions.h"
 #include "app/GameControl.h"
 #include "app/RecordReplay.h"
+#include "app/SandboxSignUp.h"
 #include "app/Scenes.h"
 #include "core/Config.h"
 #include "core/ResLoder.h"
@@ -15,12 +15,12 @@
 #include "tests/e2e/AppSessionFixture.h"
 #include "tests/net/TaskRunner.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaitUntil.h"
 #include "world/RumWorld.h"
 #include "world/recording/HubRecording.h"
 #include "world/recording/HubReplay.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gmock/gmock.h>
 
 namespace et = engine::testing;
@@ -61,21 +61,8 @@ protected:
 
     bool waitFor(const std::function<bool()>& done)
     {
-        // Frames never run ahead of real time, as on a phone: the lobby's connection check
-        // counts frame time, and a loaded machine must not make a slow connection look dead.
-        QElapsedTimer clock;
-        clock.start();
-        qint64 frames = 0;
-        while (clock.elapsed() < 20000) {
-            if (frames * 1000 / 60 <= clock.elapsed()) {
-                et::stepFrames(1);
-                ++frames;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (done())
-                return true;
-        }
-        return false;
+        // In real time: the lobby's connection check counts frame time.
+        return waitUntilFrames(done, 20000, { .realTime = true });
     }
 
     // Signs the phone's player up through the REST API and stores his token, as the login
@@ -83,12 +70,9 @@ protected:
     void signUp()
     {
         Constants::init({ .dataDir = phoneDir.path(), .host = {} });
-        const auto pin = runTask(UserApi::sendOtp("919812300001"), 10000);
-        ASSERT_TRUE(pin.value && pin.value->succ && pin.value->data);
-        const auto joined
-            = runTask(UserApi::pinLogin("123456", "secret-77", pin.value->data->pinId), 10000);
-        ASSERT_TRUE(joined.value && joined.value->succ && joined.value->data);
-        Constants::updateAccessToken(joined.value->data->token);
+        const auto account = runTask(signUpOnSandbox(*sandbox, "919812300001"), 10000);
+        ASSERT_TRUE(account.value && account.value->error.isEmpty());
+        Constants::updateAccessToken(account.value->token);
         Constants::shutdown();
     }
 

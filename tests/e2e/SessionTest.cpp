@@ -9,9 +9,8 @@
 #include "registry/Constants.h"
 #include "tests/e2e/AppSessionFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaitUntil.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace et = engine::testing;
@@ -45,18 +44,7 @@ protected:
         Config::accessToken.clear();
     }
 
-    bool waitFor(const std::function<bool()>& done)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000) {
-            et::stepFrames(1);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (done())
-                return true;
-        }
-        return false;
-    }
+    bool waitFor(const std::function<bool()>& done) { return waitUntilFrames(done, 10000); }
 
     bool reachesScene(const QString& name)
     {

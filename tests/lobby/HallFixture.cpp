@@ -141,14 +141,8 @@ void HallFixture::confirmMessages()
 
 void HallFixture::answer(bool yes)
 {
-    ASSERT_TRUE(waitFor([this] { return !messages(u"QuestionBox"_s).isEmpty(); }));
-    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
-    std::vector<engine::Node> boxes = layer.children();
-    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
-        if (it->name() == u"QuestionBox"_s) {
-            et::click(it->child(yes ? u"yes"_s : u"no"_s));
-            break;
-        }
+    ASSERT_TRUE(waitFor([this] { return questionOpen(); }));
+    answerQuestion(yes);
     settle();
 }
 

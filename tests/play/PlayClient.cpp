@@ -1,6 +1,6 @@
 #include "tests/play/PlayClient.h"
 
-#include "core/Config.h"
+#include "app/SandboxSignUp.h"
 #include "registry/Constants.h"
 #include "sandbox/GameServer.h"
 #include "sandbox/Sandbox.h"
@@ -65,12 +65,8 @@ PlayClient::~PlayClient() = default;
 QCoro::Task<bool> PlayClient::signIn()
 {
     // Each awaited task in a named variable: g++ 12 mishandles temporaries around co_await.
-    std::string url = Config::battleNode + "/pvp/battle";
-    const bool opened = co_await _world->connect(std::move(url));
-    if (!opened)
-        co_return false;
-    const int signedIn = co_await _world->login(_token);
-    _signedIn = signedIn == 0;
+    auto joining = joinHub(*_world, _token);
+    _signedIn = co_await std::move(joining);
     co_return _signedIn;
 }
 

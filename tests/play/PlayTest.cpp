@@ -1,12 +1,11 @@
 #include "tests/play/PlayTest.h"
 
-#include "api/UserApi.h"
+#include "app/SandboxSignUp.h"
 #include "core/Config.h"
 #include "net/HttpUtils.h"
 #include "registry/Constants.h"
 #include "sandbox/GameServer.h"
 #include "sandbox/Ledger.h"
-#include "sandbox/Tokens.h"
 #include "tests/support/FastTables.h"
 
 #include <QCoreApplication>
@@ -54,24 +53,11 @@ void PlayTest::TearDown()
 std::unique_ptr<PlayClient> PlayTest::newPlayer(
     const std::string& mobile, std::int64_t deposit, PlayClient::Style style)
 {
-    const auto pin = finished(UserApi::sendOtp(mobile));
-    EXPECT_TRUE(pin.succ && pin.data) << pin.msg;
-    if (!pin.data)
+    const SandboxAccount account = finished(signUpOnSandbox(*sandbox, mobile, deposit));
+    EXPECT_TRUE(account.error.isEmpty()) << account.error.toStdString();
+    if (!account.error.isEmpty())
         return nullptr;
-    const auto joined = finished(UserApi::pinLogin(kPin, "secret1", pin.data->pinId));
-    EXPECT_TRUE(joined.succ && joined.data) << joined.msg;
-    if (!joined.data)
-        return nullptr;
-    const std::string token = joined.data->token;
-    const int uid = sandbox->tokens().resolve(token).value_or(0);
-    if (deposit > 0) {
-        Ledger::Entry entry;
-        entry.uid = uid;
-        entry.reason = Ledger::Deposit;
-        entry.deposit = deposit;
-        sandbox->ledger().record(entry, true);
-    }
-    return std::make_unique<PlayClient>(*sandbox, token, uid, style);
+    return std::make_unique<PlayClient>(*sandbox, account.token, account.uid, style);
 }
 
 void PlayTest::seat(PlayClient& player, int type, int mode)

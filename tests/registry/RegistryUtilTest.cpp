@@ -5,11 +5,10 @@
 #include "registry/Constants.h"
 #include "tests/net/RecordingServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaitUntil.h"
 #include "ui/ImageUtils.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -51,13 +50,7 @@ protected:
         return bytes;
     }
 
-    void waitFor(const std::function<bool()>& done)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    void waitFor(const std::function<bool()>& done) { waitUntil(done, 5000); }
 
     TempDir dir;
     std::unique_ptr<engine::Engine> engine;

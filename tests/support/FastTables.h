@@ -1,23 +1,17 @@
 #pragma once
 
-#include "sandbox/SandboxSettings.h"
+#include "app/QuickTables.h"
 
 // The sandbox of the tests that play whole tables, on a free port with its store in `db`: bots
 // that think at once, no waits for animations, and an offline player's seat that outlasts
 // anything a test does. Each fixture sets its bots' arrival and the turn times after it.
 inline SandboxSettings fastTables(const QString& db, const QString& pin)
 {
-    SandboxSettings s;
+    SandboxSettings s = quickTables(0.002, 0.01);
     s.port = 0;
     s.db = db;
     s.pin = pin;
-    s.countDown = 0.05;
-    s.dealTime = 0;
-    s.dealTimeNoToss = 0;
-    s.thinkMin = 0.002;
-    s.thinkMax = 0.01;
     s.offlinePlay = 30;
     s.seatHold = 30;
-    s.seed = 7;
     return s;
 }

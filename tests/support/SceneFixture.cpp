@@ -1,12 +1,13 @@
 #include "tests/support/SceneFixture.h"
 
+#include "core/Config.h"
 #include "core/host/DesktopHost.h"
 #include "engine/testing/Testing.h"
 #include "registry/Constants.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,18 +35,27 @@ SandboxSettings SceneFixture::backendSettings() const
     return settings;
 }
 
-bool SceneFixture::waitFor(const std::function<bool()>& done)
+void SceneFixture::TearDown()
 {
-    QElapsedTimer clock;
-    clock.start();
-    // Generous: only a failing wait uses it all, and the suite runs many backends at once.
-    while (clock.elapsed() < 20000) {
-        waitForEvents();
-        if (done())
-            return true;
-        et::stepFrames(1, frameDt);
-    }
-    return done();
+    engine.reset();
+    Constants::shutdown();
+    sandbox.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Config::accessToken.clear();
+}
+
+bool SceneFixture::startBackend(const SandboxSettings& settings)
+{
+    sandbox = std::make_unique<Sandbox>(settings);
+    if (sandbox->start() == 0)
+        return false;
+    Config::baseUrl = sandbox->origin().toStdString() + "/api";
+    return true;
+}
+
+bool SceneFixture::waitFor(const std::function<bool()>& done, int ms)
+{
+    return waitUntilFrames(done, ms, { .frameDt = frameDt, .serve = [this] { waitForEvents(); } });
 }
 
 void SceneFixture::waitForEvents()
@@ -69,6 +79,23 @@ QStringList SceneFixture::messages(const QString& kind) const
         if (box.name() == kind && box.isVisible())
             texts.append(box.child(u"content"_s).text());
     return texts;
+}
+
+bool SceneFixture::questionOpen() const
+{
+    return !messages(u"QuestionBox"_s).isEmpty();
+}
+
+void SceneFixture::answerQuestion(bool yes)
+{
+    const engine::Node layer = engine->sceneRoot().find(u"MessageUI"_s);
+    std::vector<engine::Node> boxes = layer.children();
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+        if (it->name() == u"QuestionBox"_s && it->isVisible()) {
+            et::click(it->child(yes ? u"yes"_s : u"no"_s));
+            break;
+        }
+    et::stepFrames(1, frameDt);
 }
 
 QStringList SceneFixture::toasts() const

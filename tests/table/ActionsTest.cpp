@@ -19,11 +19,6 @@ using ::testing::Contains;
 
 namespace {
 
-QString text(const QString& key)
-{
-    return Constants::i18n().text(key);
-}
-
 class ActionsTest : public TableFixture {
 protected:
     void SetUp() override

@@ -14,11 +14,6 @@ using ::testing::Contains;
 
 namespace {
 
-QString text(const QString& key)
-{
-    return Constants::i18n().text(key);
-}
-
 enum class Stage { Waiting, CountDown, Playing, Dropped };
 enum class Ask { Leave, AddCash };
 

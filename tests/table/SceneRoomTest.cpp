@@ -45,10 +45,7 @@ protected:
         world.avats.clear();
         TableFixture::TearDown();
     }
-    void load()
-    {
-        ASSERT_TRUE(loadScene());
-    }
+    void load() { ASSERT_TRUE(loadScene()); }
 };
 
 class DealerMarkTest : public SceneRoomTest, public ::testing::WithParamInterface<DealerCase> {

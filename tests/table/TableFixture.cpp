@@ -1,6 +1,6 @@
 #include "tests/table/TableFixture.h"
 
-#include "api/UserApi.h"
+#include "app/SandboxSignUp.h"
 #include "app/Scenes.h"
 #include "core/Config.h"
 #include "core/ResLoder.h"
@@ -10,7 +10,6 @@
 #include "registry/Constants.h"
 #include "sandbox/GameServer.h"
 #include "sandbox/RoomDirectory.h"
-#include "sandbox/Tokens.h"
 #include "sandbox/game/TableEngine.h"
 #include "table/GameScene.h"
 #include "table/PokerView.h"
@@ -20,8 +19,6 @@
 #include "world/RumWorld.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 namespace et = engine::testing;
@@ -42,9 +39,7 @@ void TableFixture::SetUp()
     settings.turnTime = 30;
     settings.declareTime = 30;
     adjust(settings);
-    sandbox = std::make_unique<Sandbox>(settings);
-    ASSERT_NE(sandbox->start(), 0);
-    Config::baseUrl = sandbox->origin().toStdString() + "/api";
+    ASSERT_TRUE(startBackend(settings));
     Config::battleNode = sandbox->origin().toStdString();
     HttpUtils::SendTimeOutMs = 5000;
     Constants::init({ .dataDir = dataDir.path(), .host = {} });
@@ -59,27 +54,15 @@ void TableFixture::SetUp()
 
 void TableFixture::TearDown()
 {
-    engine.reset();
-    Constants::shutdown();
-    sandbox.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SceneFixture::TearDown();
     HttpUtils::SendTimeOutMs = 30000;
-    Config::accessToken.clear();
 }
 
-bool TableFixture::waitFor(const std::function<bool()>& done, int ms)
+void TableFixture::waitForEvents()
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        if (done())
-            return true;
-        et::stepFrames(1);
-        if (!scene())
-            Constants::world().update();
-    }
-    return done();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    if (!scene())
+        Constants::world().update();
 }
 
 void TableFixture::frames(int count)
@@ -92,14 +75,11 @@ void TableFixture::frames(int count)
 
 bool TableFixture::signIn(const std::string& mobile)
 {
-    const auto pin = finished(UserApi::sendOtp(mobile));
-    if (!pin.succ || !pin.data)
+    const SandboxAccount account = finished(signUpOnSandbox(*sandbox, mobile));
+    if (!account.error.isEmpty())
         return false;
-    const auto joined = finished(UserApi::pinLogin(kPin, "secret1", pin.data->pinId));
-    if (!joined.succ || !joined.data)
-        return false;
-    token = joined.data->token;
-    uid = sandbox->tokens().resolve(token).value_or(0);
+    token = account.token;
+    uid = account.uid;
     IUserModel profile;
     profile.uid = uid;
     profile.name = "Asha";
@@ -109,10 +89,7 @@ bool TableFixture::signIn(const std::string& mobile)
 
 bool TableFixture::reconnect()
 {
-    RumWorld& world = Constants::world();
-    if (!finished(world.connect(Config::battleNode + "/pvp/battle")))
-        return false;
-    return finished(world.login(token)) == 0;
+    return finished(joinHub(Constants::world(), token));
 }
 
 bool TableFixture::enterTable(int type, int mode)
@@ -142,71 +119,23 @@ TableView* TableFixture::table() const
     return s ? s->_tableView.get() : nullptr;
 }
 
-engine::Node TableFixture::node(const QString& path) const
-{
-    return et::node(path);
-}
-
-int TableFixture::codeOf(const engine::Node& card)
-{
-    return PokerView::cardOfPicture(card.find(u"img"_s).pictureUrl().path().mid(1));
-}
-
 std::vector<TableFixture::ShownCard> TableFixture::hand() const
 {
     std::vector<ShownCard> cards;
     const engine::Node root = node(u"view_table/root_card"_s);
-    for (const engine::Node& child : root.children())
-        if (child.name().startsWith(u"card_"_s) && child.isVisible())
-            cards.push_back({ codeOf(child), child, child.canvasPosition() });
-    std::sort(cards.begin(), cards.end(),
-        [](const ShownCard& a, const ShownCard& b) { return a.at.x() < b.at.x(); });
+    for (const ScreenReader::Card& card : screen().hand())
+        cards.push_back({ card.code, root.child(card.name), card.at });
     return cards;
 }
 
 RumAlgorithm::PackList TableFixture::shownGroups() const
 {
-    RumAlgorithm::PackList groups;
-    double last = -1e9;
-    for (const ShownCard& card : hand()) {
-        if (groups.empty() || card.at.x() - last > TableView::POKER_CARD_SPAN + 5)
-            groups.emplace_back();
-        groups.back().push_back(card.code);
-        last = card.at.x();
-    }
-    return groups;
+    return screen().groups();
 }
 
 int TableFixture::shownOpenTop() const
 {
-    return codeOf(node(u"view_table/deck_open"_s));
-}
-
-QStringList TableFixture::toasts() const
-{
-    QStringList texts;
-    for (const engine::Node& box : node(u"MessageUI"_s).children())
-        if (box.name() == u"box_toast"_s && box.isValid())
-            texts.append(box.find(u"text_msg"_s).text());
-    return texts;
-}
-
-bool TableFixture::questionOpen() const
-{
-    for (const engine::Node& box : node(u"MessageUI"_s).children())
-        if (box.name() == u"QuestionBox"_s && box.isVisible())
-            return true;
-    return false;
-}
-
-void TableFixture::answerQuestion(bool yes)
-{
-    for (const engine::Node& box : node(u"MessageUI"_s).children())
-        if (box.name() == u"QuestionBox"_s && box.isVisible()) {
-            et::click(box.child(yes ? u"yes"_s : u"no"_s));
-            break;
-        }
-    frames(1);
+    return screen().openTop();
 }
 
 bool TableFixture::myTurn() const
@@ -281,9 +210,7 @@ void TableFixture::clickButton(const QString& path)
 
 bool TableFixture::handKnown(std::size_t size) const
 {
-    const auto cards = hand();
-    return cards.size() == size
-        && std::none_of(cards.begin(), cards.end(), [](const auto& c) { return c.code == 0; });
+    return screen().handKnown(size);
 }
 
 bool TableFixture::draw(const QString& deck)

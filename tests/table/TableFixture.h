@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "autoplay/ScreenReader.h"
 #include "rules/RumAlgorithm.h"
-#include "sandbox/Sandbox.h"
 #include "sandbox/SandboxSettings.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/SceneFixture.h"
 
 #include <QCoroTask>
 #include <QPointF>
@@ -27,8 +26,9 @@ class TableView;
 // short timers and a fixed seed, a player signed up through the REST API and signed in on the
 // game hub, a table asked for with "findRoom", and the real "GameScene" loaded offscreen when
 // the world creates the room (the way the lobby enters it). Everything the tests do goes
-// through real mouse events on the elements' places and stepped frames.
-class TableFixture : public ::testing::Test {
+// through real mouse events on the elements' places and stepped frames; what the screen shows
+// is read the way the built-in player reads it (ScreenReader).
+class TableFixture : public SceneFixture {
 public:
     // One card of the hand as the screen shows it.
     struct ShownCard {
@@ -52,14 +52,14 @@ protected:
     // Connects and signs in again on a new connection (a restart of the game connection).
     bool reconnect();
 
-    // Serves the event loop and steps one frame until `done` holds; false after `ms` of real time.
-    bool waitFor(const std::function<bool()>& done, int ms = 20000);
+    // Between two frames of waitFor: the events, and the world's queue while no scene drains it.
+    void waitForEvents() override;
     void frames(int count);
     template <class T> T finished(QCoro::Task<T> task);
 
     GameScene* scene() const;
     TableView* table() const;
-    engine::Node node(const QString& path) const;
+    ScreenReader screen() const { return ScreenReader(*engine); }
 
     // --- what the screen shows
     // The hand's cards, left to right.
@@ -68,10 +68,6 @@ protected:
     RumAlgorithm::PackList shownGroups() const;
     // The open pile's top card as shown (0 for a back).
     int shownOpenTop() const;
-    static int codeOf(const engine::Node& card);
-    QStringList toasts() const;
-    bool questionOpen() const;
-    void answerQuestion(bool yes);
     bool myTurn() const;
     // Waits until the deal has been shown and the hand is laid out.
     bool waitForHand();
@@ -108,11 +104,7 @@ protected:
     void settle(int count = 40);
 
     RumAlgorithm rules;
-    TempDir dataDir;
-    TempDir backendDir;
     SandboxSettings settings;
-    std::unique_ptr<Sandbox> sandbox;
-    std::unique_ptr<engine::Engine> engine;
     std::string token;
     int uid = 0;
 };

@@ -1,10 +1,9 @@
 #include "tests/table_pages/TableFeed.h"
 
 #include "registry/Constants.h"
-#include "table/GameScene.h"
-#include "table/pages/ResultPage.h"
-#include "table/pages/TotalPage.h"
+#include "table/pages/GamePages.h"
 #include "tests/table_pages/PagesScene.h"
+#include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <any>
@@ -48,30 +47,28 @@ void TableFeed::onCreate(const std::shared_ptr<EntityBase>& entity)
     auto room = std::dynamic_pointer_cast<RegularRoom>(entity);
     if (!room || room != _world.room)
         return;
-    ResultPage& result = *_scene.pages->resultPage;
-    room->onTriggerEvent_Room_Finish("finish", [this, &result](int id, const auto& cards, int) {
+    // Each trigger goes to the pages as the game scene passes it on.
+    GamePages& pages = *_scene.pages;
+    room->onTriggerEvent_Room_Finish("finish", [this, &pages](int id, const auto& cards, int) {
         if (_hands)
-            result.onUserFinish(id, cards);
+            pages.onUserFinish(id, cards);
     });
-    room->onTriggerEvent_Room_Commit("commit", [this, &result](int id, const auto& cards) {
+    room->onTriggerEvent_Room_Commit("commit", [this, &pages](int id, const auto& cards) {
         if (_hands)
-            result.onUserCommit(id, cards);
+            pages.onUserDeclare(id, cards);
     });
-    room->onTriggerEvent_Room_Report("report", [this, &result](const auto& results) {
-        result.onBattleReport(results);
-        if (!result.isOpen())
-            result.showCurrentDeal();
+    room->onTriggerEvent_Room_Report("report", [this, &pages](const auto& results) {
+        pages.onBattleReport(results);
         _scene.frames(1);
         if (afterReport)
             afterReport(results);
     });
     std::weak_ptr<RegularRoom> weak = room;
     room->onTriggerEvent_Room_Result(
-        "result", [this, weak](const std::vector<BattleResult>& results) {
-            // The scene's own standings; the page opens when the player continues (onContinue).
+        "result", [this, weak, &pages](const std::vector<BattleResult>& results) {
             const auto room = weak.lock();
-            if (room && room->type() != 1)
-                _scene.pages->totalPage->bindViewData(GameScene::seriesStandings(*room, results));
+            if (room && room->type() != GameType::Points)
+                pages.onSeriesResult(*room, results);
             _scene.frames(1);
             if (afterResult)
                 afterResult(results);

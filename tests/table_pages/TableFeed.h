@@ -10,11 +10,10 @@ class EntityBase;
 class PagesScene;
 class RumWorld;
 
-// Feeds the pages with the player's room triggers the way the game scene does: the deal's
-// start recorded by the room, the finish and declarations, the report, and the series result
-// bound to the total page by the scene's own standings (which the page shows once the player
-// continues from the last deal's result). Without `hands` the finish and declarations
-// are not passed on, as after a reconnection in the declaration phase.
+// Passes the player's room triggers to the pages the way the game scene passes them on (what
+// each one does to the pages is GamePages' own): the deal's start recorded by the room, the
+// finish and declarations, the report, and a series' result. Without `hands` the finish and
+// declarations are not passed on, as after a reconnection in the declaration phase.
 class TableFeed {
 public:
     TableFeed(PagesScene& scene, RumWorld& world, bool hands = true);

@@ -1,4 +1,5 @@
 #include "api/UserApi.h"
+#include "app/SandboxSignUp.h"
 #include "core/Config.h"
 #include "net/HttpUtils.h"
 #include "sandbox/Sandbox.h"
@@ -57,11 +58,9 @@ protected:
 TEST_F(SandboxWorld, SignsInAndFindRoomReplicatesTheTableAndTheOwnAvatar)
 {
     // A new account through the PIN sign-up, as the login scene makes one.
-    const auto pin = finished(UserApi::sendOtp("919811100001"));
-    ASSERT_TRUE(pin.succ && pin.data) << pin.msg;
-    const auto joined = finished(UserApi::pinLogin("246810", "secret1", pin.data->pinId));
-    ASSERT_TRUE(joined.succ && joined.data) << joined.msg;
-    Constants::updateAccessToken(joined.data->token);
+    const SandboxAccount account = finished(signUpOnSandbox(*sandbox, "919811100001"));
+    ASSERT_TRUE(account.error.isEmpty()) << account.error.toStdString();
+    Constants::updateAccessToken(account.token);
     const auto profile = finished(UserApi::getProfile());
     ASSERT_TRUE(profile.succ && profile.data) << profile.msg;
     world->updateUserProfile(*profile.data);
