@@ -2,6 +2,7 @@
 
 #include "net/hub/HubConnection.h"
 #include "tests/hub/ScriptedHubServer.h"
+#include "tests/support/Watched.h"
 
 #include <QCoroTask>
 #include <QMetaEnum>
@@ -23,57 +24,6 @@ inline void PrintTo(HubConnectionState state, std::ostream* os)
     *os << QMetaEnum::fromType<HubConnectionState>().valueToKey(static_cast<int>(state));
 }
 } // namespace hub
-
-// The outcome of a coroutine left running while the test drives the server.
-template <class T> struct Watched {
-    bool finished = false;
-    std::optional<T> value;
-    std::optional<std::string> error; // what() of the exception that ended it
-
-    bool failed() const { return finished && error.has_value(); }
-    bool succeeded() const { return finished && !error.has_value(); }
-};
-
-struct Done { };
-
-namespace hubtest {
-
-template <class T> QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<Watched<T>> state)
-{
-    try {
-        state->value = co_await std::move(task);
-    } catch (const std::exception& error) {
-        state->error = error.what();
-    }
-    state->finished = true;
-}
-
-inline QCoro::Task<> settle(QCoro::Task<void> task, std::shared_ptr<Watched<Done>> state)
-{
-    try {
-        co_await std::move(task);
-        state->value = Done {};
-    } catch (const std::exception& error) {
-        state->error = error.what();
-    }
-    state->finished = true;
-}
-
-} // namespace hubtest
-
-template <class T> std::shared_ptr<Watched<T>> watch(QCoro::Task<T> task)
-{
-    auto state = std::make_shared<Watched<T>>();
-    hubtest::settle(std::move(task), state);
-    return state;
-}
-
-inline std::shared_ptr<Watched<Done>> watch(QCoro::Task<void> task)
-{
-    auto state = std::make_shared<Watched<Done>>();
-    hubtest::settle(std::move(task), state);
-    return state;
-}
 
 template <class T> bool waitFinished(const std::shared_ptr<Watched<T>>& state, int timeoutMs = 3000)
 {

@@ -2,9 +2,8 @@
 #include "ui/MessageUI.h"
 
 #include "core/events/EventBus.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/testing/Testing.h"
+#include "tests/ui/UiScene.h"
 #include "ui/MessageBoxBase.h"
 
 #include <QQuickItem>
@@ -17,24 +16,18 @@ namespace et = engine::testing;
 
 namespace {
 
-class MessageUITest : public ::testing::Test {
+class MessageUITest : public UiScene {
 protected:
     void SetUp() override
     {
-        engine::Log::instance().setEcho(false);
-        engine::Log::instance().clear();
-        engine::EngineOptions options;
-        options.sceneBaseUrl = QUrl::fromLocalFile(QStringLiteral(UI_TEST_QML_DIR));
-        engine = std::make_unique<engine::Engine>(options);
-        engine->loadScene(QStringLiteral("pages"));
-        et::stepFrames(1);
-        layer = engine->sceneRoot().child(QStringLiteral("MessageUI"));
+        UiScene::SetUp();
+        layer = root.child(QStringLiteral("MessageUI"));
         messages = std::make_unique<MessageUI>(layer, bus);
     }
     void TearDown() override
     {
         messages.reset();
-        engine.reset();
+        UiScene::TearDown();
     }
 
     // The boxes on the layer, lowest first.
@@ -60,7 +53,6 @@ protected:
     }
 
     EventBus bus;
-    std::unique_ptr<engine::Engine> engine;
     Node layer;
     std::unique_ptr<MessageUI> messages;
 };

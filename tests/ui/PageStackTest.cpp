@@ -1,9 +1,8 @@
 // PageStack, NormalPage and SlidePage on a scene loaded offscreen, stepped in frame time.
 #include "ui/PageStack.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/testing/Testing.h"
+#include "tests/ui/UiScene.h"
 #include "ui/NormalPage.h"
 #include "ui/SlidePage.h"
 
@@ -34,18 +33,11 @@ private:
     QStringList& _closed;
 };
 
-class PageStackTest : public ::testing::Test {
+class PageStackTest : public UiScene {
 protected:
     void SetUp() override
     {
-        engine::Log::instance().setEcho(false);
-        engine::Log::instance().clear();
-        engine::EngineOptions options;
-        options.sceneBaseUrl = QUrl::fromLocalFile(QStringLiteral(UI_TEST_QML_DIR));
-        engine = std::make_unique<engine::Engine>(options);
-        engine->loadScene(QStringLiteral("pages"));
-        et::stepFrames(1);
-        root = engine->sceneRoot();
+        UiScene::SetUp();
         ASSERT_TRUE(root);
         stack = std::make_unique<PageStack>(root);
         a = stack->addPage(QStringLiteral("a"),
@@ -58,13 +50,11 @@ protected:
     void TearDown() override
     {
         stack.reset();
-        engine.reset();
+        UiScene::TearDown();
     }
 
     Node block() const { return root.child(QStringLiteral("block")); }
 
-    std::unique_ptr<engine::Engine> engine;
-    Node root;
     std::unique_ptr<PageStack> stack;
     QStringList closed;
     RecordingPage* a = nullptr;

@@ -110,7 +110,7 @@ TEST_P(ReplayTimingTest, WhatFollowsASendKeepsItsDistanceFromIt)
     ASSERT_TRUE(opened->finished && *opened->value);
 
     const int sent = GetParam();
-    std::shared_ptr<Outcome<int>> ready;
+    std::shared_ptr<Watched<int>> ready;
     int answeredIn = -1;
     int kickedIn = -1;
     for (int f = 0; f <= sent + 6; ++f) {

@@ -173,6 +173,7 @@ TEST_F(WorldConnection, LogoutClosesQuietlyAndDisconnectAnnouncesTheClose)
     connectWorld();
     const auto closed = watch(world->logout());
     ASSERT_TRUE(TestHubServer::waitUntil([&] { return closed->finished; }));
+    EXPECT_TRUE(closed->succeeded()) << closed->error.value_or("");
     EXPECT_FALSE(world->connected());
     EXPECT_EQ(world->getLoginState(), 0);
 

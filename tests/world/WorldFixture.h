@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "registry/Constants.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Watched.h"
 #include "tests/world/TestHubServer.h"
 #include "world/RumWorld.h"
 
@@ -16,43 +17,6 @@
 #include <gmock/gmock.h>
 #include <memory>
 #include <optional>
-
-// The outcome of a coroutine left running while the test drives the server.
-template <class T> struct Outcome {
-    bool finished = false;
-    std::optional<T> value;
-};
-
-namespace worldtest {
-
-template <class T> QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> state)
-{
-    state->value = co_await std::move(task);
-    state->finished = true;
-}
-
-inline QCoro::Task<> settleVoid(QCoro::Task<void> task, std::shared_ptr<Outcome<bool>> state)
-{
-    co_await std::move(task);
-    state->value = true;
-    state->finished = true;
-}
-
-} // namespace worldtest
-
-template <class T> std::shared_ptr<Outcome<T>> watch(QCoro::Task<T> task)
-{
-    auto state = std::make_shared<Outcome<T>>();
-    worldtest::settle(std::move(task), state);
-    return state;
-}
-
-inline std::shared_ptr<Outcome<bool>> watch(QCoro::Task<void> task)
-{
-    auto state = std::make_shared<Outcome<bool>>();
-    worldtest::settleVoid(std::move(task), state);
-    return state;
-}
 
 // A fresh registry, an engine stepped by hand (scenes are empty stand-ins), a world on a fake
 // millisecond clock and a scripted hub; the bus events the world and the control post are
