@@ -34,10 +34,7 @@ void HallFixture::SetUp()
     engine::Log::instance().clear();
     engine::Log::instance().setEcho(false);
 
-    sandbox = std::make_unique<Sandbox>(backendSettings());
-    sandbox->start();
-
-    Config::baseUrl = sandbox->origin().toStdString() + "/api";
+    ASSERT_TRUE(startBackend(backendSettings()));
     Config::country = "india";
     Config::region = "Maharashtra";
     Config::register_ = false;

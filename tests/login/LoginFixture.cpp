@@ -20,10 +20,7 @@ void LoginFixture::SetUp()
 
     SandboxSettings settings = backendSettings();
     settings.pin = QString::fromLatin1(pin);
-    sandbox = std::make_unique<Sandbox>(settings);
-    sandbox->start();
-
-    Config::baseUrl = sandbox->origin().toStdString() + "/api";
+    ASSERT_TRUE(startBackend(settings));
     Config::accessToken.clear();
     Config::country = "india";
     Config::region = "Maharashtra";
@@ -42,12 +39,9 @@ void LoginFixture::SetUp()
 
 void LoginFixture::TearDown()
 {
-    engine.reset();
-    Constants::shutdown();
-    sandbox.reset();
+    SceneFixture::TearDown();
     Config::otpTimer = 0;
     Config::register_ = false;
-    Config::accessToken.clear();
 }
 
 void LoginFixture::loadLogin()

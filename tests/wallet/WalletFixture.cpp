@@ -39,10 +39,7 @@ void WalletFixture::SetUp()
     SandboxSettings settings = backendSettings();
     settings.pin = QString::fromLatin1(pin);
     configureBackend(settings);
-    sandbox = std::make_unique<Sandbox>(settings);
-    sandbox->start();
-
-    Config::baseUrl = sandbox->origin().toStdString() + "/api";
+    ASSERT_TRUE(startBackend(settings));
     Config::country = "india";
     Config::region = "Maharashtra";
     ConstantsSetup setup;
@@ -68,13 +65,10 @@ void WalletFixture::SetUp()
 
 void WalletFixture::TearDown()
 {
-    engine.reset();
+    SceneFixture::TearDown();
     engine::setUrlOpener([](const QUrl&) { return false; });
-    Constants::shutdown();
-    sandbox.reset();
     UserApi::userProfileCache.reset();
     WalletApi::userKycdocCache.reset();
-    Config::accessToken.clear();
     Config::gameConfig = {};
 }
 
