@@ -24,24 +24,6 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
-QByteArray HttpRequestRecord::header(const QByteArray& name) const
-{
-    for (const auto& [key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
-}
-
-bool HttpRequestRecord::hasHeader(const QByteArray& name) const
-{
-    for (const auto& entry : headers) {
-        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 QStringList HubSocket::records() const
 {
     QStringList out;
@@ -58,7 +40,10 @@ ScriptedHubServer::ScriptedHubServer()
     : _ws(QStringLiteral("scripted-hub"), QWebSocketServer::NonSecureMode)
     , _responder([](const HttpRequestRecord&, int index) { return negotiateV1(index + 1); })
 {
-    connect(&_tcp, &QTcpServer::newConnection, this, &ScriptedHubServer::onNewConnection);
+    serveHubPort(_tcp, _ws, *this,
+        [this](QTcpSocket* socket, HttpRequestRecord request, qsizetype headSize) {
+            onRequest(socket, std::move(request), headSize);
+        });
     connect(&_ws, &QWebSocketServer::newConnection, this, &ScriptedHubServer::onWebSocket);
     _tcp.listen(QHostAddress::LocalHost, 0);
 }
@@ -125,44 +110,12 @@ void ScriptedHubServer::close(int index)
         socket->close();
 }
 
-
-void ScriptedHubServer::onNewConnection()
+void ScriptedHubServer::onRequest(QTcpSocket* socket, HttpRequestRecord request, qsizetype headSize)
 {
-    while (QTcpSocket* socket = _tcp.nextPendingConnection()) {
-        socket->setParent(this);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    }
-}
-
-// The head is only peeked at: an upgrade goes to the WebSocket server with its bytes unread.
-void ScriptedHubServer::onReadyRead(QTcpSocket* socket)
-{
-    const QByteArray seen = socket->peek(socket->bytesAvailable());
-    const qsizetype headEnd = seen.indexOf("\r\n\r\n");
-    if (headEnd < 0)
-        return;
-    HttpRequestRecord request;
-    const QList<QByteArray> lines = seen.left(headEnd).split('\n');
-    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-    request.method = first.value(0);
-    request.target = first.value(1);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0)
-            request.headers.append({ line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
-    }
-    if (request.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
-        socket->disconnect(this);
-        disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        _ws.handleConnection(socket);
-        return;
-    }
     const qsizetype length = request.header("Content-Length").toLongLong();
-    if (seen.size() < headEnd + 4 + length)
+    if (socket->bytesAvailable() < headSize + length)
         return;
-    socket->read(headEnd + 4);
+    socket->read(headSize);
     request.body = socket->read(length);
     _requests.append(request);
     _held.append({ socket });

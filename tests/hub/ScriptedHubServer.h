@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/net/HubPort.h"
 #include "tests/support/WaitUntil.h"
 
 #include <QByteArray>
@@ -15,17 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-// One HTTP request as it arrived.
-struct HttpRequestRecord {
-    QByteArray method;
-    QByteArray target; // path and query as sent
-    QList<QPair<QByteArray, QByteArray>> headers;
-    QByteArray body;
-
-    QByteArray header(const QByteArray& name) const; // case-insensitive, "" when absent
-    bool hasHeader(const QByteArray& name) const;
-};
 
 struct HttpAnswer {
     int status = 200;
@@ -90,8 +80,7 @@ private:
         QPointer<QTcpSocket> socket;
     };
 
-    void onNewConnection();
-    void onReadyRead(QTcpSocket* socket);
+    void onRequest(QTcpSocket* socket, HttpRequestRecord request, qsizetype headSize);
     void onWebSocket();
     void write(QTcpSocket* socket, const HttpAnswer& reply);
 

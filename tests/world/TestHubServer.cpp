@@ -18,7 +18,8 @@ std::string record(const nlohmann::json& json)
 TestHubServer::TestHubServer()
     : _ws(QStringLiteral("test-hub"), QWebSocketServer::NonSecureMode)
 {
-    connect(&_tcp, &QTcpServer::newConnection, this, &TestHubServer::onNewConnection);
+    serveHubPort(_tcp, _ws, *this,
+        [this](QTcpSocket* socket, HttpRequestRecord, qsizetype) { onNegotiate(socket); });
     connect(&_ws, &QWebSocketServer::newConnection, this, &TestHubServer::onWebSocket);
     _tcp.listen(QHostAddress::LocalHost, 0);
 }
@@ -90,29 +91,8 @@ void TestHubServer::drop()
         socket->abort();
 }
 
-
-void TestHubServer::onNewConnection()
+void TestHubServer::onNegotiate(QTcpSocket* socket)
 {
-    while (QTcpSocket* socket = _tcp.nextPendingConnection()) {
-        socket->setParent(this);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    }
-}
-
-// The head is only peeked at: an upgrade goes to the WebSocket server with its bytes unread.
-void TestHubServer::onReadyRead(QTcpSocket* socket)
-{
-    const QByteArray seen = socket->peek(socket->bytesAvailable());
-    const qsizetype headEnd = seen.indexOf("\r\n\r\n");
-    if (headEnd < 0)
-        return;
-    if (seen.toLower().contains("\r\nupgrade: websocket")) {
-        socket->disconnect(this);
-        disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        _ws.handleConnection(socket);
-        return;
-    }
     socket->readAll();
     ++_negotiates;
     if (_holdNegotiate)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/net/HubPort.h"
 #include "tests/support/WaitUntil.h"
 
 #include <QList>
@@ -71,8 +72,7 @@ public:
     }
 
 private:
-    void onNewConnection();
-    void onReadyRead(QTcpSocket* socket);
+    void onNegotiate(QTcpSocket* socket);
     void onWebSocket();
     void onText(int index, const QString& text);
     void send(int index, const std::string& records);
