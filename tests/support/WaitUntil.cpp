@@ -19,8 +19,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-bool waitUntilFrames(
-    const std::function<bool()>& condition, int timeoutMs, const FrameSteps& steps)
+bool waitUntilFrames(const std::function<bool()>& condition, int timeoutMs, const FrameSteps& steps)
 {
     QElapsedTimer clock;
     clock.start();
