@@ -32,7 +32,7 @@ public:
     // Every frame before the row is laid out: the held card follows the finger, the hand
     // reorders under it, and a pile it would land on is marked. `count` is the hand's cards.
     void follow(double dt, int count);
-    // The finger is lifted without a move.
+    // Forgets the pile the last press started on (between deals).
     void reset() { _grabFrom = -1; }
 
     // Moves the card at `currentIndex` of a group to `insertIndex` (clamped into the group).
