@@ -5,6 +5,7 @@
 #include "registry/Constants.h"
 #include "rules/CardCode.h"
 #include "rules/RumAlgorithm.h"
+#include "world/RumWorld.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +56,12 @@ void DeckView::showDiscardGlow()
     setShown(closeGlow, false);
     setShown(openGlow, true);
     setShown(finishGlow, true);
+}
+
+std::vector<int> DeckView::roomOpenCards()
+{
+    const auto& room = Constants::world().room;
+    return room ? room->c_open() : std::vector<int> {};
 }
 
 void DeckView::showOpenTop(const std::vector<int>& openCards, int joker)

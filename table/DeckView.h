@@ -17,6 +17,9 @@ public:
 
     DeckView(engine::Node tableNode, QString atlas);
 
+    // The room's open pile, bottom first; none without a room.
+    static std::vector<int> roomOpenCards();
+
     void hideGlow();
     void showGrabGlow();
     void showDiscardGlow();

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+constexpr double kFollow = 18; // share of the way to the target per second
+
+} // namespace
+
 int HandLayout::fittedPackSpan(double areaWidth, double cardWidth, int count, int groups)
 {
     if (count == 0 || groups < 2)
@@ -26,6 +32,15 @@ double HandLayout::rowStart(int count, int groups, int packSpan)
 double HandLayout::heldScale(double y)
 {
     return y < 80 ? 1.0 : std::max(0.68, 1 - y / 800);
+}
+
+QPointF HandLayout::followStep(QPointF now, QPointF target, double dt)
+{
+    const double share = std::min(1.0, dt * kFollow);
+    QPointF next = now + (target - now) * share;
+    if (std::abs(next.x() - target.x()) < 0.05 && std::abs(next.y() - target.y()) < 0.05)
+        next = target;
+    return next;
 }
 
 bool HandLayout::zoneTest(const engine::Node& n, QPointF p, QPointF threshold)

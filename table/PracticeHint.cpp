@@ -2,16 +2,16 @@
 
 #include "rules/BestArrangement.h"
 #include "rules/CardCode.h"
+#include "table/HandModel.h"
 #include "table/PokerView.h"
-#include "table/TableView.h"
 #include "world/RegularRoom.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-PracticeHint::PracticeHint(TableView& table)
-    : _table(table)
+PracticeHint::PracticeHint(const HandModel& hand)
+    : _cards(hand)
 {
 }
 
@@ -27,7 +27,7 @@ void PracticeHint::update(const RegularRoom* room, bool myTurn, bool enabled)
         return;
     }
     std::vector<int> hand;
-    for (const auto& pack : _table.pokerViews) {
+    for (const auto& pack : _cards.pokerViews) {
         for (const PokerView* view : pack)
             hand.push_back(view->value);
     }
@@ -49,7 +49,7 @@ void PracticeHint::mark(int card)
         return; // nothing is marked: no work in the frame
     // One card of that code carries the mark; the views may have been rebuilt since.
     bool placed = false;
-    for (const auto& pack : _table.pokerViews) {
+    for (const auto& pack : _cards.pokerViews) {
         for (PokerView* view : pack) {
             const bool on = !placed && card != CardCode::FaceDown && view->value == card;
             placed = placed || on;

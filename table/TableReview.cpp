@@ -12,13 +12,13 @@
 
 using namespace Qt::StringLiterals;
 
-TableReview::TableReview(GamePages& pages, TableView& table, QString dataDir)
+TableReview::TableReview(GamePages& pages, const HandModel& hand, QString dataDir)
     : _dataDir(std::move(dataDir))
     , _keeper([this](const review::DealRecord& deal) {
         if (!review::ReviewStore(_dataDir).add(deal))
             engine::log(u"the deal review could not be stored in "_s + _dataDir);
     })
-    , _hint(table)
+    , _hint(hand)
 {
     _page = pages.addPage(
         u"review"_s, std::make_unique<ReviewPage>(pages.node.child(u"page_review"_s)));

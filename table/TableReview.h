@@ -11,14 +11,14 @@ class Avatar;
 class GamePages;
 class RegularRoom;
 class ReviewPage;
-class TableView;
+struct HandModel;
 
 // The deal review at the table: keeps the player's own turns of each deal, stores every deal
 // played from its start for the lobby's review page, opens the review page ("review" over the
 // table) from the round result's "review" button, and runs the practice hint.
 class TableReview {
 public:
-    TableReview(GamePages& pages, TableView& table, QString dataDir);
+    TableReview(GamePages& pages, const HandModel& hand, QString dataDir);
     ~TableReview();
 
     // The elements it uses, relative to the in-game page root.

@@ -1,229 +1,58 @@
 #include "table/TableView.h"
 
-#include "core/events/EventBus.h"
-#include "core/util/SoundMgr.h"
-#include "engine/Engine.h"
 #include "registry/Constants.h"
-#include "registry/PlayerMessage.h"
-#include "rules/CardCode.h"
 #include "table/DeckView.h"
-#include "table/HandLayout.h"
 #include "table/MenuView.h"
 #include "world/GameCodes.h"
 #include "world/RumWorld.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr double kFollow = 18; // share of the way to the target per second
-const QPointF kDropZone(50, 20);
-
-} // namespace
-
-TableView::TableView(
-    engine::Node node_, QString atlas, engine::Node seatNode, engine::Node menuNode)
-    : pokerAtlas(std::move(atlas))
-    , cardRoot(node_.child(u"root_card"_s))
-    , maskRoot(node_.child(u"root_mask"_s))
+TableView::TableView(engine::Node node, QString atlas, engine::Node seatNode, engine::Node menuNode)
+    : _node(node)
+    , _menu(std::make_unique<MenuView>(menuNode, node, Constants::EventBus()))
+    , _views(node, std::move(atlas), this, *this,
+          { .add = [this](const Pack& pack) { _arrange.onMaskAddBtnClick(pack); },
+              .left = [this](const Pack& pack) { _arrange.onMaskLeftBtnClick(pack); },
+              .right = [this](const Pack& pack) { _arrange.onMaskRightBtnClick(pack); } })
+    , _marks(_views, seatNode.child(u"label_score/text_value"_s))
+    , _turn(*this, _views, node.child(u"root_card"_s), _flows)
+    , _finish(*this, _views, _turn, node.child(u"root_card"_s), _flows,
+          [this] {
+              if (onDeclareFailed)
+                  onDeclareFailed();
+          })
+    , _opponents(*this, _views, node.child(u"root_card"_s), _flows)
+    , _arrange(*this, _views, *_menu, _turn)
+    , _deal(*this, _views, _arrange, _flows)
+    , _drag(*this, node, node.child(u"root_card"_s), _turn, _finish)
+    , cardRoot(node.child(u"root_card"_s))
     , scoreText(seatNode.child(u"label_score/text_value"_s))
-    , menuView(std::make_unique<MenuView>(menuNode, node_, Constants::EventBus()))
-    , node(node_)
-    , _cards([this](int number) {
-        engine::Node copy
-            = node.copyTemplate(u"item_card"_s, cardRoot, u"card_"_s + QString::number(number));
-        return std::make_unique<PokerView>(copy, pokerAtlas, this);
-    })
-    , _flying([this](int number) {
-        engine::Node copy
-            = node.copyTemplate(u"item_card"_s, node, u"flying_"_s + QString::number(number));
-        copy.setZ(60);
-        return std::make_unique<PokerView>(copy, pokerAtlas);
-    })
-    , _masks([this](int number) {
-        engine::Node copy
-            = node.copyTemplate(u"item_mask"_s, maskRoot, u"mask_"_s + QString::number(number));
-        auto mask = std::make_unique<PokerMask>(copy);
-        mask->onAddEvent([this](const Pack& pack) { onMaskAddBtnClick(pack); });
-        mask->onLeftEvent([this](const Pack& pack) { onMaskLeftBtnClick(pack); });
-        mask->onRightEvent([this](const Pack& pack) { onMaskRightBtnClick(pack); });
-        return mask;
-    })
 {
 }
 
 TableView::~TableView() = default;
 
-// --- helpers -----------------------------------------------------------------------------
-
-QPointF TableView::tablePoint(const engine::PointerEvent& data) const
+void TableView::setDeckView(DeckView* deck)
 {
-    const engine::Engine* engine = engine::Engine::current();
-    if (!engine)
-        return data.canvasPosition;
-    return engine->canvas().mapTo(node, data.canvasPosition);
+    deckView = deck;
+    _turn.setDeck(deck);
+    _finish.setDeck(deck);
+    _opponents.setDeck(deck);
+    _drag.setDeck(deck);
 }
 
-bool TableView::nodeZoneTest(const engine::Node& n, QPointF p)
+void TableView::setSeatView(SeatView* seat)
 {
-    return HandLayout::zoneTest(n, p);
-}
-
-bool TableView::nodeZoneTest1(const engine::Node& n, QPointF p, QPointF threshold)
-{
-    return HandLayout::zoneTest(n, p, threshold);
-}
-
-std::pair<int, int> TableView::locate(const PokerView* view) const
-{
-    for (std::size_t g = 0; g < pokerViews.size(); ++g) {
-        const auto& group = pokerViews[g];
-        const auto it = std::find(group.begin(), group.end(), view);
-        if (it != group.end())
-            return { static_cast<int>(g), static_cast<int>(it - group.begin()) };
-    }
-    return { -1, -1 };
-}
-
-void TableView::removeFromGroup(PokerView* view)
-{
-    const auto [g, i] = locate(view);
-    if (g >= 0)
-        pokerViews[g].erase(pokerViews[g].begin() + i);
-}
-
-void TableView::appendAsLastGroup(PokerView* view)
-{
-    pokerViews.push_back({ view });
-}
-
-bool TableView::isSelected(const PokerView* view) const
-{
-    return std::find(selectedCards.begin(), selectedCards.end(), view) != selectedCards.end();
-}
-
-void TableView::deselect(const PokerView* view)
-{
-    std::erase(selectedCards, view);
-}
-
-int TableView::pokerCardCount() const
-{
-    int count = 0;
-    for (const auto& group : pokerViews)
-        count += static_cast<int>(group.size());
-    return count;
-}
-
-TableView::PackList TableView::packCodes(const PokerView* except) const
-{
-    PackList packs;
-    for (const auto& group : pokerViews) {
-        std::vector<int> codes;
-        for (const PokerView* view : group)
-            if (view != except)
-                codes.push_back(view->value);
-        if (!codes.empty())
-            packs.push_back(std::move(codes));
-    }
-    return packs;
+    _finish.setSeat(seat);
+    _opponents.setSeat(seat);
 }
 
 std::vector<int> TableView::openCards() const
 {
-    const auto& room = Constants::world().room;
-    return room ? room->c_open() : std::vector<int> {};
-}
-
-void TableView::toast(const QString& message) const
-{
-    PlayerMessage::toastMessage(message);
-}
-
-bool TableView::isMeTurnNow() const
-{
-    return Constants::world().isMeTurn();
-}
-
-void TableView::moveToward(PokerView* view, QPointF target, double dt)
-{
-    const QPointF now = view->node.position();
-    const double share = std::min(1.0, dt * kFollow);
-    QPointF next = now + (target - now) * share;
-    if (std::abs(next.x() - target.x()) < 0.05 && std::abs(next.y() - target.y()) < 0.05)
-        next = target;
-    view->placeAt(next);
-}
-
-// --- card views ------------------------------------------------------------------------
-
-PokerView* TableView::createPokerView()
-{
-    PokerView* view = _cards.take();
-    view->node.setPosition(QPointF());
-    view->node.setScale(1);
-    view->node.setRotation(0);
-    view->node.show();
-    view->position = QPointF();
-    return view;
-}
-
-PokerView* TableView::createPokerViews(int card, int jokerCard)
-{
-    PokerView* view = createPokerView();
-    view->updatePokerCard(card, CardCode::isShownWild(card, jokerCard));
-    return view;
-}
-
-PokerView* TableView::createFlyingCard(int card, bool wild)
-{
-    PokerView* view = _flying.take();
-    view->node.setRotation(0);
-    view->node.show();
-    view->updatePokerCard(card, wild);
-    return view;
-}
-
-void TableView::releaseFlyingCard(PokerView* view)
-{
-    if (_flying.release(view))
-        view->node.hide();
-}
-
-void TableView::releasePokerView(PokerView* view)
-{
-    if (_flying.owns(view)) {
-        releaseFlyingCard(view);
-        return;
-    }
-    if (!_cards.release(view))
-        return;
-    view->node.hide();
-    deselect(view);
-    if (handView == view)
-        handView = nullptr;
-}
-
-unsigned TableView::leaseOf(const PokerView* view) const
-{
-    return _flying.owns(view) ? _flying.lease(view) : _cards.lease(view);
-}
-
-PokerMask* TableView::createPokerMask()
-{
-    PokerMask* mask = _masks.take();
-    mask->node.setPosition(QPointF());
-    mask->node.show();
-    return mask;
-}
-
-void TableView::releasePokerMask(PokerMask* mask)
-{
-    if (_masks.release(mask))
-        mask->node.hide();
+    return DeckView::roomOpenCards();
 }
 
 // --- the frame -------------------------------------------------------------------------
@@ -241,42 +70,25 @@ int TableView::fittedPackSpan(int count, int groups) const
 void TableView::_Update(double dt)
 {
     const int count = pokerCardCount();
-    menuView->loadDropScore(count > 0);
-    const engine::Node* aimAt = nullptr;
-
-    if (handView && handPosition != QPointF()) {
-        const QPointF root = rootPosition();
-        const bool overHand = nodeZoneTest(cardRoot, handPosition);
-        QPointF target;
-        if ((count <= HAND_CARD_NUM && grabFrom <= 0) || overHand) {
-            target = QPointF(handPosition.x() - handPositionOffset, SELECT_HEIGHT);
-        } else {
-            target = handPosition - root;
-            target.rx() -= handPositionOffset;
-        }
-        moveToward(handView, target, dt);
-        if (overHand) {
-            updateCardIndex();
-        } else if (!nodeZoneTest(cardRoot, handView->node.position() + root) && deckView) {
-            if (grabFrom != Pile::Open
-                && nodeZoneTest1(deckView->openDeck->node, handPosition, kDropZone))
-                aimAt = &deckView->openDeck->node;
-            else if (nodeZoneTest1(deckView->finishSlot, handPosition, kDropZone))
-                aimAt = &deckView->finishSlot;
-        }
-        const double y = handView->node.position().y();
-        handView->setCardScale(HandLayout::heldScale(y));
+    _menu->loadDropScore(count > 0);
+    _drag.follow(dt, count);
+    const bool emptied = layOutRow(dt, count);
+    if (updateMasks) {
+        updatePointsAndMasks();
+        updateMasks = false;
     }
-    if (deckView) {
-        if (aimAt)
-            deckView->showAim(*aimAt);
-        else
-            deckView->hideAim();
+    // The marks of groups emptied in this frame go in the next one.
+    if (emptied)
+        updateMasks = true;
+    if (updateMenus) {
+        updateMenu();
+        updateMenus = false;
     }
+}
 
-    int groups = 0;
-    for (const auto& group : pokerViews)
-        groups += group.empty() ? 0 : 1;
+bool TableView::layOutRow(double dt, int count)
+{
+    const int groups = groupCount();
     _packSpan = fittedPackSpan(count, groups);
     double x = HandLayout::rowStart(count, groups, _packSpan);
     int order = 0;
@@ -297,23 +109,44 @@ void TableView::_Update(double dt)
             QPointF slot = view->position;
             if (isSelected(view))
                 slot.setY(SELECT_HEIGHT);
-            moveToward(view, slot, dt);
+            view->placeAt(HandLayout::followStep(view->node.position(), slot, dt));
             view->setCardScale(1);
         }
         x += _packSpan;
     }
     if (emptied)
         std::erase_if(pokerViews, [](const Pack& group) { return group.empty(); });
+    return emptied;
+}
 
-    if (updateMasks) {
-        updatePointsAndMasks();
-        updateMasks = false;
-    }
-    if (emptied)
-        updateMasks = true;
-    if (updateMenus) {
-        updateMenu();
-        updateMenus = false;
+void TableView::updatePointsAndMasks()
+{
+    testResult = _marks.update(pokerViews, joker, _packSpan);
+    syncCards();
+}
+
+void TableView::updateMenu()
+{
+    _menu->resetMenu();
+    _marks.hideAddButtons();
+    const auto& world = Constants::world();
+    int held = pokerCardCount();
+    if (grabHold.view && locate(grabHold.view).first < 0)
+        ++held;
+    if (selectedCards.empty()) {
+        // Only a player still in the deal (battle state 2) can drop out of it.
+        if (world.avat && world.room && world.room->state() == RoomState::Playing
+            && world.avat->b_state() == BattleState::Playing
+            && world.room->c_id() == world.avat->id() && canAction && held <= HAND_CARD_NUM)
+            _menu->enableButton(_menu->dropBtn);
+    } else if (selectedCards.size() == 1) {
+        if (held > HAND_CARD_NUM) {
+            _menu->enableButton(_menu->discardBtn);
+            _menu->enableButton(_menu->finishBtn);
+        }
+        _marks.showAddButtons(selectedCards.front());
+    } else {
+        _menu->enableButton(_menu->groupBtn);
     }
 }
 
@@ -321,96 +154,108 @@ void TableView::_Update(double dt)
 
 void TableView::onCardTouchStart(const engine::Node& hit, const engine::PointerEvent& data)
 {
-    if (handView)
-        return;
-    PokerView* view = nullptr;
-    for (const auto& group : pokerViews)
-        for (PokerView* card : group)
-            if (card->node == hit)
-                view = card;
-    if (!view && grabHold.view && grabHold.view->node == hit)
-        view = grabHold.view;
-    if (heldByUnconfirmedDraw())
-        return;
-    if (view) {
-        handView = view;
-        if (isSelected(view))
-            deselect(view);
-        else
-            selectedCards.push_back(view);
-        if (selectedCards.size() == 1)
-            testResult = finishTest(selectedCards.front());
-    }
-    handPositionOffset = tablePoint(data).x() - rootPosition().x() - hit.position().x();
+    _drag.onCardTouchStart(hit, data);
 }
 
 void TableView::onTouchStart(const engine::PointerEvent& data)
 {
-    const QPointF p = tablePoint(data);
-    startPosition = p;
-    handPosition = p;
-    if (!deckView)
-        return;
-    int from = -1;
-    if (nodeZoneTest(deckView->openDeck->node, p) && !openCards().empty())
-        from = Pile::Open;
-    if (nodeZoneTest(deckView->closeDeck, p))
-        from = Pile::Closed;
-    if (from < 0)
-        return;
-    grabFrom = from;
-    if (!isMeTurnNow()) {
-        toast(PlayerMessage::text(u"text_wait_turn"_s));
-        return;
-    }
-    if (!canAction || handView || pokerCardCount() > HAND_CARD_NUM)
-        return;
-    grabPokerCard(grabFrom);
-    deckView->showDiscardGlow();
+    _drag.onTouchStart(data);
 }
 
 void TableView::onTouchMove(const engine::PointerEvent& data)
 {
-    handPosition = tablePoint(data);
+    _drag.onTouchMove(data);
 }
 
 void TableView::onTouchEnd(const engine::PointerEvent& data)
 {
-    (void)data;
-    if (handView) {
-        PokerView* view = handView;
-        testResult = finishTest(view);
-        const bool inHand = nodeZoneTest(cardRoot, view->node.position() + rootPosition());
-        const bool onOpen
-            = deckView && nodeZoneTest1(deckView->openDeck->node, handPosition, kDropZone);
-        const bool onFinish
-            = deckView && nodeZoneTest1(deckView->finishSlot, handPosition, kDropZone);
-        const QPointF moved = handPosition - startPosition;
-        if (std::hypot(moved.x(), moved.y()) > 20 && isSelected(view))
-            deselect(view);
-        bool keep = true;
-        if (!inHand && onOpen && view->value != CardCode::FaceDown && grabFrom != Pile::Open) {
-            keep = false;
-            discardPokerCard(view);
-        } else if (!inHand && onFinish && view->value != CardCode::FaceDown
-            && testResult->point == 0) {
-            keep = false;
-            finishCards(view);
-        }
-        if (keep) {
-            if (view == grabHold.view)
-                placeGrabCard();
-            else if (view->value != CardCode::FaceDown)
-                updateMasks = true;
-        }
-        if (testResult->point > 0 && onFinish)
-            toast(PlayerMessage::text(u"text_invalid_finish"_s));
-        Constants::soundMgr().playSoundEffectEvent(u"sounds_ca"_s);
+    _drag.onTouchEnd(data);
+}
+
+// --- turns -------------------------------------------------------------------------------
+
+void TableView::updateCurrentId(int id)
+{
+    if (Constants::world().isMe(id)) {
+        if (testResult && testResult->point == 0)
+            _menu->finishBtn.show();
+        canAction = true;
+        if (deckView)
+            deckView->showGrabGlow();
+    } else if (deckView) {
+        deckView->hideGlow();
     }
-    handPosition = QPointF();
-    grabFrom = -1;
-    handPositionOffset = 0;
-    handView = nullptr;
-    updateMasks = true;
     updateMenus = true;
+    if (_turn.drawUnconfirmed())
+        _turn.onGrabFaild();
+}
+
+void TableView::onUserDiscard(int id, int card)
+{
+    if (!deckView)
+        return;
+    if (!Constants::world().isMe(id)) {
+        _opponents.onUserDiscard(id, card);
+        return;
+    }
+    if (_turn.confirmDiscard(card))
+        return;
+    // A discard the server made for the player (a turn timed out): the card leaves the hand,
+    // the fingers or the finish slot.
+    PokerView* view = _turn.takeDiscarded(card);
+    if (!view)
+        view = _finish.takeFinishCard();
+    handView = nullptr;
+    updateMenus = true;
+    updateMasks = true;
+    if (view)
+        _opponents.throwToOpenPile(view, card, true);
+}
+
+// --- lifecycle ---------------------------------------------------------------------------
+
+void TableView::updateTableInfo(const std::optional<std::vector<int>>& open, int jokerCard)
+{
+    const auto& room = Constants::world().room;
+    if (open && room)
+        room->setProp("c_open", *open);
+    joker = jokerCard;
+    if (room)
+        room->setProp("joker", jokerCard);
+}
+
+void TableView::restoreTableInfo(const std::vector<int>& handCards, const PackList& sync)
+{
+    canAction = true;
+    if (deckView)
+        deckView->restoreDeck(openCards(), joker);
+    if (!handCards.empty() && !sync.empty())
+        _arrange.updatePokerViews(Constants::rumLib().restoreSyncCards(handCards, sync));
+    else if (!handCards.empty())
+        _arrange.updateHandCards(handCards);
+}
+
+void TableView::resetTable()
+{
+    canAction = false;
+    if (deckView)
+        deckView->resetDeck();
+    _finish.reset();
+    _turn.reset();
+    for (auto& group : pokerViews)
+        for (PokerView* view : group)
+            _views.release(view);
+    _deal.reset();
+    pokerViews.clear();
+    _marks.reset();
+    selectedCards.clear();
+    handView = nullptr;
+    handPosition = QPointF();
+    _drag.reset();
+    testResult.reset();
+    _menu->resetMenu();
+    _menu->loadDropScore(false);
+    _menu->sortBtn.hide();
+    _menu->bestBtn.hide();
+    _menu->openBtn.hide();
 }

@@ -3,15 +3,18 @@
 #include "engine/Flows.h"
 #include "engine/Node.h"
 #include "engine/Task.h"
-#include "rules/RumAlgorithm.h"
 #include "table/CardTouchTarget.h"
+#include "table/CardViews.h"
+#include "table/FinishMoves.h"
+#include "table/GroupMarks.h"
+#include "table/HandArrange.h"
+#include "table/HandDeal.h"
+#include "table/HandDrag.h"
 #include "table/HandLayout.h"
-#include "table/PokerMask.h"
-#include "table/PokerView.h"
-#include "table/PokerViewHolder.h"
-#include "table/ViewPool.h"
+#include "table/HandModel.h"
+#include "table/OpponentMoves.h"
+#include "table/TurnMoves.h"
 
-#include <QPointF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -23,15 +26,14 @@ class MenuView;
 class ResultPage;
 class SeatView;
 
-// The player's side of the table: the hand as groups of card views laid out along the bottom
-// every frame, selection, drag with live reordering, grouping, sorting, the group marks with
-// their meld labels and points, the sync of the arrangement to the server, the turn actions
-// (draw, discard, finish, declare, drop) and the other players' moves, and the deal of the hand.
-class TableView : public CardTouchTarget {
+// The player's side of the table, coordinating the hand (`HandModel`, which it is) and the
+// parts that work on it: the touches and the drag (`HandDrag`), the whole-hand arrangements
+// (`HandArrange`), the group marks and points (`GroupMarks`), the deal (`HandDeal`), the
+// player's moves (`TurnMoves`, `FinishMoves`) and the other players' (`OpponentMoves`), all
+// drawn with `CardViews`. Each frame it lays the row out and redoes what the parts marked due:
+// the marks with the points and the sync to the server, and the action buttons.
+class TableView : public CardTouchTarget, public HandModel {
 public:
-    using Pack = std::vector<PokerView*>;
-    using PackList = RumAlgorithm::PackList;
-
     static constexpr int HAND_CARD_NUM = HandLayout::HAND_CARD_NUM;
     static constexpr int POKER_PACK_SPAN = HandLayout::POKER_PACK_SPAN;
     static constexpr int POKER_CARD_SPAN = HandLayout::POKER_CARD_SPAN;
@@ -49,146 +51,75 @@ public:
     void onTouchStart(const engine::PointerEvent& data) override;
     void onTouchMove(const engine::PointerEvent& data) override;
     void onTouchEnd(const engine::PointerEvent& data) override;
-    void onSortBtnClick();
+    void onSortBtnClick() { _arrange.onSortBtnClick(); }
     // Arranges the hand into its proven least-points grouping; refused like the sort button.
-    void onBestBtnClick();
-    void onGroupBtnClick();
-    void onMaskLeftBtnClick(const Pack& pack);
-    void onMaskRightBtnClick(const Pack& pack);
-    void onMaskAddBtnClick(const Pack& pack);
+    void onBestBtnClick() { _arrange.onBestBtnClick(); }
+    void onGroupBtnClick() { _arrange.onGroupBtnClick(); }
 
     // --- lifecycle
     void updateTableInfo(const std::optional<std::vector<int>>& openCards, int joker);
     void restoreTableInfo(const std::vector<int>& handCards, const PackList& syncCards);
-    void updateHandCards(std::vector<int> handCards);
     void resetTable();
-    void updatePokerViews(const PackList& pokerPacks);
+    void updatePokerViews(const PackList& pokerPacks) { _arrange.updatePokerViews(pokerPacks); }
 
-    engine::Node getNode() const { return node; }
-    MenuView* getMenu() const { return menuView.get(); }
-    void setDeckView(DeckView* deck) { deckView = deck; }
-    void setSeatView(SeatView* seat) { seatView = seat; }
-    void setResultPage(ResultPage* page) { resultPage = page; }
-
-    // --- the hand model
-    PokerView* createPokerViews(int card, int jokerCard);
-    PokerView* createPokerView();
-    PokerMask* createPokerMask();
-    int pokerCardCount() const;
-    void updatePointsAndMasks();
-    void updateCardIndex();
-    static void movePokerCard(Pack& pokerCards, int currentIndex, int insertIndex);
-    void syncCards();
-    static bool nodeZoneTest(const engine::Node& node, QPointF location);
-    static bool nodeZoneTest1(const engine::Node& node, QPointF location, QPointF threshold);
-    // The codes of the non-empty groups in display order, leaving out `except`.
-    PackList packCodes(const PokerView* except = nullptr) const;
-    // The open pile: the room's when a room exists, else the last one adopted.
+    engine::Node getNode() const { return _node; }
+    MenuView* getMenu() const { return _menu.get(); }
+    void setDeckView(DeckView* deck);
+    void setSeatView(SeatView* seat);
+    void setResultPage(ResultPage* page) { _finish.setResultPage(page); }
+    // The open pile: the room's; none without a room.
     std::vector<int> openCards() const;
 
-    // --- turn actions
-    void updateMenu();
+    // --- turns and moves
     void updateCurrentId(int id);
-    void grabPokerCard(int from);
-    void placeGrabCard();
-    void onMeGrab(int card);
-    void onGrabFaild();
-    engine::Task<> onUserGrab(int id, int from);
-    void onDiscardBtnClick();
-    void discardPokerCard(PokerView* pokerView);
-    void onDiscardFailed();
+    void onMeGrab(int card) { _turn.onMeGrab(card); }
+    engine::Task<> onUserGrab(int id, int from) { return _opponents.onUserGrab(id, from); }
+    void onDiscardBtnClick() { _turn.onDiscardBtnClick(); }
     void onUserDiscard(int id, int card);
-    void onFinishBtnClick();
-    AnalyzeResult finishTest(const PokerView* pokerView) const;
-    void finishCards(PokerView* pokerView);
-    void onUserFinish(int id, int card);
+    void onFinishBtnClick() { _finish.onFinishBtnClick(); }
+    void onUserFinish(int id, int card) { _finish.onUserFinish(id, card); }
     // Sends the arrangement as the declaration; one the server refused or never received is
     // said in a toast and handed to `onDeclareFailed`.
-    void declareCards();
+    void declareCards() { _finish.declareCards(); }
     std::function<void()> onDeclareFailed;
-    void onDropBtnClick();
-
-    // --- the deal
-    engine::Task<> showDeingAnim(std::vector<int> handCards);
-    void showCardAnim(int card, PokerView* pokerCard, QPointF position);
-
-    // --- state
-    QString pokerAtlas;
-    int joker = 0;
-    engine::Node cardRoot;
-    engine::Node maskRoot;
-    engine::Node scoreText;
-    std::vector<Pack> pokerViews;
-    std::vector<PokerMask*> pokerMasks;
-    Pack selectedCards;
-    PokerView* handView = nullptr;
-    QPointF startPosition;
-    QPointF handPosition;
-    double handPositionOffset = 0;
-    int grabFrom = -1;
-    bool canAction = false;
-    bool updateMasks = false;
-    bool updateMenus = false;
-    std::optional<AnalyzeResult> testResult;
-    PokerViewHolder grabHold;
-    PokerViewHolder discardHold;
-    PokerViewHolder finishHold;
-    std::unique_ptr<MenuView> menuView;
-    DeckView* deckView = nullptr;
-    SeatView* seatView = nullptr;
-    ResultPage* resultPage = nullptr;
-    engine::Node node;
+    void onDropBtnClick() { _finish.onDropBtnClick(); }
+    engine::Task<> showDeingAnim(std::vector<int> handCards)
+    {
+        return _deal.showDeingAnim(std::move(handCards));
+    }
 
 private:
-    // Converts an event's canvas point into the table node's space.
-    QPointF tablePoint(const engine::PointerEvent& data) const;
-    QPointF rootPosition() const { return cardRoot.position(); }
-    // The group holding the card and its index there, or (-1, -1).
-    std::pair<int, int> locate(const PokerView* view) const;
-    void removeFromGroup(PokerView* view);
-    void appendAsLastGroup(PokerView* view);
-    bool isSelected(const PokerView* view) const;
-    void deselect(const PokerView* view);
-    void releasePokerView(PokerView* view);
-    PokerView* createFlyingCard(int card, bool wild);
-    void releaseFlyingCard(PokerView* view);
-    void releasePokerMask(PokerMask* mask);
-    // The lease of a pooled card: a flow that outlived its card leaves it be.
-    unsigned leaseOf(const PokerView* view) const;
-    bool drawUnconfirmed() const { return grabHold.view && !grabHold.succ; }
-    // The drawn card leaves the hand at once (thrown or shown): the draw is over.
-    void endDraw(const PokerView* view);
-    // A draw the server has not confirmed yet holds every hand action: says so, and is true.
-    bool heldByUnconfirmedDraw() const;
-    // The one selected card for a discard or a finish, taken out of the selection; none when
-    // not exactly one card is selected, or when an unconfirmed draw holds the hand.
-    PokerView* takeSingleSelection();
-    // Lays the hand out as `arrange` groups its cards, as an arrangement made by hand.
-    void rearrange(const std::function<PackList(std::vector<int>)>& arrange);
-    void toast(const QString& message) const;
-    void moveToward(PokerView* view, QPointF target, double dt);
-    bool isMeTurnNow() const;
-    void flyToPile(PokerView* view, QPointF target);
-    // The gap after each group that lets `count` cards in `groups` groups fit the hand's area:
-    // POKER_PACK_SPAN while they fit, less when they would not.
+    engine::Node _node;
+    std::unique_ptr<MenuView> _menu;
+    CardViews _views;
+    GroupMarks _marks;
+    TurnMoves _turn;
+    FinishMoves _finish;
+    OpponentMoves _opponents;
+    HandArrange _arrange;
+    HandDeal _deal;
+    HandDrag _drag;
+
+public:
+    // The parts' state as the tests and tools read it.
+    engine::Node cardRoot; // "root_card"
+    engine::Node scoreText; // the seat's points
+    DeckView* deckView = nullptr;
+    PokerViewHolder& grabHold = _turn.grabHold;
+    PokerViewHolder& discardHold = _turn.discardHold;
+    const std::vector<PokerMask*>& pokerMasks = _marks.pokerMasks;
+
+private:
+    // Marks the groups, shows the points and syncs the arrangement.
+    void updatePointsAndMasks();
+    // Which action buttons the hand and the turn allow.
+    void updateMenu();
+    // The gap after each group that lets `count` cards in `groups` groups fit the hand's area.
     int fittedPackSpan(int count, int groups) const;
+    // Moves each card of the row toward its slot, lifted when selected, and drops the emptied
+    // groups: true when there were any.
+    bool layOutRow(double dt, int count);
 
-    engine::Task<> sendGrab(int from);
-    engine::Task<> placeGrabFlow();
-    engine::Task<> doRun(PokerView* pokerView);
-    engine::Task<> sendDiscard(PokerView* pokerView, int card);
-    engine::Task<> delayAction();
-    engine::Task<> sendFinish(PokerView* pokerView, PackList groups, int card);
-    engine::Task<> sendDeclare(PackList groups);
-    engine::Task<> sendDrop();
-    engine::Task<> showOtherDiscard(PokerView* view, unsigned lease, int card);
-    engine::Task<> revealCard(PokerView* view, unsigned lease, int card);
-
-    ViewPool<PokerView> _cards; // the hand's cards, under "root_card"
-    ViewPool<PokerView> _flying; // cards in flight to and from the seats, over the table
-    ViewPool<PokerMask> _masks; // the group marks, under "root_mask"
-    std::vector<PokerView*> _dealCards;
-    QString _scoreShown;
     int _packSpan = POKER_PACK_SPAN; // the gap after each group in this frame's layout
     engine::Flows _flows { QStringLiteral("TableView") };
 };

@@ -1,14 +1,17 @@
-// TableView: finishing on the finish slot or by button, the other players' finishes, declaring
-// and dropping.
+#include "table/FinishMoves.h"
+
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
 #include "registry/Constants.h"
 #include "registry/PlayerMessage.h"
 #include "rules/CardCode.h"
+#include "table/CardFlight.h"
+#include "table/CardViews.h"
 #include "table/DeckView.h"
+#include "table/HandModel.h"
 #include "table/HubSend.h"
 #include "table/SeatView.h"
-#include "table/TableView.h"
+#include "table/TurnMoves.h"
 #include "table/pages/ResultPage.h"
 #include "world/GameCodes.h"
 #include "world/PointRoom.h"
@@ -16,104 +19,108 @@
 
 using namespace Qt::StringLiterals;
 
-// --- finishing, declaring, dropping ------------------------------------------------------
-
-void TableView::onFinishBtnClick()
+FinishMoves::FinishMoves(HandModel& hand, CardViews& views, TurnMoves& turn, engine::Node cardRoot,
+    engine::Flows& flows, std::function<void()> declareFailed)
+    : _hand(hand)
+    , _views(views)
+    , _turn(turn)
+    , _cardRoot(cardRoot)
+    , _flows(flows)
+    , _declareFailed(std::move(declareFailed))
 {
-    PokerView* view = takeSingleSelection();
+}
+
+void FinishMoves::onFinishBtnClick()
+{
+    PokerView* view = _turn.takeSingleSelection();
     if (!view)
         return;
     finishCards(view);
-    updateMenus = true;
+    _hand.updateMenus = true;
 }
 
-AnalyzeResult TableView::finishTest(const PokerView* pokerView) const
+void FinishMoves::finishCards(PokerView* view)
 {
-    return Constants::rumLib().analyzeCards(packCodes(pokerView), joker);
-}
-
-void TableView::finishCards(PokerView* view)
-{
-    const AnalyzeResult result = finishTest(view);
+    const AnalyzeResult result = _hand.finishTest(view);
     if (result.point > 0) {
-        handView = nullptr;
-        toast(PlayerMessage::text(u"text_invalid_finish"_s));
+        _hand.handView = nullptr;
+        PlayerMessage::toastMessage(PlayerMessage::text(u"text_invalid_finish"_s));
         return;
     }
-    updateMenus = true;
-    endDraw(view);
+    _hand.updateMenus = true;
+    _turn.endDraw(view);
     finishHold.clean();
     finishHold.view = view;
-    removeFromGroup(view);
-    deselect(view);
-    flyToPile(view, deckView->finishSlot.position() - rootPosition());
+    _hand.removeFromGroup(view);
+    _hand.deselect(view);
+    CardFlight::toPile(view, _deck->finishSlot.position() - _cardRoot.position());
     finishHold.anim = true;
     _flows.spawn(u"finish animation"_s, delayAction());
-    PackList groups;
+    RumAlgorithm::PackList groups;
     for (const CardsPack& pack : result.packs)
         groups.push_back(pack.cards);
     _flows.spawn(u"finish"_s, sendFinish(view, std::move(groups), view->value));
-    updateMasks = true;
+    _hand.updateMasks = true;
 }
 
-engine::Task<> TableView::delayAction()
+engine::Task<> FinishMoves::delayAction()
 {
     PokerView* view = finishHold.view;
     co_await engine::delay(0.8);
     if (finishHold.view != view)
         co_return;
     finishHold.anim = false;
-    if (finishHold.succ && resultPage)
-        resultPage->showCurrentDeal();
+    if (finishHold.succ && _resultPage)
+        _resultPage->showCurrentDeal();
 }
 
-engine::Task<> TableView::sendFinish(PokerView* view, PackList groups, int card)
+engine::Task<> FinishMoves::sendFinish(PokerView* view, RumAlgorithm::PackList groups, int card)
 {
     QCoro::Task<int> sent = Constants::world().trigger_finish("finish", std::move(groups), card);
     const int result = co_await std::move(sent);
     if (result != 0 && finishHold.view == view) {
         finishHold.clean();
-        appendAsLastGroup(view);
-        updateMasks = true;
+        _hand.appendAsLastGroup(view);
+        _hand.updateMasks = true;
     }
 }
 
-void TableView::onUserFinish(int id, int card)
+void FinishMoves::onUserFinish(int id, int card)
 {
     if (!Constants::world().isMe(id)) {
-        if (!deckView)
+        if (!_deck)
             return;
-        releasePokerView(finishHold.view);
-        PokerView* view = createFlyingCard(card, CardCode::isShownWild(card, joker));
-        view->node.setPosition(seatView ? seatView->getSeatPosition(id) : QPointF());
+        _views.release(finishHold.view);
+        PokerView* view = _views.flyingCard(card, CardCode::isShownWild(card, _hand.joker));
+        view->node.setPosition(_seat ? _seat->getSeatPosition(id) : QPointF());
         view->node.setScale(0.3);
         finishHold.clean();
         finishHold.view = view;
-        flyToPile(view, deckView->finishSlot.position());
+        CardFlight::toPile(view, _deck->finishSlot.position());
         Constants::soundMgr().playSoundEffectEvent(u"sounds_no"_s);
         return;
     }
     finishHold.succ = true;
-    if (!finishHold.anim && resultPage)
-        resultPage->showCurrentDeal();
+    if (!finishHold.anim && _resultPage)
+        _resultPage->showCurrentDeal();
 }
 
-void TableView::declareCards()
+void FinishMoves::declareCards()
 {
-    _flows.spawn(u"declare"_s, sendDeclare(packCodes()));
+    _flows.spawn(u"declare"_s, sendDeclare(_hand.packCodes()));
 }
 
-engine::Task<> TableView::sendDeclare(PackList groups)
+engine::Task<> FinishMoves::sendDeclare(RumAlgorithm::PackList groups)
 {
     QCoro::Task<int> sent = Constants::world().trigger_declare("declare2", std::move(groups));
     // Done: the result page follows the room's "commit".
     if (hubSent(co_await std::move(sent), u"declare2"_s, UNSTABLE_NETWORK))
         co_return;
-    if (onDeclareFailed)
-        onDeclareFailed();
+    if (_declareFailed)
+        _declareFailed();
 }
 
-void TableView::onDropBtnClick()
+void FinishMoves::onDropBtnClick()
 {
     const auto& world = Constants::world();
     QString message = PlayerMessage::text(u"text_drop_confirm"_s);
@@ -129,11 +136,25 @@ void TableView::onDropBtnClick()
     });
 }
 
-engine::Task<> TableView::sendDrop()
+engine::Task<> FinishMoves::sendDrop()
 {
     QCoro::Task<int> sent = Constants::world().trigger_drop("drop");
     // Done: the avatar's battle state shows the drop.
     if (hubSent(co_await std::move(sent), u"drop"_s, UNSTABLE_NETWORK))
         co_return;
-    updateMenus = true;
+    _hand.updateMenus = true;
+}
+
+PokerView* FinishMoves::takeFinishCard()
+{
+    PokerView* view = finishHold.view;
+    if (view)
+        finishHold.clean();
+    return view;
+}
+
+void FinishMoves::reset()
+{
+    _views.release(finishHold.view);
+    finishHold.clean();
 }
