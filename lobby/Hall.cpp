@@ -68,11 +68,6 @@ Hall::Hall(const engine::SceneContext& context)
     , bottom(root().child(bottomPath))
     , onlineText(root().child(onlinePath))
     , _messageRed(bottom.child(messageRedPath))
-    , _createListener(this, &Hall::onEntityCreateEvent)
-    , _profileListener(this, &Hall::onUserProfileUpdate)
-    , _nameListener(this, &Hall::onNameInput)
-    , _imageListener(this, &Hall::onUploadImageSuccess)
-    , _referrerListener(this, &Hall::onGetInstallReferrerSuccess)
 {
     for (const QString& path : elementPaths())
         root().child(path);
@@ -80,13 +75,8 @@ Hall::Hall(const engine::SceneContext& context)
 
 Hall::~Hall()
 {
-    EventBus& bus = Constants::EventBus();
-    bus.Deregister(createEvent, _createListener);
-    bus.Deregister(profileEvent, _profileListener);
-    bus.Deregister(nameEvent, _nameListener);
-    bus.Deregister(imageEvent, _imageListener);
-    bus.Deregister(referrerEvent, _referrerListener);
-    bus.ClearObjectEvents();
+    _subscriptions.clear();
+    Constants::EventBus().ClearObjectEvents();
 }
 
 QStringList Hall::elementPaths()
@@ -125,11 +115,11 @@ void Hall::start()
     root().child(u"room_view/topPanel/coin/addCoin"_s).onClick([this] { onAddCashBtnClick(); });
 
     EventBus& bus = Constants::EventBus();
-    bus.Register(createEvent, _createListener);
-    bus.Register(profileEvent, _profileListener);
-    bus.Register(nameEvent, _nameListener);
-    bus.Register(imageEvent, _imageListener);
-    bus.Register(referrerEvent, _referrerListener);
+    _subscriptions.emplace_back(bus, createEvent, this, &Hall::onEntityCreateEvent);
+    _subscriptions.emplace_back(bus, profileEvent, this, &Hall::onUserProfileUpdate);
+    _subscriptions.emplace_back(bus, nameEvent, this, &Hall::onNameInput);
+    _subscriptions.emplace_back(bus, imageEvent, this, &Hall::onUploadImageSuccess);
+    _subscriptions.emplace_back(bus, referrerEvent, this, &Hall::onGetInstallReferrerSuccess);
 
     HallReports::firstLogin();
     // What the last lobby of this run knew, until the new replies arrive: never a blank panel.

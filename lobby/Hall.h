@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/EventListener.h"
+#include "core/events/BusSubscription.h"
 #include "engine/SceneController.h"
 
 #include <QStringList>
@@ -88,9 +88,5 @@ private:
 
     engine::Node _messageRed;
     bool _initialised = false;
-    EventListener _createListener;
-    EventListener _profileListener;
-    EventListener _nameListener;
-    EventListener _imageListener;
-    EventListener _referrerListener;
+    BusSubscriptions _subscriptions;
 };
