@@ -13,23 +13,48 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString hintPath = u"hit"_s;
+const QString totalPath = u"content/total/count"_s;
+const QString depositPath = u"content/deposite/count"_s;
+const QString winningsPath = u"content/win/count"_s;
+const QString bonusPath = u"content/bonus/count"_s;
+const QString recentPath = u"content/recent"_s;
+const QString kycPath = u"content/kyc"_s;
+const QString kycDonePath = u"content/kycDone"_s;
+const QString kycNotePath = u"content/kycNote"_s;
+const QString addPath = u"content/deposite/add"_s;
+const QString withdrawPath = u"content/win/withdraw"_s;
+const QString depositInfoPath = u"content/deposite/Button"_s;
+const QString winningsInfoPath = u"content/win/Button"_s;
+const QString bonusInfoPath = u"content/bonus/Button"_s;
+
+} // namespace
+
 BalancePanel::BalancePanel(engine::Node node, WalletPanels& pages)
     : NormalPage(std::move(node))
     , pages(pages)
-    , hintView(this->node.child(u"hit"_s))
-    , totalText(this->node.child(u"content/total/count"_s))
-    , depositText(this->node.child(u"content/deposite/count"_s))
-    , winningsText(this->node.child(u"content/win/count"_s))
-    , bonusText(this->node.child(u"content/bonus/count"_s))
+    , hintView(this->node.child(hintPath))
+    , totalText(this->node.child(totalPath))
+    , depositText(this->node.child(depositPath))
+    , winningsText(this->node.child(winningsPath))
+    , bonusText(this->node.child(bonusPath))
 {
-    const engine::Node content = this->node.child(u"content"_s);
-    content.child(u"recent"_s).onClick([this] { onTransactionBtnClick(); });
-    content.child(u"kyc"_s).onClick([this] { onKycdocBtnClick(); });
-    content.child(u"deposite/add"_s).onClick([this] { onRechargeBtnClick(); });
-    content.child(u"win/withdraw"_s).onClick([this] { onWithdrawBtnClick(); });
-    content.child(u"deposite/Button"_s).onClick([this] { onInfo1BtnClick(); });
-    content.child(u"win/Button"_s).onClick([this] { onInfo2BtnClick(); });
-    content.child(u"bonus/Button"_s).onClick([this] { onInfo3BtnClick(); });
+    this->node.child(recentPath).onClick([this] { onTransactionBtnClick(); });
+    this->node.child(kycPath).onClick([this] { onKycdocBtnClick(); });
+    this->node.child(addPath).onClick([this] { onRechargeBtnClick(); });
+    this->node.child(withdrawPath).onClick([this] { onWithdrawBtnClick(); });
+    this->node.child(depositInfoPath).onClick([this] { onInfo1BtnClick(); });
+    this->node.child(winningsInfoPath).onClick([this] { onInfo2BtnClick(); });
+    this->node.child(bonusInfoPath).onClick([this] { onInfo3BtnClick(); });
+}
+
+QStringList BalancePanel::elementPaths()
+{
+    return { hintPath, hintPath + u"/Content/Text"_s, totalPath, depositPath, winningsPath,
+        bonusPath, recentPath, kycPath, kycDonePath, kycNotePath, addPath, withdrawPath,
+        depositInfoPath, winningsInfoPath, bonusInfoPath };
 }
 
 void BalancePanel::bindViewData(const IUserModel& profile)
@@ -51,12 +76,11 @@ static bool kycComplete(const IKycdocModel& record)
 void BalancePanel::updateKycData(const std::optional<IKycdocModel>& kycdoc)
 {
     const bool verified = kycdoc && kycComplete(*kycdoc);
-    node.child(u"content/kycDone"_s).setVisible(verified);
+    node.child(kycDonePath).setVisible(verified);
     // Once everything is verified the button no longer asks for it: it shows the details.
-    node.child(u"content/kyc"_s)
-        .setProperty(
-            "label", PlayerMessage::text(verified ? u"text_kyc_view"_s : u"text_kyc_entry"_s));
-    node.child(u"content/kycNote"_s)
+    node.child(kycPath).setProperty(
+        "label", PlayerMessage::text(verified ? u"text_kyc_view"_s : u"text_kyc_entry"_s));
+    node.child(kycNotePath)
         .setText(PlayerMessage::text(verified ? u"text_kyc_note_done"_s : u"text_kyc_note"_s));
     pages.withdraw().updateKycdoc(kycdoc);
     pages.kyc().bindViewData(WalletApi::userKycdocCache);

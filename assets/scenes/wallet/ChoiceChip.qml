@@ -6,7 +6,6 @@ import "../../ui"
 Rectangle {
     id: chip
     property alias label: labelText.text
-    property alias prefix: prefixText.text
     property alias labelId: labelText.textId
     property alias labelName: labelText.objectName
     property alias markName: mark.objectName
@@ -23,11 +22,6 @@ Rectangle {
         InkOffset {
             id: ink
             target: labelText
-        }
-        Text {
-            id: prefixText
-            font: labelText.font
-            color: labelText.color
         }
         Text {
             id: labelText
