@@ -11,24 +11,24 @@
 #include "wallet/WalletPanels.h"
 #include "wallet/WithdrawPanel.h"
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString hintPath = u"hit"_s;
-const QString totalPath = u"content/total/count"_s;
-const QString depositPath = u"content/deposite/count"_s;
-const QString winningsPath = u"content/win/count"_s;
-const QString bonusPath = u"content/bonus/count"_s;
-const QString recentPath = u"content/recent"_s;
-const QString kycPath = u"content/kyc"_s;
-const QString kycDonePath = u"content/kycDone"_s;
-const QString kycNotePath = u"content/kycNote"_s;
-const QString addPath = u"content/deposite/add"_s;
-const QString withdrawPath = u"content/win/withdraw"_s;
-const QString depositInfoPath = u"content/deposite/Button"_s;
-const QString winningsInfoPath = u"content/win/Button"_s;
-const QString bonusInfoPath = u"content/bonus/Button"_s;
+// The balances: total, deposit, winnings and bonus.
+const QString countPaths[] = { u"content/total/count"_s, u"content/deposite/count"_s,
+    u"content/win/count"_s, u"content/bonus/count"_s };
+// The KYC button, its done mark and its note.
+const QString kycPaths[] = { u"content/kyc"_s, u"content/kycDone"_s, u"content/kycNote"_s };
+// The buttons to the transactions, the deposit and the withdrawal.
+const QString pageButtonPaths[]
+    = { u"content/recent"_s, u"content/deposite/add"_s, u"content/win/withdraw"_s };
+// The hint buttons of the deposit, winnings and bonus balances.
+const QString hintButtonPaths[]
+    = { u"content/deposite/Button"_s, u"content/win/Button"_s, u"content/bonus/Button"_s };
 
 } // namespace
 
@@ -36,25 +36,29 @@ BalancePanel::BalancePanel(engine::Node node, WalletPanels& pages)
     : NormalPage(std::move(node))
     , pages(pages)
     , hintView(this->node.child(hintPath))
-    , totalText(this->node.child(totalPath))
-    , depositText(this->node.child(depositPath))
-    , winningsText(this->node.child(winningsPath))
-    , bonusText(this->node.child(bonusPath))
+    , totalText(this->node.child(countPaths[0]))
+    , depositText(this->node.child(countPaths[1]))
+    , winningsText(this->node.child(countPaths[2]))
+    , bonusText(this->node.child(countPaths[3]))
 {
-    this->node.child(recentPath).onClick([this] { onTransactionBtnClick(); });
-    this->node.child(kycPath).onClick([this] { onKycdocBtnClick(); });
-    this->node.child(addPath).onClick([this] { onRechargeBtnClick(); });
-    this->node.child(withdrawPath).onClick([this] { onWithdrawBtnClick(); });
-    this->node.child(depositInfoPath).onClick([this] { onInfo1BtnClick(); });
-    this->node.child(winningsInfoPath).onClick([this] { onInfo2BtnClick(); });
-    this->node.child(bonusInfoPath).onClick([this] { onInfo3BtnClick(); });
+    this->node.child(kycPaths[0]).onClick([this] { onKycdocBtnClick(); });
+    this->node.child(pageButtonPaths[0]).onClick([this] { onTransactionBtnClick(); });
+    this->node.child(pageButtonPaths[1]).onClick([this] { onRechargeBtnClick(); });
+    this->node.child(pageButtonPaths[2]).onClick([this] { onWithdrawBtnClick(); });
+    this->node.child(hintButtonPaths[0]).onClick([this] { onInfo1BtnClick(); });
+    this->node.child(hintButtonPaths[1]).onClick([this] { onInfo2BtnClick(); });
+    this->node.child(hintButtonPaths[2]).onClick([this] { onInfo3BtnClick(); });
 }
 
 QStringList BalancePanel::elementPaths()
 {
-    return { hintPath, hintPath + u"/Content/Text"_s, totalPath, depositPath, winningsPath,
-        bonusPath, recentPath, kycPath, kycDonePath, kycNotePath, addPath, withdrawPath,
-        depositInfoPath, winningsInfoPath, bonusInfoPath };
+    QStringList paths { hintPath, hintPath + u"/Content/Text"_s };
+    using Group = std::span<const QString>;
+    for (const Group group :
+        { Group(countPaths), Group(kycPaths), Group(pageButtonPaths), Group(hintButtonPaths) })
+        for (const QString& path : group)
+            paths.append(path);
+    return paths;
 }
 
 void BalancePanel::bindViewData(const IUserModel& profile)
@@ -76,11 +80,12 @@ static bool kycComplete(const IKycdocModel& record)
 void BalancePanel::updateKycData(const std::optional<IKycdocModel>& kycdoc)
 {
     const bool verified = kycdoc && kycComplete(*kycdoc);
-    node.child(kycDonePath).setVisible(verified);
+    node.child(kycPaths[1]).setVisible(verified);
     // Once everything is verified the button no longer asks for it: it shows the details.
-    node.child(kycPath).setProperty(
-        "label", PlayerMessage::text(verified ? u"text_kyc_view"_s : u"text_kyc_entry"_s));
-    node.child(kycNotePath)
+    node.child(kycPaths[0])
+        .setProperty(
+            "label", PlayerMessage::text(verified ? u"text_kyc_view"_s : u"text_kyc_entry"_s));
+    node.child(kycPaths[2])
         .setText(PlayerMessage::text(verified ? u"text_kyc_note_done"_s : u"text_kyc_note"_s));
     pages.withdraw().updateKycdoc(kycdoc);
     pages.kyc().bindViewData(WalletApi::userKycdocCache);
