@@ -314,10 +314,9 @@ bool Hall::walletGateOpen()
     return Config::isLegalState || (kyc && kyc->status == 200);
 }
 
-void Hall::openWallet(const char* page)
+void Hall::leaveForWallet()
 {
     Constants::currentType = GameType::None;
-    ResLoder::loadWallet(page);
 }
 
 void Hall::onWalletBtnClick()
@@ -331,7 +330,8 @@ void Hall::onWalletBtnClick()
         PlayerMessage::show(waitText);
         return;
     }
-    openWallet("balance");
+    leaveForWallet();
+    ResLoder::loadWallet("balance");
 }
 
 void Hall::onAddCashBtnClick()
@@ -344,7 +344,8 @@ void Hall::onAddCashBtnClick()
         PlayerMessage::showText(u"text_illegal_state_confirm"_s);
         return;
     }
-    openWallet("recharge");
+    leaveForWallet();
+    ResLoder::loadRecharge();
 }
 
 void Hall::theout()

@@ -83,7 +83,8 @@ private:
     void onUploadImageSuccess(const std::any& imageUrl);
     void onGetInstallReferrerSuccess(const std::any& data);
     void refreshPanels();
-    void openWallet(const char* page);
+    // Leaving for the wallet ends the choice of a game type.
+    static void leaveForWallet();
     static bool walletGateOpen();
 
     engine::Node _messageRed;
