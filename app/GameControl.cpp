@@ -28,15 +28,13 @@ void restart()
 
 GameControl::GameControl(RumWorld& world)
     : _world(world)
-    , _connect(this, "connect", [](const std::any&) { connect(); })
-    , _disConnect(this, &GameControl::disConnect)
-    , _reConnect(this, &GameControl::reConnect)
-    , _kickOut(this, &GameControl::onKick)
 {
-    _world.bus().Register(connectEvent, _connect);
-    _world.bus().Register(disconnectedEvent, _disConnect);
-    _world.bus().Register(reconnectedEvent, _reConnect);
-    _world.bus().Register(kickEvent, _kickOut);
+    EventBus& bus = _world.bus();
+    _subscriptions.emplace_back(
+        bus, connectEvent, EventListener(this, "connect", [](const std::any&) { connect(); }));
+    _subscriptions.emplace_back(bus, disconnectedEvent, this, &GameControl::disConnect);
+    _subscriptions.emplace_back(bus, reconnectedEvent, this, &GameControl::reConnect);
+    _subscriptions.emplace_back(bus, kickEvent, this, &GameControl::onKick);
 }
 
 GameControl::~GameControl() = default;
@@ -55,13 +53,6 @@ GameControl* GameControl::Instance()
 
 void GameControl::shutdown()
 {
-    if (!_instance)
-        return;
-    EventBus& bus = _instance->_world.bus();
-    bus.Deregister(connectEvent, _instance->_connect);
-    bus.Deregister(disconnectedEvent, _instance->_disConnect);
-    bus.Deregister(reconnectedEvent, _instance->_reConnect);
-    bus.Deregister(kickEvent, _instance->_kickOut);
     _instance.reset();
 }
 
@@ -167,7 +158,7 @@ engine::Task<> GameControl::roundContinueFlow()
     co_await engine::delay(0.002);
     OptionBase option;
     option.message = _world.i18n().text(QStringLiteral("text_round_continue"));
-    option.confirmCallBack = [] { ResLoder::loadWallet("recharge"); };
+    option.confirmCallBack = [] { ResLoder::loadRecharge(); };
     option.cancleCallBack = [] { ResLoder::loadScene(QStringLiteral("hall"), 0); };
     showMessage(QStringLiteral("question_open"), std::move(option));
 }

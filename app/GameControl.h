@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/EventListener.h"
+#include "core/events/BusSubscription.h"
 #include "engine/Flows.h"
 #include "engine/Task.h"
 
@@ -58,9 +58,6 @@ private:
     static inline std::unique_ptr<GameControl> _instance;
 
     RumWorld& _world;
-    EventListener _connect;
-    EventListener _disConnect;
-    EventListener _reConnect;
-    EventListener _kickOut;
+    BusSubscriptions _subscriptions;
     engine::Flows _flows { QStringLiteral("GameControl") };
 };

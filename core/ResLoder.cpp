@@ -33,6 +33,11 @@ void ResLoder::loadWallet(const std::string& page, int orientation)
     loadScene(QStringLiteral("wallet"), orientation, data);
 }
 
+void ResLoder::loadRecharge(int orientation)
+{
+    loadWallet("recharge", orientation);
+}
+
 void ResLoder::changeLand()
 {
     currentEngine().setOrientation(engine::Orientation::LandscapeAuto);

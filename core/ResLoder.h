@@ -17,6 +17,8 @@ public:
         const QString& name, int orientation = 0, std::optional<SceneData> opts = std::nullopt);
     // The wallet scene on its `page` ("balance", "recharge", "withdraw", ...).
     static void loadWallet(const std::string& page, int orientation = 0);
+    // The wallet scene on its deposit page, where every "add cash" leads.
+    static void loadRecharge(int orientation = 0);
     static void changeLand();
     static void changeLand1();
     static void changePortrait();

@@ -13,13 +13,12 @@ Loading::Loading(engine::Node node, EventBus& bus, Sources sources)
     , _block(node.child(QStringLiteral("block")))
     , _back(node.child(QStringLiteral("back")))
     , _animal(node.child(QStringLiteral("animal")))
+    , _disconnected(bus, disconnected, this, &Loading::hideBlock)
 {
-    _bus.Register(disconnected, this, &Loading::hideBlock);
 }
 
 Loading::~Loading()
 {
-    _bus.Deregister(disconnected, this, &Loading::hideBlock);
     _bus.ClearObjectEvents();
 }
 

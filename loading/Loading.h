@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/BusSubscription.h"
 #include "engine/Node.h"
 
 #include <functional>
@@ -37,4 +38,5 @@ private:
     engine::Node _block;
     engine::Node _back;
     engine::Node _animal;
+    BusSubscription _disconnected;
 };

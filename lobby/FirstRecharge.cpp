@@ -68,5 +68,5 @@ void FirstRecharge::bindView()
 
 void FirstRecharge::walletClick()
 {
-    ResLoder::loadWallet("recharge");
+    ResLoder::loadRecharge();
 }

@@ -68,11 +68,6 @@ Hall::Hall(const engine::SceneContext& context)
     , bottom(root().child(bottomPath))
     , onlineText(root().child(onlinePath))
     , _messageRed(bottom.child(messageRedPath))
-    , _createListener(this, &Hall::onEntityCreateEvent)
-    , _profileListener(this, &Hall::onUserProfileUpdate)
-    , _nameListener(this, &Hall::onNameInput)
-    , _imageListener(this, &Hall::onUploadImageSuccess)
-    , _referrerListener(this, &Hall::onGetInstallReferrerSuccess)
 {
     for (const QString& path : elementPaths())
         root().child(path);
@@ -80,13 +75,8 @@ Hall::Hall(const engine::SceneContext& context)
 
 Hall::~Hall()
 {
-    EventBus& bus = Constants::EventBus();
-    bus.Deregister(createEvent, _createListener);
-    bus.Deregister(profileEvent, _profileListener);
-    bus.Deregister(nameEvent, _nameListener);
-    bus.Deregister(imageEvent, _imageListener);
-    bus.Deregister(referrerEvent, _referrerListener);
-    bus.ClearObjectEvents();
+    _subscriptions.clear();
+    Constants::EventBus().ClearObjectEvents();
 }
 
 QStringList Hall::elementPaths()
@@ -125,11 +115,11 @@ void Hall::start()
     root().child(u"room_view/topPanel/coin/addCoin"_s).onClick([this] { onAddCashBtnClick(); });
 
     EventBus& bus = Constants::EventBus();
-    bus.Register(createEvent, _createListener);
-    bus.Register(profileEvent, _profileListener);
-    bus.Register(nameEvent, _nameListener);
-    bus.Register(imageEvent, _imageListener);
-    bus.Register(referrerEvent, _referrerListener);
+    _subscriptions.emplace_back(bus, createEvent, this, &Hall::onEntityCreateEvent);
+    _subscriptions.emplace_back(bus, profileEvent, this, &Hall::onUserProfileUpdate);
+    _subscriptions.emplace_back(bus, nameEvent, this, &Hall::onNameInput);
+    _subscriptions.emplace_back(bus, imageEvent, this, &Hall::onUploadImageSuccess);
+    _subscriptions.emplace_back(bus, referrerEvent, this, &Hall::onGetInstallReferrerSuccess);
 
     HallReports::firstLogin();
     // What the last lobby of this run knew, until the new replies arrive: never a blank panel.
@@ -324,10 +314,9 @@ bool Hall::walletGateOpen()
     return Config::isLegalState || (kyc && kyc->status == 200);
 }
 
-void Hall::openWallet(const char* page)
+void Hall::leaveForWallet()
 {
     Constants::currentType = GameType::None;
-    ResLoder::loadWallet(page);
 }
 
 void Hall::onWalletBtnClick()
@@ -341,7 +330,8 @@ void Hall::onWalletBtnClick()
         PlayerMessage::show(waitText);
         return;
     }
-    openWallet("balance");
+    leaveForWallet();
+    ResLoder::loadWallet("balance");
 }
 
 void Hall::onAddCashBtnClick()
@@ -354,7 +344,8 @@ void Hall::onAddCashBtnClick()
         PlayerMessage::showText(u"text_illegal_state_confirm"_s);
         return;
     }
-    openWallet("recharge");
+    leaveForWallet();
+    ResLoder::loadRecharge();
 }
 
 void Hall::theout()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/EventListener.h"
+#include "core/events/BusSubscription.h"
 #include "engine/SceneController.h"
 
 #include <QStringList>
@@ -83,14 +83,11 @@ private:
     void onUploadImageSuccess(const std::any& imageUrl);
     void onGetInstallReferrerSuccess(const std::any& data);
     void refreshPanels();
-    void openWallet(const char* page);
+    // Leaving for the wallet ends the choice of a game type.
+    static void leaveForWallet();
     static bool walletGateOpen();
 
     engine::Node _messageRed;
     bool _initialised = false;
-    EventListener _createListener;
-    EventListener _profileListener;
-    EventListener _nameListener;
-    EventListener _imageListener;
-    EventListener _referrerListener;
+    BusSubscriptions _subscriptions;
 };

@@ -21,13 +21,6 @@ void report(const QString& event)
     Constants::native().facebookEvent(event);
 }
 
-// The support chat's user properties carry amounts in their plain form ("₹1234.5"): they are
-// read by support staff's tools, not shown on a screen.
-QString shortestRupees(std::int64_t paise)
-{
-    return Constants::getRubi() + MoneyText::shortest(double(paise) / 100.0);
-}
-
 } // namespace
 
 namespace HallReports {
@@ -60,11 +53,11 @@ QJsonObject userProperties(const IUserModel& profile)
         { u"gender"_s, profile.gender },
         { u"fresh_chat"_s, QString::fromStdString(profile.tags) },
         { u"email"_s, QString::fromStdString(profile.email) },
-        { u"deposit"_s, shortestRupees(profile.deposit) },
-        { u"winnings"_s, shortestRupees(profile.winnings) },
-        { u"cashback"_s, shortestRupees(profile.cashback) },
-        { u"total_deposit"_s, shortestRupees(profile.total_deposit) },
-        { u"total_withdraw"_s, shortestRupees(profile.total_withdraw) },
+        { u"deposit"_s, MoneyText::plain(profile.deposit) },
+        { u"winnings"_s, MoneyText::plain(profile.winnings) },
+        { u"cashback"_s, MoneyText::plain(profile.cashback) },
+        { u"total_deposit"_s, MoneyText::plain(profile.total_deposit) },
+        { u"total_withdraw"_s, MoneyText::plain(profile.total_withdraw) },
         { u"withdraw_count"_s, profile.withdraw_limit },
         { u"registered_at"_s,
             TimeUtils::getDateTimeString(TimeUtils::GetDateTime(profile.created_at)) },

@@ -26,11 +26,6 @@ const QString withdrawButtonPath = u"back_content/withdraw/Button"_s;
 const QString withdrawBlockPath = u"back_content/withdraw"_s;
 const QString waitText = u"Wait to obtain user information"_s;
 
-void toWallet(const char* page)
-{
-    ResLoder::loadWallet(page);
-}
-
 } // namespace
 
 ProfilePage::ProfilePage(engine::Node node, PageStack& pages)
@@ -90,7 +85,7 @@ void ProfilePage::onToRechargePage()
         PlayerMessage::show(waitText);
         return;
     }
-    toWallet("recharge");
+    ResLoder::loadRecharge();
 }
 
 void ProfilePage::onToWithdraw()
@@ -100,5 +95,6 @@ void ProfilePage::onToWithdraw()
         return;
     }
     const auto& kyc = WalletApi::userKycdocCache;
-    toWallet(kyc && !kyc->mobile_no.empty() && kyc->status == 200 ? "withdraw" : "kycdoc");
+    ResLoder::loadWallet(
+        kyc && !kyc->mobile_no.empty() && kyc->status == 200 ? "withdraw" : "kycdoc");
 }

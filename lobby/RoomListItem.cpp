@@ -154,5 +154,5 @@ engine::Task<> RoomListItem::findRoom()
 
 void RoomListItem::onAddCashClick()
 {
-    ResLoder::loadWallet("recharge");
+    ResLoder::loadRecharge();
 }

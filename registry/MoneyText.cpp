@@ -1,5 +1,6 @@
 #include "registry/MoneyText.h"
 
+#include "core/util/NumberFormat.h"
 #include "registry/Constants.h"
 
 #include <cmath>
@@ -60,6 +61,21 @@ QString signedPaise(std::int64_t paise)
 QString balance(std::int64_t paise)
 {
     return MoneyText::paise(paise > 0 ? paise : 0);
+}
+
+QString wholeRupees(std::int64_t paise)
+{
+    return MoneyText::paise(paise / 100 * 100);
+}
+
+QString shortForm(double paise)
+{
+    return Constants::getRubi() + convertNumberToShort(static_cast<float>(paise / 100));
+}
+
+QString plain(std::int64_t paise)
+{
+    return Constants::getRubi() + shortest(double(paise) / 100.0);
 }
 
 QString shortest(double value)

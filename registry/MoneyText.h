@@ -18,7 +18,16 @@ QString fromPaise(double paise);
 QString signedPaise(std::int64_t paise);
 // A balance never reads below ₹0.
 QString balance(std::int64_t paise);
-// Whole paise of an amount in rupees.
+// An amount in paise in whole rupees, the fraction dropped: 2550 reads "₹25".
+QString wholeRupees(std::int64_t paise);
+// The short form of the table's room panel, where a fee or prize has little room: below ₹1000
+// the rupees as they are, then thousands with "K" ("₹1.5K"), a million and more nothing after
+// the sign.
+QString shortForm(double paise);
+// The plain form of texts that tools read, never a screen (the support chat's user
+// properties): no grouping, no trailing zeros, "₹1234.5".
+QString plain(std::int64_t paise);
+// Whole paise of an amount in rupees; the one conversion from rupees, typed whole rupees too.
 std::int64_t toPaise(double rupees);
 
 // A number (a rate, a count) rounded to 2 decimals in its shortest form: "12.5", "12", never

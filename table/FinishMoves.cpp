@@ -3,6 +3,7 @@
 #include "core/util/SoundMgr.h"
 #include "engine/Delay.h"
 #include "registry/Constants.h"
+#include "registry/MoneyText.h"
 #include "registry/PlayerMessage.h"
 #include "rules/CardCode.h"
 #include "table/CardFlight.h"
@@ -126,8 +127,8 @@ void FinishMoves::onDropBtnClick()
     QString message = PlayerMessage::text(u"text_drop_confirm"_s);
     const auto points = std::dynamic_pointer_cast<PointRoom>(world.room);
     if (points && points->type() == GameType::Points && !points->isPracticeMode() && world.avat) {
-        const double amount = points->multi() * world.avat->getDropScore(false) / 100.0;
-        message = PlayerMessage::text(u"text_will_lose"_s) + QString::number(amount) + u". \n"_s
+        const double paise = points->multi() * world.avat->getDropScore(false);
+        message = PlayerMessage::text(u"text_will_lose"_s) + MoneyText::fromPaise(paise) + u". \n"_s
             + message;
     }
     PlayerMessage::ask(message, [this, life = std::weak_ptr(_flows.owner())] {

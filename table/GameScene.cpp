@@ -30,9 +30,6 @@ namespace {
 
 const QString kCards = u"cards"_s;
 
-const QStringList kBusEvents = { u"world_create"_s, u"world_destroy"_s, u"continue_btn"_s,
-    u"leave_btn"_s, u"play_again_btn"_s, u"SWITCHTABLE"_s };
-
 int asInt(const nlohmann::json& value)
 {
     return value.is_number() ? value.get<int>() : 0;
@@ -95,9 +92,6 @@ GameScene::GameScene(const engine::SceneContext& context)
 
 GameScene::~GameScene()
 {
-    auto& bus = Constants::EventBus();
-    for (const QString& name : kBusEvents)
-        bus.Deregister(name, EventListener(this, name.toStdString(), {}));
     // The entities outlive the scene: their listeners on it go with it.
     for (const auto& [id, entity] : Constants::world().entities())
         entity->clearEvents();
@@ -152,7 +146,8 @@ void GameScene::start()
 
     auto& bus = Constants::EventBus();
     auto on = [&](const QString& name, std::function<void(const std::any&)> handler) {
-        bus.Register(name, EventListener(this, name.toStdString(), std::move(handler)));
+        _busSubscriptions.emplace_back(
+            bus, name, EventListener(this, name.toStdString(), std::move(handler)));
     };
     on(u"world_create"_s, [this](const std::any& e) {
         if (const auto* entity = std::any_cast<std::shared_ptr<EntityBase>>(&e))

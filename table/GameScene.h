@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/BusSubscription.h"
 #include "engine/SceneController.h"
 #include "engine/Task.h"
 #include "world/EntityBase.h"
@@ -137,4 +138,5 @@ private:
     std::shared_ptr<char> _life = std::make_shared<char>();
     int _lastType = GameType::None;
     int _lastMode = 0;
+    BusSubscriptions _busSubscriptions;
 };

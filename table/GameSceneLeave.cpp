@@ -27,7 +27,7 @@ const QString kModify = u"{ type = modify }"_s;
 
 void loadRecharge()
 {
-    ResLoder::loadWallet("recharge", 1);
+    ResLoder::loadRecharge(1);
 }
 
 } // namespace

@@ -1,20 +1,12 @@
 #include "table/RoomInfoView.h"
 
 #include "registry/Constants.h"
+#include "registry/MoneyText.h"
 #include "world/DealRoom.h"
 #include "world/PointRoom.h"
 #include "world/PoolRoom.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString money(double paise)
-{
-    return Constants::getRubi() + Constants::convertNumberToShort(static_cast<float>(paise / 100));
-}
-
-} // namespace
 
 RoomInfoView::RoomInfoView(engine::Node node_)
     : node(node_)
@@ -40,18 +32,18 @@ void RoomInfoView::bindViewData(const RegularRoom& room)
     if (const auto* points = dynamic_cast<const PointRoom*>(&room)) {
         nameText.setText(i18n.text(u"text_transaction_reason_101"_s));
         if (cash)
-            fee = money(points->multi());
+            fee = MoneyText::shortForm(points->multi());
     } else if (const auto* pool = dynamic_cast<const PoolRoom*>(&room)) {
         nameText.setText(QString::number(pool->s_top())
             + i18n.text(u"text_transaction_reason_102"_s) + u'-' + QString::number(room.round()));
         if (cash)
-            fee = money(room.e_fee());
+            fee = MoneyText::shortForm(room.e_fee());
     } else if (const auto* deals = dynamic_cast<const DealRoom*>(&room)) {
         nameText.setText(i18n.text(u"text_B_of"_s) + QString::number(deals->r_top())
             + i18n.text(u"text_deals"_s) + QString::number(room.round()) + u'/'
             + QString::number(deals->r_top()));
         if (cash)
-            fee = money(room.e_fee());
+            fee = MoneyText::shortForm(room.e_fee());
     }
     feeText.setText(fee);
     // A Points table stakes a value per point, not an entry fee.
@@ -72,13 +64,13 @@ void RoomInfoView::bindViewData(const RegularRoom& room)
         double sum = 0;
         for (const PrizeItem& prize : prizes)
             sum += prize.coin;
-        prizeText.setText(money(sum));
-        no1Text.setText(i18n.text(u"text_prize_first"_s) + money(prizes[0].coin));
-        no2Text.setText(i18n.text(u"text_prize_second"_s) + money(prizes[1].coin));
+        prizeText.setText(MoneyText::shortForm(sum));
+        no1Text.setText(i18n.text(u"text_prize_first"_s) + MoneyText::shortForm(prizes[0].coin));
+        no2Text.setText(i18n.text(u"text_prize_second"_s) + MoneyText::shortForm(prizes[1].coin));
         _toggles = true;
     } else {
         moreIcon.hide();
-        prizeText.setText(money(prizes[0].coin));
+        prizeText.setText(MoneyText::shortForm(prizes[0].coin));
     }
 }
 

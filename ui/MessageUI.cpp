@@ -65,19 +65,18 @@ MessageUI::~MessageUI()
 {
     if (_keyEngine && engine::Engine::current() == _keyEngine)
         _keyEngine->removeKeyFilter(_keyFilter);
-    for (const QString& event : { kMessageOpen, kQuestionOpen, kToastMessage })
-        _bus.Deregister(event, EventListener(this, kTag, {}));
 }
 
 void MessageUI::listen(
     const QString& event, MessageBoxBase* (MessageUI::*handler)(const OptionBase&))
 {
-    _bus.Register(event, EventListener(this, kTag, [this, event, handler](const std::any& args) {
-        if (const auto* option = std::any_cast<OptionBase>(&args))
-            (this->*handler)(*option);
-        else
-            engine::log(u"%1: the payload is not an OptionBase"_s.arg(event));
-    }));
+    _subscriptions.emplace_back(
+        _bus, event, EventListener(this, kTag, [this, event, handler](const std::any& args) {
+            if (const auto* option = std::any_cast<OptionBase>(&args))
+                (this->*handler)(*option);
+            else
+                engine::log(u"%1: the payload is not an OptionBase"_s.arg(event));
+        }));
 }
 
 template <typename Box>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/BusSubscription.h"
 #include "core/events/OptionBase.h"
 #include "engine/Keys.h"
 #include "engine/Node.h"
@@ -63,4 +64,5 @@ private:
     std::vector<std::pair<engine::Node, MessageBoxBase*>> _boxes;
     engine::Engine* _keyEngine = nullptr;
     int _keyFilter = 0;
+    BusSubscriptions _subscriptions;
 };

@@ -11,25 +11,54 @@
 #include "wallet/WalletPanels.h"
 #include "wallet/WithdrawPanel.h"
 
+#include <span>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString hintPath = u"hit"_s;
+// The balances: total, deposit, winnings and bonus.
+const QString countPaths[] = { u"content/total/count"_s, u"content/deposite/count"_s,
+    u"content/win/count"_s, u"content/bonus/count"_s };
+// The KYC button, its done mark and its note.
+const QString kycPaths[] = { u"content/kyc"_s, u"content/kycDone"_s, u"content/kycNote"_s };
+// The buttons to the transactions, the deposit and the withdrawal.
+const QString pageButtonPaths[]
+    = { u"content/recent"_s, u"content/deposite/add"_s, u"content/win/withdraw"_s };
+// The hint buttons of the deposit, winnings and bonus balances.
+const QString hintButtonPaths[]
+    = { u"content/deposite/Button"_s, u"content/win/Button"_s, u"content/bonus/Button"_s };
+
+} // namespace
 
 BalancePanel::BalancePanel(engine::Node node, WalletPanels& pages)
     : NormalPage(std::move(node))
     , pages(pages)
-    , hintView(this->node.child(u"hit"_s))
-    , totalText(this->node.child(u"content/total/count"_s))
-    , depositText(this->node.child(u"content/deposite/count"_s))
-    , winningsText(this->node.child(u"content/win/count"_s))
-    , bonusText(this->node.child(u"content/bonus/count"_s))
+    , hintView(this->node.child(hintPath))
+    , totalText(this->node.child(countPaths[0]))
+    , depositText(this->node.child(countPaths[1]))
+    , winningsText(this->node.child(countPaths[2]))
+    , bonusText(this->node.child(countPaths[3]))
 {
-    const engine::Node content = this->node.child(u"content"_s);
-    content.child(u"recent"_s).onClick([this] { onTransactionBtnClick(); });
-    content.child(u"kyc"_s).onClick([this] { onKycdocBtnClick(); });
-    content.child(u"deposite/add"_s).onClick([this] { onRechargeBtnClick(); });
-    content.child(u"win/withdraw"_s).onClick([this] { onWithdrawBtnClick(); });
-    content.child(u"deposite/Button"_s).onClick([this] { onInfo1BtnClick(); });
-    content.child(u"win/Button"_s).onClick([this] { onInfo2BtnClick(); });
-    content.child(u"bonus/Button"_s).onClick([this] { onInfo3BtnClick(); });
+    this->node.child(kycPaths[0]).onClick([this] { onKycdocBtnClick(); });
+    this->node.child(pageButtonPaths[0]).onClick([this] { onTransactionBtnClick(); });
+    this->node.child(pageButtonPaths[1]).onClick([this] { onRechargeBtnClick(); });
+    this->node.child(pageButtonPaths[2]).onClick([this] { onWithdrawBtnClick(); });
+    this->node.child(hintButtonPaths[0]).onClick([this] { onInfo1BtnClick(); });
+    this->node.child(hintButtonPaths[1]).onClick([this] { onInfo2BtnClick(); });
+    this->node.child(hintButtonPaths[2]).onClick([this] { onInfo3BtnClick(); });
+}
+
+QStringList BalancePanel::elementPaths()
+{
+    QStringList paths { hintPath, hintPath + u"/Content/Text"_s };
+    using Group = std::span<const QString>;
+    for (const Group group :
+        { Group(countPaths), Group(kycPaths), Group(pageButtonPaths), Group(hintButtonPaths) })
+        for (const QString& path : group)
+            paths.append(path);
+    return paths;
 }
 
 void BalancePanel::bindViewData(const IUserModel& profile)
@@ -51,12 +80,12 @@ static bool kycComplete(const IKycdocModel& record)
 void BalancePanel::updateKycData(const std::optional<IKycdocModel>& kycdoc)
 {
     const bool verified = kycdoc && kycComplete(*kycdoc);
-    node.child(u"content/kycDone"_s).setVisible(verified);
+    node.child(kycPaths[1]).setVisible(verified);
     // Once everything is verified the button no longer asks for it: it shows the details.
-    node.child(u"content/kyc"_s)
+    node.child(kycPaths[0])
         .setProperty(
             "label", PlayerMessage::text(verified ? u"text_kyc_view"_s : u"text_kyc_entry"_s));
-    node.child(u"content/kycNote"_s)
+    node.child(kycPaths[2])
         .setText(PlayerMessage::text(verified ? u"text_kyc_note_done"_s : u"text_kyc_note"_s));
     pages.withdraw().updateKycdoc(kycdoc);
     pages.kyc().bindViewData(WalletApi::userKycdocCache);

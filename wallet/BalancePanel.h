@@ -5,6 +5,7 @@
 #include "wallet/HintView.h"
 
 #include <QPointF>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -16,6 +17,8 @@ class WalletPanels;
 class BalancePanel : public NormalPage {
 public:
     BalancePanel(engine::Node node, WalletPanels& pages);
+    // The elements of the page, relative to its node.
+    static QStringList elementPaths();
 
     void bindViewData(const IUserModel& profile);
     void updateKycData(const std::optional<IKycdocModel>& kycdoc);

@@ -4,17 +4,28 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString togglesPath = u"toggles"_s;
+const QString tabs[] = { u"profile"_s, u"kyc"_s, u"address"_s };
+const QString profilePath = u"view_profile"_s;
+const QString documentPath = u"view_document"_s;
+const QString documentResultPath = u"view_verify_result"_s;
+const QString addressPath = u"view_address"_s;
+const QString addressResultPath = u"view_address_result"_s;
+
+} // namespace
+
 KycPanel::KycPanel(
     engine::Node node, engine::Flows& flows, DatePickPage& datePicker, ListPickPage& listPicker)
     : NormalPage(std::move(node))
-    , viewSwitch(this->node.child(u"toggles"_s))
-    , profileView(this->node.child(u"view_profile"_s), flows)
-    , documentView(this->node.child(u"view_document"_s), flows, datePicker, *this)
-    , kycResultView(this->node.child(u"view_verify_result"_s))
-    , addressView(this->node.child(u"view_address"_s), flows, listPicker, *this)
-    , addressResultView(this->node.child(u"view_address_result"_s))
+    , viewSwitch(this->node.child(togglesPath))
+    , profileView(this->node.child(profilePath), flows)
+    , documentView(this->node.child(documentPath), flows, datePicker, *this)
+    , kycResultView(this->node.child(documentResultPath))
+    , addressView(this->node.child(addressPath), flows, listPicker, *this)
+    , addressResultView(this->node.child(addressResultPath))
 {
-    const QString tabs[] = { u"profile"_s, u"kyc"_s, u"address"_s };
     for (int i = 0; i < 3; ++i) {
         viewSwitch.child(tabs[i]).onToggle([this, i](bool checked) {
             if (checked)
@@ -23,6 +34,16 @@ KycPanel::KycPanel(
     }
     kycResultView.resubmitBtn.onClick([this] { resubmitDocument(); });
     addressResultView.resubmitBtn.onClick([this] { resubmitAddress(); });
+}
+
+QStringList KycPanel::elementPaths()
+{
+    QStringList paths { togglesPath, profilePath, documentPath, documentResultPath, addressPath,
+        addressResultPath };
+    for (const QString& tab : tabs)
+        for (const char* mark : { "", "/mark/review", "/mark/verified", "/mark/refused" })
+            paths.append(togglesPath + u'/' + tab + QLatin1String(mark));
+    return paths;
 }
 
 // A mismatched or rejected document goes back to its form, filled with what was sent.

@@ -9,6 +9,7 @@
 #include "wallet/ProfileView.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class DatePickPage;
@@ -21,6 +22,8 @@ class KycPanel : public NormalPage {
 public:
     KycPanel(engine::Node node, engine::Flows& flows, DatePickPage& datePicker,
         ListPickPage& listPicker);
+    // The elements of the page, relative to its node.
+    static QStringList elementPaths();
 
     void bindViewData(const std::optional<IKycdocModel>& kycdoc);
     void viewSelect(int index);

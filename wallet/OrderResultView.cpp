@@ -8,16 +8,31 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString statusPath = u"left/status"_s;
+const QString infoPath = u"left/info"_s;
+const QString errorPath = u"left/errorText"_s;
+const QString lobbyPath = u"btn_lobby"_s;
+const QString labelsPath = u"right"_s;
+
+} // namespace
+
 OrderResultView::OrderResultView(engine::Node node)
     : node(std::move(node))
-    , statusIcon(this->node.child(u"left/status"_s).children())
-    , statusText(this->node.child(u"left/info"_s))
-    , errorText(this->node.child(u"left/errorText"_s))
-    , lobbyBtn(this->node.child(u"btn_lobby"_s))
+    , statusIcon(this->node.child(statusPath).children())
+    , statusText(this->node.child(infoPath))
+    , errorText(this->node.child(errorPath))
+    , lobbyBtn(this->node.child(lobbyPath))
 {
-    for (const engine::Node& row : this->node.child(u"right"_s).children())
+    for (const engine::Node& row : this->node.child(labelsPath).children())
         labels.emplace_back(row);
     lobbyBtn.onClick([] { ResLoder::loadScene(u"hall"_s, 0); });
+}
+
+QStringList OrderResultView::elementPaths()
+{
+    return { statusPath, infoPath, errorPath, lobbyPath, labelsPath };
 }
 
 void OrderResultView::showStatus(const IOrderModel& order)

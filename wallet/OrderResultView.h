@@ -5,6 +5,7 @@
 #include "wallet/TextLabelView.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // What the deposit and withdrawal result views share ("resultPanel"): the status badges
@@ -13,6 +14,8 @@
 class OrderResultView {
 public:
     explicit OrderResultView(engine::Node node);
+    // The elements it shows, relative to its node.
+    static QStringList elementPaths();
     virtual ~OrderResultView() = default;
 
     engine::Node node;

@@ -9,6 +9,7 @@
 #include "registry/MoneyText.h"
 #include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
+#include "ui/PageStack.h"
 #include "wallet/AmountRules.h"
 #include "wallet/CashbackHint.h"
 #include "wallet/DepositAnalytics.h"
@@ -17,34 +18,48 @@
 #include <QColor>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString contentPath = u"content"_s;
+const QString resultPath = u"resultPanel"_s;
+const QString balancePath = u"top/currentCoin/coin"_s;
+const QString servicePath = u"top/service"_s;
 const QString breakdownPath = u"content/totalget/"_s;
-const QColor chosenColor(252, 190, 13);
+const QString breakdownNames[] = { u"totalget"_s, u"cashcount"_s, u"gstvalue"_s, u"depositcount"_s,
+    u"bonuscount"_s, u"Button"_s };
+const QString inputPath = u"content/rechargeCount"_s;
+const QString inputErrorPath = u"content/rechargeCount/error"_s;
+const QString presetsPath = u"content/items"_s;
+const QString addCashPath = u"content/addcash"_s;
+const QString waysPath = u"content/ways"_s;
+const QString hintPath = u"hit"_s;
+const QString hintTextPath = u"hit/Content/Text"_s;
+// The deposit's preset amounts, in rupees.
+const std::vector<int> presetAmounts { 100, 200, 500, 1000, 2000, 5000 };
+const PresetAmounts::Colours presetColours { Qt::white, QColor(252, 190, 13) };
 
 } // namespace
 
 RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
     : NormalPage(std::move(node))
     , content(this->node.child(contentPath))
-    , resultView(this->node.child(u"resultPanel"_s))
-    , totalDepositText(this->node.child(u"top/currentCoin/coin"_s))
+    , resultView(this->node.child(resultPath))
+    , totalDepositText(this->node.child(balancePath))
     , totalText(this->node.child(breakdownPath + u"totalget"_s))
     , cashText(this->node.child(breakdownPath + u"cashcount"_s))
     , GstText(this->node.child(breakdownPath + u"gstvalue"_s))
     , depositText(this->node.child(breakdownPath + u"depositcount"_s))
     , bounsText(this->node.child(breakdownPath + u"bonuscount"_s))
-    , valueInput(this->node.child(u"content/rechargeCount"_s))
-    , inputErrorText(this->node.child(u"content/rechargeCount/error"_s))
-    , itemRoot(this->node.child(u"content/items"_s))
-    , addCashBtn(this->node.child(u"content/addcash"_s))
-    , rechargeWays(this->node.child(u"content/ways"_s))
-    , hit(this->node.child(u"hit"_s))
+    , valueInput(this->node.child(inputPath))
+    , inputErrorText(this->node.child(inputErrorPath))
+    , presets(this->node, this->node.child(presetsPath), presetAmounts, presetColours,
+          [this](engine::Node item, int amount) { onCashItemClick(item, QString::number(amount)); })
+    , addCashBtn(this->node.child(addCashPath))
+    , rechargeWays(this->node.child(waysPath))
+    , hit(this->node.child(hintPath))
     , paymentReturn([this](const std::string& id) {
         RechargeCallBackData data;
         data.status = "return";
@@ -54,15 +69,7 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
     , _flows(flows)
 {
     valueInput.setProperty("placeholderText", PlayerMessage::text(u"text_recharge_input"_s));
-    for (engine::Node item : itemRoot.children()) {
-        // The label is grouped ("1,000"); the amount is its digits.
-        item.onClick(
-            [this, item] { onCashItemClick(item, item.child(u"count"_s).text().remove(u',')); });
-    }
-    for (engine::Node way : rechargeWays.children()) {
-        const QString name = way.name();
-        way.onClick([this, name] { toggleSelect(name); });
-    }
+    rechargeWays.onPick([this](int position) { toggleSelect(rechargeWays.nameAt(position)); });
     addCashBtn.onClick([this] { onAddCashBtnClick(); });
     mainButton = addCashBtn;
     valueInput.onEditEnd([this] { onValueInput(false); });
@@ -70,7 +77,17 @@ RechargePanel::RechargePanel(engine::Node node, engine::Flows& flows)
     this->node.child(breakdownPath + u"Button"_s).onClick([this] { showCashbackHint(); });
     hit.onClick([this] { hit.hide(); });
     hit.setPlainCursor();
-    this->node.child(u"top/service"_s).onClick([] { Constants::native().showConversations(); });
+    this->node.child(servicePath).onClick([] { Constants::native().showConversations(); });
+}
+
+QStringList RechargePanel::elementPaths()
+{
+    QStringList paths { contentPath, balancePath, servicePath, inputPath, inputErrorPath,
+        presetsPath, addCashPath, waysPath, hintPath, hintTextPath };
+    for (const QString& name : breakdownNames)
+        paths.append(breakdownPath + name);
+    paths += PageStack::pathsUnder(resultPath, OrderResultView::elementPaths());
+    return paths;
 }
 
 void RechargePanel::open()
@@ -121,37 +138,19 @@ void RechargePanel::showBreakdown(long long amount)
 
 void RechargePanel::initRechargeWay(const std::vector<std::string>& list)
 {
-    rechargeWays.show();
-    std::optional<QString> first;
-    for (engine::Node way : rechargeWays.children()) {
-        way.hide();
-        way.child(u"check"_s).hide();
-        const std::string name = way.name().toStdString();
-        if (std::find(list.begin(), list.end(), name) != list.end()) {
-            way.show();
-            if (!first)
-                first = way.name();
-        }
-    }
-    if (first)
-        toggleSelect(*first);
+    if (const int first = rechargeWays.offer(list))
+        toggleSelect(rechargeWays.nameAt(first));
 }
 
 void RechargePanel::toggleSelect(const QString& name)
 {
     defaultRechargeWay = name;
-    for (engine::Node way : rechargeWays.children())
-        way.child(u"check"_s).setVisible(way.name() == name);
+    rechargeWays.mark(rechargeWays.positionOf(name));
 }
 
 void RechargePanel::onCashItemClick(engine::Node item, const QString& value)
 {
-    for (engine::Node preset : itemRoot.children()) {
-        preset.child(u"select"_s).hide();
-        preset.child(u"count"_s).setColor(Qt::white);
-    }
-    item.child(u"select"_s).show();
-    item.child(u"count"_s).setColor(chosenColor);
+    presets.choose(item);
     valueInput.setText(value);
     onValueInput(true);
 }
@@ -160,14 +159,11 @@ void RechargePanel::onValueInput(bool isClick)
 {
     const GameConfig& config = Config::gameConfig;
     if (!isClick)
-        for (engine::Node preset : itemRoot.children()) {
-            preset.child(u"select"_s).hide();
-            preset.child(u"count"_s).setColor(Qt::white);
-        }
+        presets.clear();
     inputErrorText.hide();
-    const QString hint = PlayerMessage::text(u"text_Eachtop_up1"_s) + Constants::getRubi()
-        + QString::number(config.min_recharge_amount) + PlayerMessage::text(u"text_To1"_s)
-        + Constants::getRubi() + QString::number(config.max_recharge_amount);
+    const QString hint = PlayerMessage::text(u"text_Eachtop_up1"_s)
+        + MoneyText::rupees(config.min_recharge_amount) + PlayerMessage::text(u"text_To1"_s)
+        + MoneyText::rupees(config.max_recharge_amount);
     const AmountRules::Corrected amount = AmountRules::correct(
         valueInput.text(), config.min_recharge_amount, config.max_recharge_amount);
     if (amount.corrected) {
@@ -182,10 +178,7 @@ void RechargePanel::onValueInput(bool isClick)
 // the input itself is corrected only at the end of editing. A typed amount is no preset's.
 void RechargePanel::onValueTyped()
 {
-    for (engine::Node preset : itemRoot.children()) {
-        preset.child(u"select"_s).hide();
-        preset.child(u"count"_s).setColor(Qt::white);
-    }
+    presets.clear();
     showBreakdown(typedAmount());
 }
 
@@ -240,7 +233,7 @@ engine::Task<> RechargePanel::processWebRecharge(int amount)
 
 void RechargePanel::showCashbackHint()
 {
-    hit.child(u"Content/Text"_s).setText(cashbackHint());
+    this->node.child(hintTextPath).setText(cashbackHint());
     hit.show();
 }
 

@@ -5,9 +5,12 @@
 #include "engine/Flows.h"
 #include "ui/NormalPage.h"
 #include "wallet/PaymentReturn.h"
+#include "wallet/PresetAmounts.h"
 #include "wallet/ResultView.h"
+#include "wallet/WayChoice.h"
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,8 @@
 class RechargePanel : public NormalPage {
 public:
     RechargePanel(engine::Node node, engine::Flows& flows);
+    // The elements of the page, relative to its node.
+    static QStringList elementPaths();
 
     void open() override;
     void resetView();
@@ -41,9 +46,9 @@ public:
     engine::Node bounsText;
     engine::Node valueInput;
     engine::Node inputErrorText;
-    engine::Node itemRoot;
+    PresetAmounts presets;
     engine::Node addCashBtn;
-    engine::Node rechargeWays;
+    WayChoice rechargeWays;
     engine::Node hit;
     QString defaultRechargeWay = QStringLiteral("GPAY");
     int tryCount = 0;

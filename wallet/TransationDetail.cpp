@@ -6,6 +6,7 @@
 #include "registry/PlayerMessage.h"
 #include "ui/DatePickPage.h"
 #include "ui/ListPickPage.h"
+#include "ui/PageStack.h"
 #include "wallet/TransactionDates.h"
 #include "wallet/WalletToday.h"
 
@@ -30,6 +31,18 @@ QString filterText(int number)
     return PlayerMessage::text(u"text_transaction_filter_%1"_s.arg(number)).trimmed();
 }
 
+const QString typePath = u"conditions/type/btn"_s;
+const QString startPath = u"conditions/startTime/btn"_s;
+const QString endPath = u"conditions/endTime/btn"_s;
+const QString searchPath = u"conditions/search"_s;
+const QString listPath = u"ScrollView"_s;
+const QString itemsPath = u"ScrollView/Viewport/Content"_s;
+const QString detailPath = u"panel_result"_s;
+const QString emptyPath = u"empty"_s;
+// Under the sheet of one transaction.
+const QStringList detailPaths { u"content/view_detail"_s, u"content/bg"_s, u"bg/top/close"_s,
+    u"content/Button"_s };
+
 // A completed deposit or a refunded withdrawal: money the balances hold once it is listed.
 bool movedTheBalances(const ITransactionModel& record)
 {
@@ -43,33 +56,36 @@ bool movedTheBalances(const ITransactionModel& record)
 TransationDetail::TransationDetail(
     engine::Node node, engine::Flows& flows, DatePickPage& datePicker, ListPickPage& listPicker)
     : NormalPage(std::move(node))
-    , typeBtn(this->node.child(u"conditions/type/btn"_s))
-    , typeText(this->node.child(u"conditions/type/btn/Text"_s))
-    , startTimeBtn(this->node.child(u"conditions/startTime/btn"_s))
-    , endTimeBtn(this->node.child(u"conditions/endTime/btn"_s))
-    , startTimeText(this->node.child(u"conditions/startTime/btn/Text"_s))
-    , endTimeText(this->node.child(u"conditions/endTime/btn/Text"_s))
-    , searchBtn(this->node.child(u"conditions/search"_s))
-    , listView(this->node.child(u"ScrollView"_s))
-    , itemRoot(this->node.child(u"ScrollView/Viewport/Content"_s))
-    , detailView(this->node.child(u"panel_result"_s), flows)
-    , emptyNode(this->node.child(u"empty"_s))
+    , typeBtn(this->node.child(typePath))
+    , typeText(typeBtn.child(u"Text"_s))
+    , startTimeBtn(this->node.child(startPath))
+    , endTimeBtn(this->node.child(endPath))
+    , startTimeText(startTimeBtn.child(u"Text"_s))
+    , endTimeText(endTimeBtn.child(u"Text"_s))
+    , searchBtn(this->node.child(searchPath))
+    , listView(this->node.child(listPath))
+    , itemRoot(this->node.child(itemsPath))
+    , detailView(this->node.child(detailPath), flows)
+    , emptyNode(this->node.child(emptyPath))
     , _flows(flows)
     , _datePicker(datePicker)
     , _listPicker(listPicker)
+    , _refresh(
+          Constants::EventBus(), u"data_refresh"_s, this, &TransationDetail::onTransactionRefresh)
 {
     searchBtn.onClick([this] { onSearchBtnClick(); });
     typeBtn.onClick([this] { onTypeBtnClick(typeBtn); });
     startTimeBtn.onClick([this] { onTimeBtnClick(startTimeBtn, 1); });
     endTimeBtn.onClick([this] { onTimeBtnClick(endTimeBtn, 2); });
-    Constants::EventBus().Register(
-        u"data_refresh"_s, this, &TransationDetail::onTransactionRefresh);
 }
 
-TransationDetail::~TransationDetail()
+TransationDetail::~TransationDetail() = default;
+
+QStringList TransationDetail::elementPaths()
 {
-    Constants::EventBus().Deregister(
-        u"data_refresh"_s, this, &TransationDetail::onTransactionRefresh);
+    return QStringList { typePath, typePath + u"/Text"_s, startPath, startPath + u"/Text"_s,
+        endPath, endPath + u"/Text"_s, searchPath, listPath, itemsPath, emptyPath }
+    + PageStack::pathsUnder(detailPath, detailPaths);
 }
 
 void TransationDetail::open()

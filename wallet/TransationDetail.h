@@ -1,12 +1,14 @@
 #pragma once
 
 #include "api/WalletModels.h"
+#include "core/events/BusSubscription.h"
 #include "engine/Flows.h"
 #include "ui/NormalPage.h"
 #include "wallet/TransactionDetailView.h"
 #include "wallet/TransactionItemView.h"
 
 #include <QString>
+#include <QStringList>
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,8 @@ public:
     TransationDetail(engine::Node node, engine::Flows& flows, DatePickPage& datePicker,
         ListPickPage& listPicker);
     ~TransationDetail() override;
+    // The elements of the page, relative to its node.
+    static QStringList elementPaths();
 
     void open() override;
     void setDefaultCondition();
@@ -60,4 +64,5 @@ private:
     engine::Flows& _flows;
     DatePickPage& _datePicker;
     ListPickPage& _listPicker;
+    BusSubscription _refresh;
 };

@@ -3,6 +3,8 @@
 #include "engine/Flows.h"
 #include "ui/PageStack.h"
 
+#include <QStringList>
+
 class BalancePanel;
 class DatePickPage;
 class KycPanel;
@@ -19,6 +21,9 @@ public:
     WalletPanels(engine::Node root, engine::Flows& flows, DatePickPage& datePicker,
         ListPickPage& listPicker);
     ~WalletPanels() override;
+
+    // The elements of every page, relative to the page root.
+    static QStringList elementPaths();
 
     BalancePanel& balance() const { return *_balance; }
     RechargePanel& recharge() const { return *_recharge; }

@@ -23,26 +23,39 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString pagesPath = u"panel_root"_s;
+const QString toolsPath = u"select_ui"_s;
+const QString datePickPath = u"page_date_pick"_s;
+const QString listPickPath = u"page_list_pick"_s;
+
+} // namespace
+
 WalletScene::WalletScene(const engine::SceneContext& context)
     : SceneController(context)
-    , tools(std::make_unique<PageStack>(root().child(u"select_ui"_s)))
+    , tools(std::make_unique<PageStack>(root().child(toolsPath)))
+    , _profileUpdate(
+          Constants::EventBus(), u"user_profile_update"_s, this, &WalletScene::onUserProfileUpdate)
 {
+    for (const QString& path : elementPaths())
+        root().child(path);
     ResLoder::changeLand();
     _datePicker = tools->addPage(u"date_pick"_s,
-        std::make_unique<DatePickPage>(
-            tools->node.child(u"page_date_pick"_s), tools->block, walletToday));
+        std::make_unique<DatePickPage>(tools->node.child(datePickPath), tools->block, walletToday));
     _listPicker = tools->addPage(u"list_pick"_s,
-        std::make_unique<ListPickPage>(tools->node.child(u"page_list_pick"_s), tools->block));
+        std::make_unique<ListPickPage>(tools->node.child(listPickPath), tools->block));
     _panels = std::make_unique<WalletPanels>(
-        root().child(u"panel_root"_s), flows, *_datePicker, *_listPicker);
-    Constants::EventBus().Register(
-        u"user_profile_update"_s, this, &WalletScene::onUserProfileUpdate);
+        root().child(pagesPath), flows, *_datePicker, *_listPicker);
 }
 
-WalletScene::~WalletScene()
+WalletScene::~WalletScene() = default;
+
+QStringList WalletScene::elementPaths()
 {
-    Constants::EventBus().Deregister(
-        u"user_profile_update"_s, this, &WalletScene::onUserProfileUpdate);
+    return QStringList { u"MessageUI"_s, pagesPath + u"/block"_s, toolsPath + u"/block"_s,
+        toolsPath + u'/' + datePickPath, toolsPath + u'/' + listPickPath }
+    + PageStack::pathsUnder(pagesPath, WalletPanels::elementPaths());
 }
 
 void WalletScene::start()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/events/BusSubscription.h"
 #include "engine/SceneController.h"
 
+#include <QStringList>
 #include <memory>
 
 class DatePickPage;
@@ -17,6 +19,10 @@ class WalletScene : public engine::SceneController {
 public:
     explicit WalletScene(const engine::SceneContext& context);
     ~WalletScene() override;
+
+    // Every element the scene and its pages use, relative to the scene's root; all are
+    // resolved when the scene is made, so a scene without one fails at once, naming it.
+    static QStringList elementPaths();
 
     void start() override;
     void update(double dt) override;
@@ -46,4 +52,5 @@ private:
     DatePickPage* _datePicker = nullptr;
     ListPickPage* _listPicker = nullptr;
     std::unique_ptr<WalletPanels> _panels;
+    BusSubscription _profileUpdate;
 };

@@ -9,19 +9,50 @@
 #include "registry/MoneyText.h"
 #include "registry/PlayerMessage.h"
 #include "ui/ButtonLock.h"
+#include "ui/PageStack.h"
 #include "wallet/AccountCheck.h"
 #include "wallet/AmountRules.h"
 #include "wallet/WithdrawalNet.h"
 
 #include <QColor>
-#include <QMetaObject>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor presetColor(73, 123, 242);
+const PresetAmounts::Colours presetColours { QColor(73, 123, 242), Qt::white };
+
+// The presets are built once, from the configuration the wallet scene starts with.
+std::vector<int> presetAmounts()
+{
+    const auto& items = Config::gameConfig.withdraw_items;
+    return std::vector<int>(items.begin(), items.end());
+}
+
+const QString contentPath = u"content"_s;
+const QString bankPath = u"input_bank"_s;
+const QString paytmPath = u"input_paytm"_s;
+const QString upiPath = u"input_upi"_s;
+const QString confirmBankPath = u"confirm_bank"_s;
+const QString confirmPaytmPath = u"confirm_paytm"_s;
+const QString confirmUpiPath = u"confirm_upi"_s;
+const QString waysPath = u"content/ways"_s;
+const QString resultPath = u"resultPanel"_s;
+const QString balancePath = u"top/currentCoin/coin"_s;
+const QString servicePath = u"top/service"_s;
+const QString limitPath = u"content/withdrawCount/tip/Text"_s;
+const QString inputPath = u"content/withdrawCount"_s;
+const QString presetsPath = u"content/items"_s;
+const QString withdrawPath = u"content/btn_withdraw"_s;
+// Under each account sheet, and under each confirmation sheet.
+const QStringList sheetPaths[] = {
+    { u"confirm"_s, u"top/close"_s, u"bankInputfiled"_s, u"bankInputfiled/Text"_s,
+        u"ifscInputfiled/Text"_s, u"nameInputfiled/Text"_s },
+    { u"confirm"_s, u"top/close"_s, u"paytmInputfiled"_s },
+    { u"confirm"_s, u"top/close"_s, u"upiInputfiled"_s },
+};
+const QStringList confirmationPaths { u"confirm"_s, u"cancel"_s, u"amount/value"_s,
+    u"account/value"_s, u"net"_s, u"net/value"_s };
 
 QString fieldText(const engine::Node& sheet, const QString& path)
 {
@@ -32,30 +63,28 @@ QString fieldText(const engine::Node& sheet, const QString& path)
 
 WithdrawPanel::WithdrawPanel(engine::Node node, engine::Flows& flows)
     : NormalPage(std::move(node))
-    , content(this->node.child(u"content"_s))
-    , bankInput(this->node.child(u"input_bank"_s))
-    , paytmInput(this->node.child(u"input_paytm"_s))
-    , upiInput(this->node.child(u"input_upi"_s))
-    , reconfirmBank(this->node.child(u"confirm_bank"_s))
-    , reconfirmPaytm(this->node.child(u"confirm_paytm"_s))
-    , reconfirmUpi(this->node.child(u"confirm_upi"_s))
-    , withdrawWay(this->node.child(u"content/ways"_s))
-    , modeToggles { withdrawWay.child(u"BANK"_s), withdrawWay.child(u"PAYTM"_s),
-        withdrawWay.child(u"UPI"_s) }
-    , resultView(this->node.child(u"resultPanel"_s), flows)
-    , totalDepositText(this->node.child(u"top/currentCoin/coin"_s))
-    , limitText(this->node.child(u"content/withdrawCount/tip/Text"_s))
-    , valueInput(this->node.child(u"content/withdrawCount"_s))
-    , itemRoot(this->node.child(u"content/items"_s))
-    , withdrawBtn(this->node.child(u"content/btn_withdraw"_s))
+    , content(this->node.child(contentPath))
+    , bankInput(this->node.child(bankPath))
+    , paytmInput(this->node.child(paytmPath))
+    , upiInput(this->node.child(upiPath))
+    , reconfirmBank(this->node.child(confirmBankPath))
+    , reconfirmPaytm(this->node.child(confirmPaytmPath))
+    , reconfirmUpi(this->node.child(confirmUpiPath))
+    , withdrawWay(this->node.child(waysPath))
+    , resultView(this->node.child(resultPath), flows)
+    , totalDepositText(this->node.child(balancePath))
+    , limitText(this->node.child(limitPath))
+    , valueInput(this->node.child(inputPath))
+    , presets(this->node, this->node.child(presetsPath), presetAmounts(), presetColours,
+          [this](engine::Node button, int amount) { onCashItemClick(button, amount); })
+    , withdrawBtn(this->node.child(withdrawPath))
     , _flows(flows)
 {
     valueInput.setProperty("placeholderText", PlayerMessage::text(u"text_withdraw_input"_s));
     bankInput.child(u"confirm"_s).onClick([this] { confirmBank(); });
     paytmInput.child(u"confirm"_s).onClick([this] { confirmPaytm(); });
     upiInput.child(u"confirm"_s).onClick([this] { confirmUPI(); });
-    for (int i = 0; i < 3; ++i)
-        modeToggles[size_t(i)].onClick([this, i] { toggleSelect(i + 1); });
+    withdrawWay.onPick([this](int position) { toggleSelect(position); });
     for (engine::Node sheet : { bankInput, paytmInput, upiInput }) {
         sheet.blockInput();
         sheet.child(u"top/close"_s).onClick([this] { closeInput(); });
@@ -67,19 +96,24 @@ WithdrawPanel::WithdrawPanel(engine::Node node, engine::Flows& flows)
     reconfirmBank.child(u"confirm"_s).onClick([this] { reconfirm(bankInput, reconfirmBank); });
     reconfirmPaytm.child(u"confirm"_s).onClick([this] { reconfirm(paytmInput, reconfirmPaytm); });
     reconfirmUpi.child(u"confirm"_s).onClick([this] { reconfirm(upiInput, reconfirmUpi); });
-    this->node.child(u"top/service"_s).onClick([] { Constants::native().showConversations(); });
+    this->node.child(servicePath).onClick([] { Constants::native().showConversations(); });
     withdrawBtn.onClick([this] { onWithdrawBtnClick(); });
     valueInput.onEditEnd([this] { onValueInput(); });
+}
 
-    for (const std::int32_t amount : Config::gameConfig.withdraw_items) {
-        engine::Node preset = this->node.copyTemplate(u"item"_s, itemRoot, u"item"_s);
-        preset.show();
-        preset.child(u"count"_s).setText(MoneyText::rupees(amount));
-        preset.child(u"count"_s).setColor(presetColor);
-        preset.onClick([this, preset, amount] { onCashItemClick(preset, amount); });
-        presets.push_back(preset);
+QStringList WithdrawPanel::elementPaths()
+{
+    QStringList paths { contentPath, waysPath, balancePath, servicePath, limitPath, inputPath,
+        presetsPath, withdrawPath };
+    const QString sheets[] = { bankPath, paytmPath, upiPath };
+    const QString confirmations[] = { confirmBankPath, confirmPaytmPath, confirmUpiPath };
+    for (size_t i = 0; i < std::size(sheets); ++i) {
+        paths += PageStack::pathsUnder(sheets[i], sheetPaths[i]);
+        paths += PageStack::pathsUnder(confirmations[i], confirmationPaths);
     }
-    QMetaObject::invokeMethod(itemRoot.item(), "forceLayout");
+    paths += PageStack::pathsUnder(confirmBankPath, { u"ifsc/value"_s, u"holdername/value"_s });
+    paths += PageStack::pathsUnder(resultPath, OrderResultView::elementPaths());
+    return paths;
 }
 
 void WithdrawPanel::resetView()
@@ -96,19 +130,7 @@ void WithdrawPanel::bindViewData(const IUserModel& profile)
 
 void WithdrawPanel::initWithdrawWay(const std::vector<std::string>& list)
 {
-    withdrawWay.show();
-    int first = 0;
-    for (size_t i = 0; i < modeToggles.size(); ++i) {
-        engine::Node& toggle = modeToggles[i];
-        toggle.hide();
-        toggle.child(u"check"_s).hide();
-        if (std::find(list.begin(), list.end(), toggle.name().toStdString()) != list.end()) {
-            toggle.show();
-            if (first == 0)
-                first = int(i) + 1;
-        }
-    }
-    if (first != 0)
+    if (const int first = withdrawWay.offer(list))
         toggleSelect(first);
 }
 
@@ -121,18 +143,12 @@ void WithdrawPanel::updateKycdoc(const std::optional<IKycdocModel>& kycdoc)
 void WithdrawPanel::toggleSelect(int index)
 {
     defaultWithdrawIndex = index;
-    for (size_t i = 0; i < modeToggles.size(); ++i)
-        modeToggles[i].child(u"check"_s).setVisible(int(i) + 1 == index);
+    withdrawWay.mark(index);
 }
 
 void WithdrawPanel::onCashItemClick(engine::Node button, int amount)
 {
-    for (engine::Node& preset : presets) {
-        preset.child(u"select"_s).hide();
-        preset.child(u"count"_s).setColor(presetColor);
-    }
-    button.child(u"select"_s).show();
-    button.child(u"count"_s).setColor(Qt::white);
+    presets.choose(button);
     valueInput.setText(QString::number(amount));
 }
 
@@ -169,7 +185,7 @@ void WithdrawPanel::onWithdrawBtnClick()
         PlayerMessage::showText(u"text_out_withdrawals"_s);
         return;
     }
-    if (profile->winnings < std::int64_t { typedAmount() } * 100) {
+    if (profile->winnings < MoneyText::toPaise(typedAmount())) {
         PlayerMessage::showText(u"text_withdraw_value_out"_s);
         return;
     }
@@ -329,8 +345,8 @@ engine::Task<> WithdrawPanel::sendWithdraw(engine::Node sheet, engine::Node conf
         co_return;
     }
     if (auto& profile = UserApi::userProfileCache; profile && !retry) {
-        profile->total_withdraw += std::int64_t { request.amount } * 100;
-        profile->winnings -= std::int64_t { request.amount } * 100;
+        profile->total_withdraw += MoneyText::toPaise(request.amount);
+        profile->winnings -= MoneyText::toPaise(request.amount);
         profile->withdraw_limit -= 1;
     }
     Constants::EventBus().Post(u"user_profile_update"_s);

@@ -4,9 +4,12 @@
 #include "api/WalletModels.h"
 #include "engine/Flows.h"
 #include "ui/NormalPage.h"
+#include "wallet/PresetAmounts.h"
+#include "wallet/WayChoice.h"
 #include "wallet/WithdrawResultView.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 class WithdrawPanel : public NormalPage {
 public:
     WithdrawPanel(engine::Node node, engine::Flows& flows);
+    // The elements of the page, relative to its node.
+    static QStringList elementPaths();
 
     void resetView();
     void bindViewData(const IUserModel& profile);
@@ -44,15 +49,13 @@ public:
     engine::Node reconfirmBank;
     engine::Node reconfirmPaytm;
     engine::Node reconfirmUpi;
-    engine::Node withdrawWay;
-    std::vector<engine::Node> modeToggles; // BANK, PAYTM, UPI
+    WayChoice withdrawWay; // BANK, PAYTM, UPI
     int defaultWithdrawIndex = 0;
     WithdrawResultView resultView;
     engine::Node totalDepositText;
     engine::Node limitText;
     engine::Node valueInput;
-    engine::Node itemRoot;
-    std::vector<engine::Node> presets;
+    PresetAmounts presets;
     engine::Node withdrawBtn;
     std::optional<WithdrawModel> withdrawData;
     QString accountKycStr;

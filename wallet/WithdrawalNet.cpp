@@ -10,6 +10,6 @@ std::int64_t netPaise(const IOrderModel& order)
 
 std::int64_t netPaise(int rupees, double commissionRate, double taxRate)
 {
-    return std::int64_t { rupees } * 100 - MoneyText::toPaise(rupees * commissionRate)
+    return MoneyText::toPaise(rupees) - MoneyText::toPaise(rupees * commissionRate)
         - MoneyText::toPaise(rupees * taxRate);
 }

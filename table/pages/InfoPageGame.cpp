@@ -39,8 +39,7 @@ void InfoPageGame::bindViewData(const RegularRoom& room)
         feeText.setText(MoneyText::fromPaise(multi));
     } else {
         feeTitle.setText(i18n.text(u"text_entry_score"_s));
-        // Whole rupees: the fraction is dropped.
-        feeText.setText(MoneyText::paise(static_cast<std::int64_t>(room.e_fee() / 100) * 100));
+        feeText.setText(MoneyText::wholeRupees(room.e_fee()));
     }
     if (room.isPracticeMode())
         feeText.setText(i18n.text(u"text_level_0"_s));

@@ -92,10 +92,10 @@ QString ResultItemView::totalText(const DealInfoItem& item, const DealInfo& info
 {
     if (info.type != GameType::Points)
         return QString::number(item.score3, 'g', 12);
-    double amount = item.score3 / 100;
+    double paise = item.score3;
     if (item.status == DealInfoItem::Winner)
-        amount *= 1 - serviceFee(info.type, info.mode);
-    return Constants::isCash() ? MoneyText::rupees(amount) : MoneyText::shortest(amount);
+        paise *= 1 - serviceFee(info.type, info.mode);
+    return Constants::isCash() ? MoneyText::fromPaise(paise) : MoneyText::shortest(paise / 100);
 }
 
 void ResultItemView::updateScores(const DealInfoItem& dealItem, const DealInfo& info)

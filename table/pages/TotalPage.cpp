@@ -74,7 +74,7 @@ void TotalPage::bindViewData(const std::vector<BattleResult>& results)
         row.result.setText(QString::number(result.score));
         row.prize.setColor(won ? kPrizeColour : kLostColour);
         if (result.coin > 0)
-            row.prize.setText(MoneyText::rupees(result.coin / 100.0));
+            row.prize.setText(MoneyText::paise(result.coin));
         else
             row.prize.setText(won ? i18n.text(u"text_transaction_filter_1"_s).trimmed()
                                   : i18n.text(u"text_lost"_s));

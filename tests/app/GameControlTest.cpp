@@ -26,6 +26,8 @@ protected:
     void TearDown() override
     {
         HttpUtils::SendTimeOutMs = 30000;
+        // Its subscriptions end on the fixture's bus, which goes next.
+        GameControl::shutdown();
         WorldFixture::TearDown();
     }
 

@@ -1,5 +1,7 @@
 #include "core/events/EventBus.h"
 
+#include "core/events/BusSubscription.h"
+
 #include <QString>
 #include <gmock/gmock.h>
 #include <stdexcept>
@@ -45,6 +47,26 @@ TEST_F(EventBusTest, ListenersRunInRegistrationOrderAndDeregisterByReceiverAndHa
     bus.Deregister(ev, &a, &Recorder::onEvent);
     EXPECT_EQ(post(), QStringLiteral("b"));
     bus.Post(QStringLiteral("nobody_listens"), 5);
+}
+
+// A subscription listens while it lives; moved, it still ends once, and a group ends together.
+TEST_F(EventBusTest, ASubscriptionListensForItsLifetime)
+{
+    bus.Register(ev, &a, &Recorder::onEvent);
+    {
+        BusSubscriptions held;
+        held.emplace_back(bus, ev, &b, &Recorder::onEvent);
+        held.emplace_back(
+            bus, ev, EventListener(&b, "bare", [this](const std::any&) { trace += u'b'; }));
+        EXPECT_EQ(post(), QStringLiteral("ABb"));
+        BusSubscription moved = std::move(held.front());
+        held.erase(held.begin());
+        EXPECT_EQ(post(), QStringLiteral("ABb")) << "the moved-from one ended nothing";
+        BusSubscription other(bus, ev, &a, &Recorder::onBare);
+        other = std::move(moved); // ends a's bare listener, keeps b's
+        EXPECT_EQ(post(), QStringLiteral("ABb"));
+    }
+    EXPECT_EQ(post(), QStringLiteral("A")) << "a's own registration stays";
 }
 
 TEST_F(EventBusTest, DoubleRegistrationRunsTwiceAndOneDeregistrationLeavesOne)

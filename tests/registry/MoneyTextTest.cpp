@@ -54,6 +54,17 @@ TEST(MoneyText, MovementsAndBalances)
     EXPECT_EQ(MoneyText::balance(-500), u"₹0"_s);
 }
 
+// The forms for narrow places and for tools: each still starts with the sign.
+TEST(MoneyText, WholeShortAndPlainForms)
+{
+    EXPECT_EQ(MoneyText::wholeRupees(2550), u"₹25"_s) << "the fraction is dropped";
+    EXPECT_EQ(MoneyText::wholeRupees(250099), u"₹2,500"_s);
+    EXPECT_EQ(MoneyText::shortForm(150000), u"₹1.5K"_s);
+    EXPECT_EQ(MoneyText::shortForm(2550), u"₹25.5"_s);
+    EXPECT_EQ(MoneyText::plain(123450), u"₹1234.5"_s);
+    EXPECT_EQ(MoneyText::toPaise(20000), 2000000) << "typed whole rupees";
+}
+
 TEST(MoneyText, ShortestIsAPlainNumber)
 {
     EXPECT_EQ(MoneyText::shortest(12.5), u"12.5"_s);

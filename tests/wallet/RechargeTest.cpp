@@ -71,7 +71,7 @@ TEST_F(RechargeTest, TypedAmountIsCorrectedWithTheRangeHintAndPresetsMarkTheirCh
     EXPECT_EQ(shown(input), u"10"_s);
     EXPECT_TRUE(visible(input + u"/error"_s));
     EXPECT_EQ(shown(input + u"/error"_s),
-        text(u"text_Eachtop_up1"_s) + u"₹10"_s + text(u"text_To1"_s) + u"₹20000"_s);
+        text(u"text_Eachtop_up1"_s) + u"₹10"_s + text(u"text_To1"_s) + u"₹20,000"_s);
     EXPECT_EQ(shown(page + u"content/totalget/cashcount"_s), u"₹10"_s);
 
     const engine::Node preset = node(page + u"content/items"_s).children()[2];

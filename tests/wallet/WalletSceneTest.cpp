@@ -52,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(Pages, WalletOpensPage,
         PageCase { "transaction", "panel_detail" }, PageCase { "kycdoc", "panel_kyc" }),
     [](const auto& info) { return std::string(info.param.page); });
 
+// The scene's contract: every element a wallet page declares is in the real scene.
+TEST_F(WalletFixture, EveryDeclaredElementIsInTheScene)
+{
+    openWallet();
+    const QStringList paths = WalletScene::elementPaths();
+    EXPECT_GT(paths.size(), 100);
+    for (const QString& path : paths)
+        EXPECT_TRUE(engine->sceneRoot().find(path)) << path.toStdString();
+}
+
 TEST_F(WalletFixture, BalancesShowRupeesInTheirShortestForm)
 {
     giveWinnings(1234);

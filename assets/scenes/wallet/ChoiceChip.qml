@@ -5,12 +5,8 @@ import "../../ui"
 // the mark "select" / "check" that the page shows on the chosen one.
 Rectangle {
     id: chip
-    property alias label: labelText.text
-    property alias prefix: prefixText.text
     property alias labelId: labelText.textId
-    property alias labelName: labelText.objectName
     property alias markName: mark.objectName
-    property alias markVisible: mark.visible
     width: 150
     height: 64
     radius: 16
@@ -23,11 +19,6 @@ Rectangle {
         InkOffset {
             id: ink
             target: labelText
-        }
-        Text {
-            id: prefixText
-            font: labelText.font
-            color: labelText.color
         }
         Text {
             id: labelText

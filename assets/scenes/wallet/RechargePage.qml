@@ -6,6 +6,11 @@ import QtQuick
 WalletPage {
     titleId: "text_recharge_title"
 
+    // a preset amount button, copied under "content/items" once per preset amount
+    property Component item: ChoiceChip {
+        width: 200
+    }
+
     TopBalance { captionId: "text_deposit_balance" }
 
     Item {
@@ -47,18 +52,14 @@ WalletPage {
                 validator: RegularExpressionValidator { regularExpression: /[0-9]*[.]?[0-9]*/ }
                 errorVisible: false
             }
-            Item {
+            Grid {
                 objectName: "items"
                 x: 32
                 y: 178
                 width: 640
-                height: 150
-                ChoiceChip { objectName: "item"; x: 0; y: 0; width: 200; prefix: "\u20B9"; label: "100" }
-                ChoiceChip { objectName: "item"; x: 220; y: 0; width: 200; prefix: "\u20B9"; label: "200" }
-                ChoiceChip { objectName: "item"; x: 440; y: 0; width: 200; prefix: "\u20B9"; label: "500" }
-                ChoiceChip { objectName: "item"; x: 0; y: 82; width: 200; prefix: "\u20B9"; label: "1,000" }
-                ChoiceChip { objectName: "item"; x: 220; y: 82; width: 200; prefix: "\u20B9"; label: "2,000" }
-                ChoiceChip { objectName: "item"; x: 440; y: 82; width: 200; prefix: "\u20B9"; label: "5,000" }
+                columns: 3
+                columnSpacing: 20
+                rowSpacing: 18
             }
             // the payment ways show once the server has named them
             Text {
