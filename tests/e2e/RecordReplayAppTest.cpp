@@ -62,7 +62,9 @@ protected:
     bool waitFor(const std::function<bool()>& done)
     {
         // In real time: the lobby's connection check counts frame time.
-        return waitUntilFrames(done, 20000, { .realTime = true });
+        FrameSteps steps;
+        steps.realTime = true;
+        return waitUntilFrames(done, 20000, steps);
     }
 
     // Signs the phone's player up through the REST API and stores his token, as the login
