@@ -3,11 +3,12 @@ import "../ui"
 import "table"
 import "game"
 
-// The game table, 1280 x 720: the felt with its rim, the seats around it ("view_seat"), the
-// decks, the finish slot and the player's hand ("view_table"), the toss layer, the top bar with
-// the room panel, the bottom bar with the player's own seat and the action buttons, the toasts,
-// the in-game pages and the message layer. The controller (GameScene) moves, shows and fills
-// everything; static texts carry a textId.
+// The game table, 1280 x 720: the felt with its rim (TableFelt), the seats around it
+// ("view_seat"), the piles (TablePiles) and the player's hand ("view_table"), the toss layer, the
+// top bar with the room panel (TopBar), the bottom bar with the player's own seat and the action
+// buttons (BottomBar), the toasts, the in-game pages and the message layer; the components are in
+// table/. The controller (GameScene) moves, shows and fills everything; static texts carry a
+// textId.
 Item {
     id: scene
     objectName: "GameScene"
