@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 import "../ui"
 import "table"
 import "game"
@@ -59,7 +60,7 @@ Item {
             height: 150
             radius: 20
             color: "#c0101c18"
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 2
             visible: false
             Text {
@@ -67,7 +68,7 @@ Item {
                 anchors.centerIn: parent
                 font.pixelSize: 40
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
         }
         TableButton {
@@ -76,8 +77,8 @@ Item {
             y: 392
             width: 180
             textId: "text_table_switch"
-            colorTop: "#3a7bd5"
-            colorBottom: "#1d4a8c"
+            colorTop: Theme.blueButtonTop
+            colorBottom: Theme.blueButtonLow
             visible: false
         }
         Rectangle {
@@ -87,8 +88,8 @@ Item {
             width: 760
             height: 140
             radius: 16
-            color: "#e0101c18"
-            border.color: "#f5c542"
+            color: Theme.tablePill
+            border.color: Theme.gold
             border.width: 2
             visible: false
             z: 50
@@ -133,7 +134,7 @@ Item {
             height: 140
             radius: 18
             color: "#50f5c542"
-            border.color: "#ffe680"
+            border.color: Theme.pileGlow
             border.width: 4
             visible: false
         }
@@ -144,8 +145,8 @@ Item {
             width: 520
             height: 60
             radius: 30
-            color: "#e0101c18"
-            border.color: "#f5c542"
+            color: Theme.tablePill
+            border.color: Theme.gold
             border.width: 2
             visible: false
             Text {
@@ -153,7 +154,7 @@ Item {
                 anchors.centerIn: parent
                 font.pixelSize: 26
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
             }
         }
     }
@@ -168,15 +169,15 @@ Item {
         width: 64
         height: 30
         radius: 15
-        color: "#c0081a12"
-        border.color: "#f5c542"
+        color: Theme.tablePanel
+        border.color: Theme.gold
         border.width: 1
         visible: false
         Text {
             anchors.centerIn: parent
             text: "\u25A4 \u25BE"
             font.pixelSize: 15
-            color: "#f5c542"
+            color: Theme.gold
         }
     }
 
@@ -191,8 +192,8 @@ Item {
         width: 400
         height: 54
         radius: 27
-        color: "#e0101c18"
-        border.color: "#f5c542"
+        color: Theme.tablePill
+        border.color: Theme.gold
         border.width: 2
         visible: false
         Text {
@@ -200,7 +201,7 @@ Item {
             anchors.centerIn: parent
             font.pixelSize: 24
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
     Rectangle {
@@ -211,7 +212,7 @@ Item {
         height: 110
         radius: 22
         color: "#f0101c18"
-        border.color: "#f5c542"
+        border.color: Theme.gold
         border.width: 3
         visible: false
         z: 40
@@ -223,7 +224,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 21
-            color: "#ffffff"
+            color: Theme.text
         }
         TableButton {
             objectName: "btn_declare"
@@ -232,8 +233,8 @@ Item {
             width: 160
             height: 44
             textId: "text_table_declare"
-            colorTop: "#f5c542"
-            colorBottom: "#c98a12"
+            colorTop: Theme.gold
+            colorBottom: Theme.goldButtonLow
         }
     }
 

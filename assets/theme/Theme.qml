@@ -77,6 +77,19 @@ QtObject {
     readonly property color sheenFaint: "#2effffff" // a placeholder bar, the faint suits
     readonly property color sheen: "#40ffffff" // a shine, a placeholder bar, a light rim
 
+    // --- the table: its bars, pills, piles and action buttons
+    readonly property color tableBar: "#e0081a12" // the top bar's shade and the prize box
+    readonly property color tablePanel: "#c0081a12" // the room panel and the small pills
+    readonly property color tablePill: "#e0101c18" // the banners and the bottom bar's pills
+    readonly property color tableCaption: "#a8c8b8" // the room panel's captions
+    readonly property color goldTint: "#30f5c542" // a gold-tinted frame: piles, points, prize
+    readonly property color pileGlow: "#ffe680" // the glow round a pile the player may take
+    readonly property color goldButtonLow: "#c98a12" // the lower end of a gold table button
+    readonly property color redButtonTop: "#b5473f" // leave, drop
+    readonly property color redButtonLow: "#7a231d"
+    readonly property color blueButtonTop: "#3a7bd5" // discard, switch table
+    readonly property color blueButtonLow: "#1d4a8c"
+
     // --- the wallet (blue)
     readonly property color walletNight: "#06141f" // the scene's background
     readonly property color walletInk: "#0b2233" // dark glyphs on gold

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The table's bottom bar "menu_btm": the clock and network ("left"), the player's own seat
 // ("mid": picture, turn ring, name, points, balance, the hand's score) and the action
@@ -46,7 +47,7 @@ Item {
             x: 0
             y: 25
             font.pixelSize: 16
-            color: "#ffffff"
+            color: Theme.text
         }
     }
     Item {
@@ -76,7 +77,7 @@ Item {
                     anchors.fill: parent
                     radius: 26
                     color: "#1b3b2e"
-                    border.color: "#f5c542"
+                    border.color: Theme.gold
                     border.width: 3
                 }
                 Item {
@@ -108,15 +109,15 @@ Item {
                     width: 36
                     height: 34
                     radius: 17
-                    color: "#e0101c18"
-                    border.color: "#f5c542"
+                    color: Theme.tablePill
+                    border.color: Theme.gold
                     border.width: 2
                     Text {
                         objectName: "text_cd"
                         anchors.centerIn: parent
                         font.pixelSize: 17
                         font.bold: true
-                        color: "#ffffff"
+                        color: Theme.text
                     }
                 }
             }
@@ -139,8 +140,8 @@ Item {
                 width: 28
                 height: 28
                 radius: 14
-                color: "#f5c542"
-                border.color: "#7a4b00"
+                color: Theme.gold
+                border.color: Theme.goldMarkRim
                 border.width: 2
                 visible: false
                 Text { objectName: "mark"; anchors.centerIn: parent; font.pixelSize: 16; font.bold: true; color: "#5a3000" }
@@ -154,7 +155,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 19
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
             // Under the name: the balance at Points tables; the series' points or chips at
             // Pool and Deals tables, with the balance beside them.
@@ -166,7 +167,7 @@ Item {
                 width: mePtsText.implicitWidth
                 height: 24
                 visible: false
-                Text { id: mePtsText; objectName: "text_pts"; font.pixelSize: 17; font.bold: true; color: "#f5c542" }
+                Text { id: mePtsText; objectName: "text_pts"; font.pixelSize: 17; font.bold: true; color: Theme.gold }
             }
             // Dropped or out: a stamp over the avatar, as on the other seats.
             Item {
@@ -190,7 +191,7 @@ Item {
                     lineHeight: 0.9
                     font.pixelSize: 14
                     font.bold: true
-                    color: "#ffffff"
+                    color: Theme.text
                 }
             }
         }
@@ -205,7 +206,7 @@ Item {
                 objectName: "text_value"
                 font.pixelSize: 17
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
             }
         }
         Rectangle {
@@ -216,8 +217,8 @@ Item {
             height: 38
             radius: 12
             // No frame before the hand is dealt and scored.
-            color: scoreValue.text.length > 0 ? "#30f5c542" : "transparent"
-            border.color: "#f5c542"
+            color: scoreValue.text.length > 0 ? Theme.goldTint : "transparent"
+            border.color: Theme.gold
             border.width: scoreValue.text.length > 0 ? 1 : 0
             Text {
                 id: scoreValue
@@ -225,7 +226,7 @@ Item {
                 anchors.centerIn: parent
                 font.pixelSize: 20
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
         }
     }
@@ -237,9 +238,9 @@ Item {
         y: 4
         width: 6 * 112 + 5 * 8
         height: 50
-        TableButton { objectName: "btn_drop"; x: 5 * 120; textId: "text_drop_up"; colorTop: "#b5473f"; colorBottom: "#7a231d" }
-        TableButton { objectName: "btn_finish"; x: 4 * 120; textId: "text_table_finish"; colorTop: "#f5c542"; colorBottom: "#c98a12" }
-        TableButton { objectName: "btn_discard"; x: 3 * 120; textId: "text_table_discard"; colorTop: "#3a7bd5"; colorBottom: "#1d4a8c" }
+        TableButton { objectName: "btn_drop"; x: 5 * 120; textId: "text_drop_up"; colorTop: Theme.redButtonTop; colorBottom: Theme.redButtonLow }
+        TableButton { objectName: "btn_finish"; x: 4 * 120; textId: "text_table_finish"; colorTop: Theme.gold; colorBottom: Theme.goldButtonLow }
+        TableButton { objectName: "btn_discard"; x: 3 * 120; textId: "text_table_discard"; colorTop: Theme.blueButtonTop; colorBottom: Theme.blueButtonLow }
         TableButton { objectName: "btn_group"; x: 2 * 120; textId: "text_table_group" }
         TableButton { objectName: "btn_sort"; x: 1 * 120; textId: "text_table_sort"; visible: false }
         TableButton { objectName: "btn_best"; x: 0; textId: "text_table_best"; visible: false; colorTop: "#8e5bd6"; colorBottom: "#5a2f99" }

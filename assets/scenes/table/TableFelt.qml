@@ -44,7 +44,7 @@ Item {
                 width: parent.width - 36
                 height: parent.height - 36
                 radius: height / 2
-                color: "#00000000"
+                color: "transparent"
                 border.color: "#3022a06a"
                 border.width: 2
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The piles in the middle of the table: the closed deck "deck_close" and the open card
 // "deck_open" on their slots ("back_close", "back_open", each with its glow), the joker
@@ -22,8 +23,8 @@ Item {
             width: parent.width + 16
             height: parent.height + 16
             radius: 18
-            color: "#00000000"
-            border.color: "#ffe680"
+            color: "transparent"
+            border.color: Theme.pileGlow
             border.width: 5
             visible: false
             // Runs only while shown: a running animation keeps the window rendering.
@@ -55,8 +56,8 @@ Item {
         width: 96
         height: 128
         radius: 12
-        color: "#30f5c542"
-        border.color: "#f5c542"
+        color: Theme.goldTint
+        border.color: Theme.gold
         border.width: 2
         Text {
             anchors.centerIn: parent
@@ -68,7 +69,7 @@ Item {
             font.bold: true
             // Spaced capitals for Latin letters; Devanagari keeps its headstroke whole.
             font.letterSpacing: /^[\x00-\x7F]*$/.test(text) ? 3 : 0
-            color: "#f5c542"
+            color: Theme.gold
         }
         Rectangle {
             objectName: "back_glow"
@@ -76,8 +77,8 @@ Item {
             width: parent.width + 16
             height: parent.height + 16
             radius: 18
-            color: "#00000000"
-            border.color: "#ffe680"
+            color: "transparent"
+            border.color: Theme.pileGlow
             border.width: 5
             visible: false
         }
@@ -121,8 +122,8 @@ Item {
         width: 120
         height: 152
         radius: 16
-        color: "#30ffffff"
-        border.color: "#ffffff"
+        color: Theme.hairline
+        border.color: Theme.badgeRim
         border.width: 4
         visible: false
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The table's top bar "menu_top": the leave and add-cash buttons ("left"), the room panel
 // ("mid": room, name, entry fee, prize and its ranks), the series' score sheet button and the
@@ -12,7 +13,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#e0081a12" }
+            GradientStop { position: 0.0; color: Theme.tableBar }
             GradientStop { position: 1.0; color: "#00081a12" }
         }
     }
@@ -26,16 +27,16 @@ Item {
             width: 108
             height: 46
             textId: "text_table_leave"
-            colorTop: "#b5473f"
-            colorBottom: "#7a231d"
+            colorTop: Theme.redButtonTop
+            colorBottom: Theme.redButtonLow
         }
         TableButton {
             objectName: "addcash"
             width: 150
             height: 46
             textId: "text_table_add_cash"
-            colorTop: "#f5c542"
-            colorBottom: "#c98a12"
+            colorTop: Theme.gold
+            colorBottom: Theme.goldButtonLow
         }
     }
     Rectangle {
@@ -45,7 +46,7 @@ Item {
         width: 460
         height: 56
         radius: 16
-        color: "#c0081a12"
+        color: Theme.tablePanel
         border.color: "#806fb08f"
         border.width: 1
         Text {
@@ -55,7 +56,7 @@ Item {
             Text {
                 objectName: "Text"
                 font.pixelSize: 14
-                color: "#a8c8b8"
+                color: Theme.tableCaption
             }
         }
         Text {
@@ -66,7 +67,7 @@ Item {
                 objectName: "Text"
                 font.pixelSize: 21
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
         }
         Item {
@@ -82,14 +83,14 @@ Item {
                 text: "Entry Fee"
                 font.pixelSize: 13
                 font.capitalization: Font.AllUppercase
-                color: "#a8c8b8"
+                color: Theme.tableCaption
             }
             Text {
                 objectName: "text_value"
                 y: 18
                 font.pixelSize: 20
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
             }
         }
         Rectangle {
@@ -99,14 +100,14 @@ Item {
             width: 110
             height: 44
             radius: 10
-            color: "#30f5c542"
+            color: Theme.goldTint
             visible: false
             Text {
                 objectName: "text_value"
                 anchors.centerIn: parent
                 font.pixelSize: 20
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
             }
             Text {
                 objectName: "icon_more"
@@ -114,7 +115,7 @@ Item {
                 y: 12
                 text: "\u25BE"
                 font.pixelSize: 16
-                color: "#f5c542"
+                color: Theme.gold
             }
             Rectangle {
                 objectName: "rank"
@@ -122,12 +123,12 @@ Item {
                 width: 110
                 height: 62
                 radius: 10
-                color: "#e0081a12"
+                color: Theme.tableBar
                 visible: false
                 Column {
                     anchors.centerIn: parent
-                    Text { objectName: "text_no_1"; font.pixelSize: 17; color: "#ffffff" }
-                    Text { objectName: "text_no_2"; font.pixelSize: 17; color: "#ffffff" }
+                    Text { objectName: "text_no_1"; font.pixelSize: 17; color: Theme.text }
+                    Text { objectName: "text_no_2"; font.pixelSize: 17; color: Theme.text }
                 }
             }
         }
@@ -140,8 +141,8 @@ Item {
         width: 52
         height: 52
         radius: 26
-        color: "#16664a"
-        border.color: "#f5c542"
+        color: Theme.pillGreen
+        border.color: Theme.gold
         border.width: 2
         visible: false
         Rectangle {
@@ -149,13 +150,13 @@ Item {
             width: 22
             height: 26
             radius: 3
-            color: "#f5c542"
+            color: Theme.gold
             Column {
                 anchors.centerIn: parent
                 spacing: 4
                 Repeater {
                     model: 3
-                    Rectangle { width: 14; height: 3; radius: 1; color: "#16664a" }
+                    Rectangle { width: 14; height: 3; radius: 1; color: Theme.pillGreen }
                 }
             }
         }
@@ -171,14 +172,14 @@ Item {
             width: 52
             height: 52
             radius: 26
-            color: "#16664a"
-            border.color: "#f5c542"
+            color: Theme.pillGreen
+            border.color: Theme.gold
             border.width: 2
             Text {
                 anchors.centerIn: parent
                 text: "\u2630"
                 font.pixelSize: 26
-                color: "#f5c542"
+                color: Theme.gold
             }
         }
     }
