@@ -9,19 +9,27 @@
 #include "table/CdToastView.h"
 #include "table/DeckView.h"
 #include "table/HistoryCards.h"
-#include "table/MenuView.h"
-#include "table/PokerView.h"
+#include "table/LeaveFlow.h"
+#include "table/LeaveRules.h"
 #include "table/RoomInfoView.h"
+#include "table/RoomSync.h"
+#include "table/RoundFlow.h"
 #include "table/SeatView.h"
 #include "table/StatusBar.h"
+#include "table/TableFrame.h"
 #include "table/TablePaths.h"
 #include "table/TablePictures.h"
 #include "table/TableReview.h"
 #include "table/TableView.h"
+#include "table/TableWiring.h"
 #include "table/TossView.h"
 #include "table/pages/GamePages.h"
 #include "world/GameCodes.h"
 #include "world/RumWorld.h"
+
+#include <algorithm>
+#include <any>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace TablePaths;
@@ -30,20 +38,7 @@ namespace {
 
 const QString kCards = u"cards"_s;
 
-int asInt(const nlohmann::json& value)
-{
-    return value.is_number() ? value.get<int>() : 0;
-}
-
 } // namespace
-
-template <class F> auto GameScene::guarded(F f)
-{
-    return [life = std::weak_ptr<char>(_life), f](const auto&... args) {
-        if (!life.expired())
-            f(args...);
-    };
-}
 
 GameScene::GameScene(const engine::SceneContext& context)
     : SceneController(context)
@@ -59,35 +54,24 @@ GameScene::GameScene(const engine::SceneContext& context)
     _tableView->setDeckView(_deckView.get());
     _tableView->setSeatView(_seatView.get());
     _cdToastView = std::make_unique<CdToastView>(scene.child(pCdToast));
-    pageRoot = scene.child(pPanels);
-    _pages = std::make_unique<GamePages>(pageRoot);
+    _pages = std::make_unique<GamePages>(scene.child(pPanels));
     _tableView->setResultPage(_pages->resultPage);
     _review = std::make_unique<TableReview>(*_pages, *_tableView, Constants::dataDir());
-    netIcon = scene.child(pNetIcon);
-    netText = scene.child(pLatency);
-    timeText = scene.child(pTime);
-    _statusBar = std::make_unique<StatusBar>(timeText, netIcon, netText);
-    balanceText = scene.child(pBalance);
-    meNameText = scene.child(pMeName);
-    _declareView = scene.child(pDeclare);
-    // A declaration that did not go through: the declare toast comes back while it still may.
-    _tableView->onDeclareFailed = [this] {
-        const auto& world = Constants::world();
-        if (world.room && world.room->state() == RoomState::Declaring && world.avat
-            && world.avat->b_state() == BattleState::Playing)
-            _declareView.show();
-    };
-    historyCardsNode = scene.child(pHistory);
-    historyCardsRoot = historyCardsNode.child(pHistoryContent);
-    _history = std::make_unique<HistoryCards>(historyCardsNode, historyCardsRoot);
-    tossNode = scene.child(pToss);
-    openBtn = scene.child(pOpen);
-    scoreBtn = scene.child(pScore);
-    // Resolved here so that a scene without them fails at once, naming the path.
-    scene.child(pAddCash);
-    scene.child(pLeave);
-    scene.child(pSetting);
-    scene.child(pDeclareBtn);
+    _statusBar = std::make_unique<StatusBar>(
+        scene.child(pTime), scene.child(pNetIcon), scene.child(pLatency));
+    const engine::Node history = scene.child(pHistory);
+    _history = std::make_unique<HistoryCards>(history, history.child(pHistoryContent));
+
+    _round = std::make_unique<RoundFlow>(scene, *_seatView, *_tableView, *_deckView, *_tossView,
+        *_cdToastView, *_pages, room, deingAnim, flows);
+    _tableView->onDeclareFailed = [round = _round.get()] { round->onDeclareFailed(); };
+    _leave = std::make_unique<LeaveFlow>(*_seatView, *_tableView, *_pages, room, leaveState, flows);
+    _sync = std::make_unique<RoomSync>(
+        scene, *_seatView, *_tableView, *_infoView, *_review, *_round, *_leave, room, flows);
+    _wiring = std::make_unique<TableWiring>(
+        scene, *_tableView, *_round, *_leave, *_pages, *_history, room);
+    _frame = std::make_unique<TableFrame>(
+        *_seatView, *_statusBar, *_tableView, *_review, *_pages, *_cdToastView, room);
 }
 
 GameScene::~GameScene()
@@ -119,31 +103,20 @@ QStringList GameScene::elementPaths()
     return paths;
 }
 
+int GameScene::netLevel(long long latencyMs)
+{
+    return StatusBar::netLevel(latencyMs);
+}
+
+QString GameScene::leaveAmount(double multi, int points)
+{
+    return LeaveRules::leaveAmount(multi, points);
+}
+
 void GameScene::start()
 {
     ResLoder::changeLand();
-    const engine::Node scene = root();
-    scene.child(pAddCash).onClick([this] { onAddCashClick(); });
-    scene.child(pLeave).onClick([this] { onLeaveBtnClick(); });
-    scene.child(pSetting).onClick([this] { onSettingsBtnClick(); });
-    openBtn.onClick([this] { showHistoryCards(); });
-    scoreBtn.onClick([this] { onScoreBtnClick(); });
-    scene.child(pDeclareBtn).onClick([this] { onDeclareBtnClick(); });
-    MenuView* menu = _tableView->getMenu();
-    menu->sortBtn.onClick([this] { _tableView->onSortBtnClick(); });
-    menu->bestBtn.onClick([this] { _tableView->onBestBtnClick(); });
-    menu->dropBtn.onClick([this] { _tableView->onDropBtnClick(); });
-    menu->finishBtn.onClick([this] { _tableView->onFinishBtnClick(); });
-    menu->groupBtn.onClick([this] { _tableView->onGroupBtnClick(); });
-    menu->discardBtn.onClick([this] { _tableView->onDiscardBtnClick(); });
-    engine::Node table = _tableView->getNode();
-    PokerView::AddTriggersListener(
-        table, PokerView::PointerDown, [this](const auto& e) { _tableView->onTouchStart(e); });
-    PokerView::AddTriggersListener(
-        table, PokerView::PointerUp, [this](const auto& e) { _tableView->onTouchEnd(e); });
-    PokerView::AddTriggersListener(
-        table, PokerView::Drag, [this](const auto& e) { _tableView->onTouchMove(e); });
-
+    _wiring->connect();
     auto& bus = Constants::EventBus();
     auto on = [&](const QString& name, std::function<void(const std::any&)> handler) {
         _busSubscriptions.emplace_back(
@@ -157,18 +130,9 @@ void GameScene::start()
         if (const auto* entity = std::any_cast<std::shared_ptr<EntityBase>>(&e))
             onEntityDestroyEvent(*entity);
     });
-    on(u"continue_btn"_s, [this](const std::any&) { onContinueBtnClick(); });
-    on(u"leave_btn"_s, [this](const std::any&) { onLeaveBtnClick(); });
-    on(u"play_again_btn"_s, [this](const std::any&) { onPlayAgainBtnClick(); });
-    on(u"SWITCHTABLE"_s, [this](const std::any&) { onSwitchBtnClick(); });
 
     RumWorld& world = Constants::world();
-    const bool points = world.room && world.room->type() == GameType::Points;
-    balanceText.parent().setVisible(!points);
-    // A Points deal stands alone; Pool and Deals keep a sheet of the series' rounds.
-    scoreBtn.setVisible(!points);
-    if (world.profile)
-        meNameText.setText(QString::fromStdString(world.profile->name));
+    _sync->showWorld(world);
     reportFirstEntry();
 
     // Replay what the world already holds: the room first, then its avatars.
@@ -203,17 +167,29 @@ void GameScene::reportFirstEntry()
     store.set(key, key);
 }
 
+void GameScene::update(double dt)
+{
+    _frame->update(dt);
+}
+
+bool GameScene::onKey(engine::Key key)
+{
+    return _pages->onKey(key);
+}
+
 // --- entities -----------------------------------------------------------------------------
 
 void GameScene::onEntityCreateEvent(const std::shared_ptr<EntityBase>& entity, bool old)
 {
     RumWorld& world = Constants::world();
-    if (auto regular = std::dynamic_pointer_cast<RegularRoom>(entity))
-        updateRoom(regular);
+    if (auto regular = std::dynamic_pointer_cast<RegularRoom>(entity)) {
+        room = regular;
+        _sync->bindRoom(regular);
+    }
     if (auto avatar = std::dynamic_pointer_cast<Avatar>(entity)) {
-        subscribeAvatar(avatar);
+        _sync->bindAvatar(avatar);
         if (world.isMe(avatar->id()))
-            updateMeAvat(avatar);
+            _sync->bindMe(avatar);
         avatQueue.push_back(avatar);
     }
     if (!world.room)
@@ -221,83 +197,6 @@ void GameScene::onEntityCreateEvent(const std::shared_ptr<EntityBase>& entity, b
     for (const auto& avatar : avatQueue)
         _seatView->join(avatar, !old);
     avatQueue.clear();
-}
-
-void GameScene::subscribeAvatar(const std::shared_ptr<Avatar>& avatar)
-{
-    const int id = avatar->id();
-    avatar->onModifyEvent("a_state",
-        guarded([this, id](const nlohmann::json& v) { onUserAStateChange(id, asInt(v)); }));
-    avatar->onModifyEvent("b_state",
-        guarded([this, id](const nlohmann::json& v) { onUserBStateChange(id, asInt(v)); }));
-    avatar->onModifyEvent(
-        "turn", guarded([this, id](const nlohmann::json& v) { onUserTurnChange(id, asInt(v)); }));
-    avatar->onModifyEvent(
-        "coin", guarded([this, id](const nlohmann::json& v) { onUserCoinChange(id, asInt(v)); }));
-}
-
-void GameScene::updateMeAvat(const std::shared_ptr<Avatar>& avatar)
-{
-    if (avatar->b_state() == BattleState::NotReady)
-        flows.spawn(u"ready"_s, sendReady());
-    avatar->onTriggerEvent_Avatar_Start("start",
-        guarded([this](const std::optional<std::vector<TossItem>>& toss,
-                    const std::vector<int>& cards, const std::vector<int>& openCards, int joker) {
-            flows.spawn(u"deal"_s, onBattleStart(toss, cards, openCards, joker));
-        }));
-    avatar->onTriggerEvent_Avatar_Grab(
-        "grab", guarded([this](int, int card) { _tableView->onMeGrab(card); }));
-    _review->watchMe(avatar);
-    meNameText.setText(QString::fromStdString(avatar->shortName()));
-    onUserCoinChange(avatar->id(), avatar->coin());
-    _tableView->getMenu()->onMeStateChange(avatar->b_state());
-}
-
-void GameScene::updateRoom(const std::shared_ptr<RegularRoom>& regular)
-{
-    room = regular;
-    _lastType = regular->type();
-    _lastMode = regular->mode();
-    _infoView->bindViewData(*regular);
-    _seatView->updateTableSize(regular->t_size());
-    if (regular->state() == RoomState::CountDown)
-        _tableView->getNode().show();
-    if (regular->state() > RoomState::CountDown)
-        restoreBattlleInfo();
-    subscribeRoom(regular);
-    _review->watchRoom(regular);
-    onRoomStateChange(regular->state());
-    const bool points = regular->type() == GameType::Points;
-    balanceText.parent().setVisible(!points);
-    // A Points deal stands alone; Pool and Deals keep a sheet of the series' rounds.
-    scoreBtn.setVisible(!points);
-}
-
-void GameScene::subscribeRoom(const std::shared_ptr<RegularRoom>& r)
-{
-    r->onModifyEvent(
-        "state", guarded([this](const nlohmann::json& v) { onRoomStateChange(asInt(v)); }));
-    r->onModifyEvent(
-        "f_id", guarded([this](const nlohmann::json& v) { _seatView->updateFirstId(asInt(v)); }));
-    r->onModifyEvent(
-        "c_id", guarded([this](const nlohmann::json& v) { onCurrentIdChange(asInt(v)); }));
-    r->onModifyEvent("round", guarded([this](const nlohmann::json&) { onRoundChange(); }));
-    r->onModifyEvent("timer_cd", guarded([this](const nlohmann::json& v) {
-        _seatView->updateTimerCd(v.is_number() ? v.get<double>() : 0);
-    }));
-    r->onTriggerEvent_Room_Grab("grab", guarded([this](int id, int from) {
-        flows.spawn(u"other draw"_s, _tableView->onUserGrab(id, from));
-    }));
-    r->onTriggerEvent_Room_Discard(
-        "discard", guarded([this](int id, int card) { _tableView->onUserDiscard(id, card); }));
-    r->onTriggerEvent_Room_Finish("finish",
-        guarded([this](int id, const Groups& cards, int card) { onUserFinish(id, cards, card); }));
-    r->onTriggerEvent_Room_Commit(
-        "commit", guarded([this](int id, const Groups& cards) { onUserDeclare(id, cards); }));
-    r->onTriggerEvent_Room_Report("report",
-        guarded([this](const std::vector<BattleResult>& results) { onBattleReport(results); }));
-    r->onTriggerEvent_Room_Result("result",
-        guarded([this](const std::vector<BattleResult>& results) { onBattleResult(results); }));
 }
 
 void GameScene::onEntityDestroyEvent(const std::shared_ptr<EntityBase>& entity)
@@ -317,7 +216,12 @@ void GameScene::onEntityDestroyEvent(const std::shared_ptr<EntityBase>& entity)
         _seatView->leave(avatar);
 }
 
-bool GameScene::onKey(engine::Key key)
+void GameScene::onRoomDestroy()
 {
-    return _pages->onKey(key);
+    room.reset();
+    _sync->onRoomDestroy();
+    _frame->forgetTimer();
+    // No table, no turn: the rings and the dealer mark end with the room.
+    _seatView->updateRoomState(RoomState::Waiting);
+    _leave->onRoomDestroy();
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../ui"
+import "../theme"
 
 // Start-up scene: artwork, the support button and the loading overlay. The start-up driver
 // (C++) runs behind it and moves on to the sign-in or the lobby.
@@ -15,7 +16,7 @@ Item {
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#0b3d2e" }
             GradientStop { position: 0.55; color: "#0f5a3f" }
-            GradientStop { position: 1.0; color: "#062419" }
+            GradientStop { position: 1.0; color: Theme.feltDeep }
         }
     }
 
@@ -69,9 +70,9 @@ Item {
             font.bold: true
             // Spacing splits Devanagari's head-stroke: Latin letters only.
             font.letterSpacing: /[\u0900-\u097F]/.test(text) ? 0 : 14
-            color: "#f5c542"
+            color: Theme.gold
             style: Text.Raised
-            styleColor: "#7a5a10"
+            styleColor: Theme.logoEdge
         }
         Text {
             objectName: "tagline"
@@ -79,7 +80,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 26
             font.letterSpacing: /[\u0900-\u097F]/.test(text) ? 0 : 3
-            color: "#e8f3ec"
+            color: Theme.lightText
         }
     }
 
@@ -90,7 +91,7 @@ Item {
         // Below the felt's edge, not on it.
         y: 668
         font.pixelSize: 24
-        color: "#cfe7da"
+        color: Theme.paleText
     }
 
     PillButton {

@@ -1,6 +1,7 @@
 import QtQuick
 import "../ui"
 import "hall"
+import "../theme"
 
 // The lobby: the player panel and wallet buttons on top, the four big game buttons, the room
 // list over them when a variant is chosen, the bottom bar, the pages under "page_root" and the
@@ -33,7 +34,7 @@ Item {
             rotation: modelData.r
             text: modelData.s
             font.pixelSize: modelData.size
-            color: "#ffffff"
+            color: Theme.text
             opacity: 0.05
         }
     }
@@ -96,14 +97,14 @@ Item {
         width: 1280
         height: 96
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#0b3a28" }
-            GradientStop { position: 1.0; color: "#06241a" }
+            GradientStop { position: 0.0; color: Theme.barGreen }
+            GradientStop { position: 1.0; color: Theme.barDeep }
         }
         Rectangle {
             y: 94
             width: 1280
             height: 2
-            color: "#c9a13a"
+            color: Theme.barRule
         }
     }
 
@@ -158,7 +159,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 26
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
         // Until the profile arrives: a quiet bar where the name goes.
         Rectangle {
@@ -167,7 +168,7 @@ Item {
             width: 180
             height: 20
             radius: 10
-            color: "#2effffff"
+            color: Theme.sheenFaint
             visible: playerName.text === ""
         }
         Rectangle {
@@ -177,8 +178,8 @@ Item {
             width: 220
             height: 38
             radius: 19
-            color: "#40000000"
-            border.color: "#f5c542"
+            color: Theme.shade
+            border.color: Theme.gold
             border.width: 2
             Image {
                 x: 2
@@ -197,7 +198,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 24
                 font.bold: true
-                color: "#ffe08a"
+                color: Theme.amountText
             }
             Rectangle {
                 x: 46
@@ -217,9 +218,9 @@ Item {
         y: 10
         font.pixelSize: 58
         font.weight: Font.Black
-        color: "#f5c542"
+        color: Theme.gold
         style: Text.Raised
-        styleColor: "#7a5a10"
+        styleColor: Theme.logoEdge
     }
 
     Rectangle {
@@ -229,8 +230,8 @@ Item {
         width: 150
         height: 60
         radius: 30
-        color: "#16664a"
-        border.color: "#f5c542"
+        color: Theme.pillGreen
+        border.color: Theme.gold
         border.width: 2
         Row {
             anchors.centerIn: parent
@@ -240,7 +241,7 @@ Item {
                 text: "\u20B9"
                 font.pixelSize: 26
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
             }
             Text {
                 id: walletLabel
@@ -249,7 +250,7 @@ Item {
                 anchors.verticalCenterOffset: walletInk.offset
                 font.pixelSize: 22
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
                 InkOffset {
                     id: walletInk
                     target: walletLabel
@@ -264,7 +265,7 @@ Item {
         width: 216
         height: 68
         picture: "btn_yellow"
-        labelColor: "#4a2c00"
+        labelColor: Theme.goldInk
         labelSize: 26
         labelId: "text_add_cash"
     }
@@ -279,13 +280,13 @@ Item {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#06241a" }
-                GradientStop { position: 1.0; color: "#0b3a28" }
+                GradientStop { position: 0.0; color: Theme.barDeep }
+                GradientStop { position: 1.0; color: Theme.barGreen }
             }
             Rectangle {
                 width: 1280
                 height: 2
-                color: "#c9a13a"
+                color: Theme.barRule
             }
         }
         Row {
@@ -308,8 +309,8 @@ Item {
         width: onlineRow.implicitWidth + 36
         height: 52
         radius: 26
-        color: "#33000000"
-        border.color: "#3f9a72"
+        color: Theme.inset
+        border.color: Theme.line
         border.width: 2
         Row {
             id: onlineRow
@@ -320,7 +321,7 @@ Item {
                 width: 14
                 height: 14
                 radius: 7
-                color: "#5cff7a"
+                color: Theme.onlineDot
                 border.color: "#d8ffe0"
                 border.width: 2
             }
@@ -330,7 +331,7 @@ Item {
                 width: 52
                 height: 16
                 radius: 8
-                color: "#40ffffff"
+                color: Theme.sheen
                 visible: onlineCount.text === ""
             }
             Text {
@@ -339,14 +340,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: 24
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
             Text {
                 property string textId: "text_hall_online"
                 // On the number's line: centred, a Devanagari label would sit above it.
                 anchors.baseline: onlineCount.baseline
                 font.pixelSize: 20
-                color: "#cfe7da"
+                color: Theme.paleText
             }
         }
     }
@@ -360,7 +361,7 @@ Item {
         Rectangle {
             objectName: "block"
             anchors.fill: parent
-            color: "#a6000000"
+            color: Theme.dim
             visible: false
         }
 

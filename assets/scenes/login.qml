@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import "../ui"
+import "../theme"
 
 // Sign-in scene: artwork on the left, the three account panels on the right under "panelRoot",
 // the language page over them, the support and language buttons on top and the message layer
@@ -24,14 +25,14 @@ Item {
             height: 68
             radius: 16
             color: "#14513a"
-            border.color: "#3f9a72"
+            border.color: Theme.line
             border.width: 2
             Text {
                 property string textId: "text_login_country"
                 anchors.centerIn: parent
                 font.pixelSize: 28
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
             }
         }
         InputWell {
@@ -74,16 +75,16 @@ Item {
             width: parent.width
             height: parent.height
             radius: 32
-            color: "#80000000"
+            color: Theme.shadow
         }
         Rectangle {
             anchors.fill: parent
             radius: 32
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 3
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#1f7a55" }
-                GradientStop { position: 1.0; color: "#0b3626" }
+                GradientStop { position: 0.0; color: Theme.panelGreen }
+                GradientStop { position: 1.0; color: Theme.panelDeep }
             }
         }
         Rectangle {
@@ -91,7 +92,7 @@ Item {
             y: 92
             width: parent.width - 56
             height: 2
-            color: "#40f5c542"
+            color: Theme.goldRule
         }
     }
 
@@ -101,9 +102,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 38
         font.bold: true
-        color: "#f5c542"
+        color: Theme.gold
         style: Text.Raised
-        styleColor: "#5a3a00"
+        styleColor: Theme.goldInkSoft
     }
 
     // A page over the whole panel root (taps beside its card go nowhere) holding one card.
@@ -161,7 +162,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 24
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
         }
         PasswordWell {
@@ -217,7 +218,7 @@ Item {
             rotation: modelData.r
             text: modelData.s
             font.pixelSize: modelData.size
-            color: "#ffffff"
+            color: Theme.text
             opacity: 0.05
         }
     }
@@ -234,16 +235,16 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 100
             font.weight: Font.Black
-            color: "#f5c542"
+            color: Theme.gold
             style: Text.Raised
-            styleColor: "#7a5a10"
+            styleColor: Theme.logoEdge
         }
         Text {
             property string textId: "text_tagline"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 28
-            color: "#e8f3ec"
+            color: Theme.lightText
         }
         Text {
             property string textId: "text_login_subtitle"
@@ -251,7 +252,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.pixelSize: 22
-            color: "#a9d3bf"
+            color: Theme.softText
         }
     }
 
@@ -271,15 +272,15 @@ Item {
                 width: 176
                 height: 88
                 radius: 18
-                color: "#33000000"
-                border.color: "#55f5c542"
+                color: Theme.inset
+                border.color: Theme.goldOutline
                 border.width: 2
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 8
                     text: modelData.glyph
                     font.pixelSize: 28
-                    color: "#f5c542"
+                    color: Theme.gold
                 }
                 Text {
                     property string textId: modelData.key
@@ -290,7 +291,7 @@ Item {
                     elide: Text.ElideRight
                     font.pixelSize: 20
                     font.bold: true
-                    color: "#e8f3ec"
+                    color: Theme.lightText
                 }
             }
         }
@@ -325,7 +326,7 @@ Item {
         width: 580
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 18
-        color: "#cfe7da"
+        color: Theme.paleText
         opacity: 0.8
     }
 
@@ -411,7 +412,7 @@ Item {
 
             Rectangle {
                 anchors.fill: parent
-                color: "#a6000000"
+                color: Theme.dim
             }
 
             Item {
@@ -426,16 +427,16 @@ Item {
                     width: parent.width
                     height: parent.height
                     radius: 32
-                    color: "#80000000"
+                    color: Theme.shadow
                 }
                 Rectangle {
                     anchors.fill: parent
                     radius: 32
-                    border.color: "#f5c542"
+                    border.color: Theme.gold
                     border.width: 3
                     gradient: Gradient {
-                        GradientStop { position: 0.0; color: "#1f7a55" }
-                        GradientStop { position: 1.0; color: "#0b3626" }
+                        GradientStop { position: 0.0; color: Theme.panelGreen }
+                        GradientStop { position: 1.0; color: Theme.panelDeep }
                     }
                 }
                 PanelTitle {
@@ -460,8 +461,8 @@ Item {
                             objectName: "tottle"
                             anchors.fill: parent
                             radius: 20
-                            color: "#0a2a1e"
-                            border.color: "#3f9a72"
+                            color: Theme.ink
+                            border.color: Theme.line
                             border.width: 2
 
                             Rectangle {
@@ -471,7 +472,7 @@ Item {
                                 height: 52
                                 radius: 26
                                 color: "transparent"
-                                border.color: "#f5c542"
+                                border.color: Theme.gold
                                 border.width: 3
                                 Rectangle {
                                     objectName: "check"
@@ -479,7 +480,7 @@ Item {
                                     width: 30
                                     height: 30
                                     radius: 15
-                                    color: "#f5c542"
+                                    color: Theme.gold
                                     visible: false
                                 }
                             }
@@ -489,7 +490,7 @@ Item {
                                 text: modelData.glyph
                                 font.pixelSize: 34
                                 font.bold: true
-                                color: "#a9d3bf"
+                                color: Theme.softText
                             }
                             Text {
                                 property string textId: modelData.key
@@ -497,7 +498,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 font.pixelSize: 30
                                 font.bold: true
-                                color: "#ffffff"
+                                color: Theme.text
                             }
                         }
                     }
@@ -510,7 +511,7 @@ Item {
                     width: 220
                     height: 76
                     source: "image://common/btn_grey"
-                    labelColor: "#ffffff"
+                    labelColor: Theme.text
                     labelId: "text_default"
                 }
                 PictureButton {
@@ -549,7 +550,7 @@ Item {
         x: 1280 - width - 24
         y: 690
         font.pixelSize: 16
-        color: "#cfe7da"
+        color: Theme.paleText
         opacity: 0.7
     }
 

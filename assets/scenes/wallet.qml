@@ -1,6 +1,7 @@
 import QtQuick
 import "../ui"
 import "wallet"
+import "../theme"
 
 // The wallet scene: the wallet's pages under "panel_root" (home and balances, deposit,
 // withdrawal, transactions, KYC), the pickers under "select_ui" above them, and the message
@@ -13,7 +14,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.night
+        color: Theme.walletNight
     }
 
     Item {

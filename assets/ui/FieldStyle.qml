@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "../theme"
 
 // A borderless text field filling its input well.
 TextField {
@@ -7,8 +8,8 @@ TextField {
     leftPadding: 20
     rightPadding: 20
     font.pixelSize: 28
-    color: "#ffffff"
-    selectionColor: "#c9a23a"
-    selectedTextColor: "#0a2a1e"
+    color: Theme.text
+    selectionColor: Theme.selection
+    selectedTextColor: Theme.ink
     background: null
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 
 // A rounded input well around a text field, with a localized hint shown while it is empty.
 Rectangle {
@@ -6,8 +7,8 @@ Rectangle {
     property bool showHint: true
     height: 68
     radius: 16
-    color: "#0a2a1e"
-    border.color: "#3f9a72"
+    color: Theme.ink
+    border.color: Theme.line
     border.width: 2
     Text {
         id: hintText

@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 
 // The loading overlay: an input blocker, a dimmed background and a spinner. All three start
 // hidden; the Loading controller shows them while the game server is slow to answer.
@@ -18,7 +19,7 @@ Item {
         objectName: "back"
         anchors.fill: parent
         visible: false
-        color: "#99000000"
+        color: Theme.veil
     }
 
     Item {
@@ -35,7 +36,7 @@ Item {
                 width: 10
                 height: 26
                 radius: 5
-                color: "#f5c542"
+                color: Theme.gold
                 opacity: 0.25 + 0.75 * index / 9
                 x: parent.width / 2 - width / 2
                 y: 0

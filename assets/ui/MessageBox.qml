@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 
 // A message box: the text "content" and one button "confirm". MessageUI centres a copy of it
 // on the message layer.
@@ -12,16 +13,16 @@ Item {
         width: parent.width
         height: parent.height
         radius: 28
-        color: "#70000000"
+        color: Theme.boxShadow
     }
     Rectangle {
         anchors.fill: parent
         radius: 28
-        border.color: "#f5c542"
+        border.color: Theme.gold
         border.width: 3
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#1e7352" }
-            GradientStop { position: 1.0; color: "#0b3626" }
+            GradientStop { position: 0.0; color: Theme.boxGreen }
+            GradientStop { position: 1.0; color: Theme.panelDeep }
         }
     }
     // A notice badge across the top edge.
@@ -31,11 +32,11 @@ Item {
         width: 60
         height: 60
         radius: 30
-        border.color: "#fff1b8"
+        border.color: Theme.goldBadgeRim
         border.width: 3
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#ffd95a" }
-            GradientStop { position: 1.0; color: "#d99a16" }
+            GradientStop { position: 0.0; color: Theme.goldBadgeTop }
+            GradientStop { position: 1.0; color: Theme.goldBadgeBottom }
         }
         Text {
             anchors.centerIn: parent
@@ -43,7 +44,7 @@ Item {
             font.pixelSize: 34
             font.bold: true
             font.italic: true
-            color: "#5a3a00"
+            color: Theme.goldInkSoft
         }
     }
 
@@ -59,7 +60,7 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 28
         lineHeight: 1.15
-        color: "#ffffff"
+        color: Theme.text
     }
 
     Image {
@@ -76,7 +77,7 @@ Item {
             text: "OK"
             font.pixelSize: 32
             font.bold: true
-            color: "#5a3a00"
+            color: Theme.goldInkSoft
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 
 // The message layer of a scene: MessageUI (C++) makes message boxes, questions and toasts under
 // it. "block" dims the scene and takes the taps while a box is open. Put it last in the scene
@@ -11,7 +12,7 @@ Item {
     Rectangle {
         objectName: "block"
         anchors.fill: parent
-        color: "#a6000000"
+        color: Theme.dim
         visible: false
     }
 }

@@ -1,9 +1,10 @@
 import QtQuick
+import "../theme"
 
 // A large picture button with a centred label.
 Image {
     property alias labelId: caption.textId
-    property color labelColor: "#5a3a00"
+    property color labelColor: Theme.goldInkSoft
     property alias labelSize: caption.font.pixelSize
     sourceSize: Qt.size(width, height)
     opacity: enabled ? 1 : 0.45

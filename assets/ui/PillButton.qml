@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 
 // A round-ended button of the top bar: a glyph and a label.
 Rectangle {
@@ -7,8 +8,8 @@ Rectangle {
     width: pillRow.implicitWidth + 40
     height: 56
     radius: 28
-    color: "#16664a"
-    border.color: "#f5c542"
+    color: Theme.pillGreen
+    border.color: Theme.gold
     border.width: 2
     Row {
         id: pillRow
@@ -20,7 +21,7 @@ Rectangle {
             anchors.verticalCenterOffset: glyphInk.offset
             font.pixelSize: 24
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
             InkOffset {
                 id: glyphInk
                 target: glyphText
@@ -32,7 +33,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: ink.offset
             font.pixelSize: 22
-            color: "#ffffff"
+            color: Theme.text
             InkOffset {
                 id: ink
                 target: pillLabel

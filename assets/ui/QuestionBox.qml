@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 
 // A question box: the text "content", the answers "yes" and "no", and "close_btn" in the
 // corner. MessageUI centres a copy of it on the message layer.
@@ -12,16 +13,16 @@ Item {
         width: parent.width
         height: parent.height
         radius: 28
-        color: "#70000000"
+        color: Theme.boxShadow
     }
     Rectangle {
         anchors.fill: parent
         radius: 28
-        border.color: "#f5c542"
+        border.color: Theme.gold
         border.width: 3
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#1e7352" }
-            GradientStop { position: 1.0; color: "#0b3626" }
+            GradientStop { position: 0.0; color: Theme.boxGreen }
+            GradientStop { position: 1.0; color: Theme.panelDeep }
         }
     }
 
@@ -37,7 +38,7 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 28
         lineHeight: 1.15
-        color: "#ffffff"
+        color: Theme.text
     }
 
     Image {
@@ -69,7 +70,7 @@ Item {
             text: "YES"
             font.pixelSize: 32
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
 
@@ -81,14 +82,14 @@ Item {
         height: 64
         radius: 32
         color: "#b8323a"
-        border.color: "#f5c542"
+        border.color: Theme.gold
         border.width: 3
         Text {
             anchors.centerIn: parent
             text: "\u2715"
             font.pixelSize: 30
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 
 // The review of a deal, shared by the table and the lobby: the summary line "summary", the hand
 // the player showed ("declared") beside the best grouping of the same cards ("best"), each a row
@@ -23,7 +24,7 @@ Item {
                 width: parent.width
                 height: 18
                 radius: 5
-                color: "#2da086"
+                color: Theme.meldMark
                 Text {
                     objectName: "label"
                     anchors.fill: parent
@@ -32,7 +33,7 @@ Item {
                     elide: Text.ElideRight
                     font.pixelSize: 12
                     font.bold: true
-                    color: "#ffffff"
+                    color: Theme.text
                 }
             }
         }
@@ -50,8 +51,8 @@ Item {
                 width: 16
                 height: 16
                 radius: 8
-                color: "#6c2bb3"
-                border.color: "#f5c542"
+                color: Theme.wildBadge
+                border.color: Theme.gold
                 border.width: 1.5
                 visible: false
                 Text {
@@ -59,7 +60,7 @@ Item {
                     text: "J"
                     font.pixelSize: 10
                     font.bold: true
-                    color: "#ffffff"
+                    color: Theme.text
                 }
             }
         }
@@ -69,7 +70,7 @@ Item {
             width: 1120
             height: 54
             radius: 10
-            color: "#26000000"
+            color: Theme.insetFaint
             border.width: 2
             border.color: "transparent"
             component SmallCard: Image {
@@ -84,14 +85,14 @@ Item {
                 height: 54
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 19
-                color: "#ffffff"
+                color: Theme.text
                 elide: Text.ElideRight
             }
             Cell { objectName: "turn"; x: 18; width: 70; font.bold: true }
             SmallCard { objectName: "drawn"; x: 100 }
             Cell { objectName: "from"; x: 146; width: 190; font.pixelSize: 16; color: "#cfe8dc" }
             SmallCard { objectName: "threw"; x: 346 }
-            Cell { objectName: "finish"; x: 392; width: 130; font.pixelSize: 16; color: "#f5c542" }
+            Cell { objectName: "finish"; x: 392; width: 130; font.pixelSize: 16; color: Theme.gold }
             SmallCard { objectName: "best"; x: 530 }
             Cell { objectName: "points"; x: 590; width: 170; horizontalAlignment: Text.AlignHCenter }
             Cell {
@@ -120,17 +121,17 @@ Item {
             width: parent.width
             height: parent.height
             radius: 30
-            color: "#80000000"
+            color: Theme.shadow
         }
         Rectangle {
             anchors.fill: parent
             radius: 30
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 3
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#1f7a56" }
-                GradientStop { position: 0.55; color: "#135a3f" }
-                GradientStop { position: 1.0; color: "#0a3526" }
+                GradientStop { position: 0.0; color: Theme.gamePageGreen }
+                GradientStop { position: 0.55; color: Theme.gamePageMiddle }
+                GradientStop { position: 1.0; color: Theme.gamePageDeep }
             }
         }
 
@@ -143,7 +144,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 28
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
         }
         Item {
             objectName: "deals"
@@ -157,10 +158,10 @@ Item {
                 width: 48
                 height: 40
                 radius: 12
-                color: "#0b3626"
-                border.color: "#f5c542"
+                color: Theme.panelDeep
+                border.color: Theme.gold
                 border.width: 2
-                Text { anchors.centerIn: parent; text: "\u25C0"; font.pixelSize: 20; color: "#f5c542" }
+                Text { anchors.centerIn: parent; text: "\u25C0"; font.pixelSize: 20; color: Theme.gold }
             }
             Text {
                 objectName: "text"
@@ -172,7 +173,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 20
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
             Rectangle {
                 objectName: "next"
@@ -180,10 +181,10 @@ Item {
                 width: 48
                 height: 40
                 radius: 12
-                color: "#0b3626"
-                border.color: "#f5c542"
+                color: Theme.panelDeep
+                border.color: Theme.gold
                 border.width: 2
-                Text { anchors.centerIn: parent; text: "\u25B6"; font.pixelSize: 20; color: "#f5c542" }
+                Text { anchors.centerIn: parent; text: "\u25B6"; font.pixelSize: 20; color: Theme.gold }
             }
         }
         Rectangle {
@@ -193,15 +194,15 @@ Item {
             width: 56
             height: 56
             radius: 28
-            color: "#0b3626"
-            border.color: "#f5c542"
+            color: Theme.panelDeep
+            border.color: Theme.gold
             border.width: 3
             Text {
                 anchors.centerIn: parent
                 text: "\u2715"
                 font.pixelSize: 26
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
             }
         }
         Text {
@@ -214,7 +215,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 20
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
 
         component HandBox: Rectangle {
@@ -222,8 +223,8 @@ Item {
             width: 560
             height: 140
             radius: 16
-            color: "#30000000"
-            border.color: "#3f9a72"
+            color: Theme.insetLight
+            border.color: Theme.line
             border.width: 2
             Text {
                 id: title
@@ -236,7 +237,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 19
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
             }
         }
         HandBox {
@@ -254,7 +255,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 19
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
             Row {
                 objectName: "groups"
@@ -278,7 +279,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 19
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
             Row {
                 objectName: "groups"
@@ -300,7 +301,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 17
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
                 property string textId
             }
             Head { x: 18; width: 80; textId: "text_review_turn" }
@@ -342,7 +343,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
             font.pixelSize: 24
-            color: "#ffffff"
+            color: Theme.text
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 
 // The settings page, shared by the lobby and the table: a card with the sound switch
 // "sound/Toggle_sound" and the vibration switch "effect/Toggle_effect". Each switch's knob
@@ -19,8 +20,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 20
-            color: "#33000000"
-            border.color: "#3f9a72"
+            color: Theme.inset
+            border.color: Theme.line
             border.width: 2
         }
         Text {
@@ -28,7 +29,7 @@ Item {
             x: 24
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 34
-            color: "#f5c542"
+            color: Theme.gold
         }
         Text {
             id: label
@@ -40,7 +41,7 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 18
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
         // The switch: a track the knob slides on.
         Rectangle {
@@ -52,8 +53,8 @@ Item {
             radius: 33
             // Green while the knob sits on the right (on), dark when it has moved left (off).
             readonly property bool on: knob.x + knob.width / 2 > width / 2
-            color: on ? "#2a9463" : "#0a2a1e"
-            border.color: "#f5c542"
+            color: on ? Theme.switchOn : Theme.ink
+            border.color: Theme.gold
             border.width: 2
             Rectangle {
                 id: knob
@@ -65,15 +66,15 @@ Item {
                 radius: 28
                 // Gold while on, grey while off.
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: toggle.on ? "#ffd75e" : "#dfe5e2" }
-                    GradientStop { position: 1.0; color: toggle.on ? "#d8900f" : "#98a59f" }
+                    GradientStop { position: 0.0; color: toggle.on ? Theme.goldButtonTop : "#dfe5e2" }
+                    GradientStop { position: 1.0; color: toggle.on ? Theme.goldButtonBottom : "#98a59f" }
                 }
                 Text {
                     objectName: "Text"
                     anchors.centerIn: parent
                     font.pixelSize: 24
                     font.bold: true
-                    color: toggle.on ? "#4a2c00" : "#37423d"
+                    color: toggle.on ? Theme.goldInk : "#37423d"
                 }
             }
         }
@@ -92,16 +93,16 @@ Item {
             width: parent.width
             height: parent.height
             radius: 30
-            color: "#90000000"
+            color: Theme.pageShadow
         }
         Rectangle {
             anchors.fill: parent
             radius: 30
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 3
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#21845b" }
-                GradientStop { position: 1.0; color: "#0a3223" }
+                GradientStop { position: 0.0; color: Theme.pageGreen }
+                GradientStop { position: 1.0; color: Theme.pageDeep }
             }
         }
         Text {
@@ -111,9 +112,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 36
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
             style: Text.Raised
-            styleColor: "#5a3a00"
+            styleColor: Theme.goldInkSoft
         }
         SettingRow {
             objectName: "sound"
@@ -149,18 +150,18 @@ Item {
         width: 60
         height: 60
         radius: 30
-        border.color: "#ffffff"
+        border.color: Theme.badgeRim
         border.width: 3
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#f25a4a" }
-            GradientStop { position: 1.0; color: "#a31d12" }
+            GradientStop { position: 0.0; color: Theme.closeTop }
+            GradientStop { position: 1.0; color: Theme.closeBottom }
         }
         Text {
             anchors.centerIn: parent
             text: "\u2715"
             font.pixelSize: 28
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
 }

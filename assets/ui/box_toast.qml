@@ -1,4 +1,5 @@
 import QtQuick
+import "../theme"
 
 // A toast: one line "text_msg" on a dark pill that fits the text. MessageUI puts a copy of it
 // on the message layer where it covers nothing; it takes no taps.
@@ -12,7 +13,7 @@ Item {
         height: parent.height
         radius: height / 2
         color: "#d9101814"
-        border.color: "#80f5c542"
+        border.color: Theme.goldRimSoft
         border.width: 2
     }
     Text {
@@ -22,6 +23,6 @@ Item {
         width: Math.min(implicitWidth, parent.width - 96)
         elide: Text.ElideRight
         font.pixelSize: 26
-        color: "#ffffff"
+        color: Theme.text
     }
 }

@@ -1,18 +1,19 @@
 import QtQuick
+import "../../theme"
 
 // The round close button in a page's top-right corner.
 Rectangle {
     width: 60
     height: 60
     radius: 30
-    color: "#0b3626"
-    border.color: "#f5c542"
+    color: Theme.panelDeep
+    border.color: Theme.gold
     border.width: 3
     Text {
         anchors.centerIn: parent
         text: "\u2715"
         font.pixelSize: 28
         font.bold: true
-        color: "#f5c542"
+        color: Theme.gold
     }
 }

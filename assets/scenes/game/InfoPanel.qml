@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The table information page "info": one line per fact, a label and its value "text". The
 // controller fills the table, game and fee lines; the others are the rules every table has.
@@ -22,7 +23,7 @@ PanelFrame {
             y: parent.height - 1
             width: parent.width
             height: 1
-            color: "#30ffffff"
+            color: Theme.hairline
         }
         Text {
             id: value
@@ -36,7 +37,7 @@ PanelFrame {
             elide: Text.ElideRight
             font.pixelSize: 24
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
 
@@ -48,7 +49,7 @@ PanelFrame {
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 32
         font.bold: true
-        color: "#f5c542"
+        color: Theme.gold
     }
     CloseButton {
         objectName: "close"

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // The in-game side menu "more": slides in from the right edge with the settings, table
 // information and last-deal entries.
@@ -17,7 +18,7 @@ Item {
         width: 300
         height: 96
         radius: 22
-        border.color: "#f5c542"
+        border.color: Theme.gold
         border.width: 2
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#23885f" }
@@ -30,11 +31,11 @@ Item {
             width: 58
             height: 58
             radius: 29
-            border.color: "#fff1b8"
+            border.color: Theme.goldBadgeRim
             border.width: 2
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#ffd95a" }
-                GradientStop { position: 1.0; color: "#d99a16" }
+                GradientStop { position: 0.0; color: Theme.goldBadgeTop }
+                GradientStop { position: 1.0; color: Theme.goldBadgeBottom }
             }
             Text {
                 id: glyphText
@@ -43,7 +44,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 30
                 font.bold: true
-                color: "#4a2c00"
+                color: Theme.goldInk
             }
         }
         Text {
@@ -58,7 +59,7 @@ Item {
             minimumPixelSize: 18
             font.pixelSize: 26
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
             InkOffset {
                 id: ink
                 target: label
@@ -71,20 +72,20 @@ Item {
             text: "\u203A"
             font.pixelSize: 36
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
         }
     }
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#1f7a56" }
-            GradientStop { position: 1.0; color: "#0a3526" }
+            GradientStop { position: 0.0; color: Theme.gamePageGreen }
+            GradientStop { position: 1.0; color: Theme.gamePageDeep }
         }
         Rectangle {
             width: 3
             height: parent.height
-            color: "#f5c542"
+            color: Theme.gold
         }
     }
     Text {
@@ -94,7 +95,7 @@ Item {
         width: 300
         font.pixelSize: 32
         font.bold: true
-        color: "#f5c542"
+        color: Theme.gold
     }
     Entry {
         objectName: "setting"
@@ -121,6 +122,6 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: "\u2660  \u2665  \u2663  \u2666"
         font.pixelSize: 40
-        color: "#2effffff"
+        color: Theme.sheenFaint
     }
 }

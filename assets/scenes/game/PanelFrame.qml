@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The card every in-game page draws itself on: a soft shadow, a felt-green body with a gold
 // rim and a thin rule under the header. Pages start hidden; their controllers open them.
@@ -13,17 +14,17 @@ Item {
         width: parent.width
         height: parent.height
         radius: 30
-        color: "#80000000"
+        color: Theme.shadow
     }
     Rectangle {
         anchors.fill: parent
         radius: 30
-        border.color: "#f5c542"
+        border.color: Theme.gold
         border.width: 3
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#1f7a56" }
-            GradientStop { position: 0.55; color: "#135a3f" }
-            GradientStop { position: 1.0; color: "#0a3526" }
+            GradientStop { position: 0.0; color: Theme.gamePageGreen }
+            GradientStop { position: 0.55; color: Theme.gamePageMiddle }
+            GradientStop { position: 1.0; color: Theme.gamePageDeep }
         }
     }
     Rectangle {

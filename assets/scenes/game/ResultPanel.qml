@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The round result sheet "page_result": the game id, the column headers, one ResultRow per
 // player (copies of the template "item" in "ScrollView/view/content"), the status line "cd"
@@ -25,7 +26,7 @@ PanelFrame {
             font.pixelSize: 26
             font.bold: true
             elide: Text.ElideRight
-            color: "#f5c542"
+            color: Theme.gold
         }
         Item {
             objectName: "titles"
@@ -82,7 +83,7 @@ PanelFrame {
         width: 190
         height: 44
         picture: "btn_green"
-        labelColor: "#ffffff"
+        labelColor: Theme.text
         labelSize: 24
         labelId: "text_btn_review"
     }
@@ -124,7 +125,7 @@ PanelFrame {
         wrapMode: Text.Wrap
         font.pixelSize: 24
         font.bold: true
-        color: "#ffffff"
+        color: Theme.text
     }
     PanelButton {
         objectName: "leave"
@@ -133,7 +134,7 @@ PanelFrame {
         width: 210
         height: 56
         picture: "btn_grey"
-        labelColor: "#1f2226"
+        labelColor: Theme.greyButtonInk
         labelId: "text_btn_leave"
     }
     PanelButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // One player's row of the round result: name, outcome or cup, the declared hand in its groups
 // over coloured group marks, and three scores. Its own picture is the row background. The
@@ -24,8 +25,8 @@ Image {
                 width: 17
                 height: 17
                 radius: 8.5
-                color: "#6c2bb3"
-                border.color: "#f5c542"
+                color: Theme.wildBadge
+                border.color: Theme.gold
                 border.width: 1.5
                 visible: false
                 Text {
@@ -33,7 +34,7 @@ Image {
                     text: "J"
                     font.pixelSize: 10
                     font.bold: true
-                    color: "#ffffff"
+                    color: Theme.text
                 }
             }
         }
@@ -43,8 +44,8 @@ Image {
             width: 100
             height: 84
             radius: 9
-            color: "#2da086"
-            border.color: "#40000000"
+            color: Theme.meldMark
+            border.color: Theme.shade
             border.width: 1
             Text {
                 objectName: "text_code"
@@ -60,9 +61,9 @@ Image {
                 elide: Text.ElideRight
                 font.pixelSize: 14
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
                 style: Text.Raised
-                styleColor: "#60000000"
+                styleColor: Theme.labelShadow
             }
         }
     }
@@ -75,7 +76,7 @@ Image {
         font.pixelSize: 22
         font.bold: true
         elide: Text.ElideRight
-        color: "#ffffff"
+        color: Theme.text
     }
     Text {
         objectName: "result"
@@ -135,7 +136,7 @@ Image {
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 24
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
         Text {
             objectName: "text2"
@@ -146,7 +147,7 @@ Image {
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 24
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
         Text {
             objectName: "text3"
@@ -157,7 +158,7 @@ Image {
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 24
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
         }
     }
 }

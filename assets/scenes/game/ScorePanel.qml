@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The score sheet of a Pool or Deals series "socre": a column per player (names under "top",
 // totals under "buttom") and a row per deal (copies of "item" in
@@ -23,7 +24,7 @@ PanelFrame {
         elide: Text.ElideRight
         font.pixelSize: parent.size
         font.bold: parent.strong
-        color: parent.strong ? "#f5c542" : "#ffffff"
+        color: parent.strong ? Theme.gold : Theme.text
     }
     // A header or footer line is strong; its first text is a fixed label.
     component Line: Row {
@@ -60,7 +61,7 @@ PanelFrame {
         elide: Text.ElideRight
         font.pixelSize: 26
         font.bold: true
-        color: "#f5c542"
+        color: Theme.gold
     }
     CloseButton {
         objectName: "close"
@@ -74,7 +75,7 @@ PanelFrame {
         width: page.firstColumn + 6 * page.column
         height: 56
         radius: 12
-        color: "#0b3626"
+        color: Theme.panelDeep
         Line {
             objectName: "top"
             height: parent.height
@@ -115,7 +116,7 @@ PanelFrame {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         font.pixelSize: 24
-        color: "#a9d3bf"
+        color: Theme.softText
     }
 
     Rectangle {
@@ -124,9 +125,9 @@ PanelFrame {
         width: page.firstColumn + 6 * page.column
         height: 60
         radius: 12
-        border.color: "#f5c542"
+        border.color: Theme.gold
         border.width: 2
-        color: "#0b3626"
+        color: Theme.panelDeep
         Line {
             objectName: "buttom"
             height: parent.height

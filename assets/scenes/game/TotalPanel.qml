@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The final standings of a series "page_total": one row per player (copies of "item" in
 // "ScrollView/view/content") with name, score and prize; "leave" goes to the lobby and
@@ -25,7 +26,7 @@ PanelFrame {
                 elide: Text.ElideRight
                 font.pixelSize: 24
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
             Text {
                 objectName: "result"
@@ -36,7 +37,7 @@ PanelFrame {
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 24
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
             Text {
                 objectName: "prize"
@@ -47,7 +48,7 @@ PanelFrame {
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 24
                 font.bold: true
-                color: "#f5c542"
+                color: Theme.gold
             }
         }
     }
@@ -69,7 +70,7 @@ PanelFrame {
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 36
         font.bold: true
-        color: "#f5c542"
+        color: Theme.gold
     }
 
     Item {
@@ -125,7 +126,7 @@ PanelFrame {
         x: 170
         y: 542
         picture: "btn_grey"
-        labelColor: "#1f2226"
+        labelColor: Theme.greyButtonInk
         labelId: "text_btn_lobby"
     }
     PanelButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // A button of the lobby's bottom bar: a glyph over a label, with a red mark "red".
 Item {
@@ -11,7 +12,7 @@ Item {
         anchors.fill: parent
         radius: 18
         color: "#2a000000"
-        border.color: "#55f5c542"
+        border.color: Theme.goldOutline
         border.width: 2
     }
     Text {
@@ -20,7 +21,7 @@ Item {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 34
-        color: "#f5c542"
+        color: Theme.gold
     }
     Text {
         id: label
@@ -31,7 +32,7 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 19
         font.bold: true
-        color: "#ffffff"
+        color: Theme.text
     }
     RedDot {
         id: red

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The seven-day bonus calendar: the day nodes "items/mask/content/<n>", each with its label
 // "day", its coins "count", the collected marks "tag" and "mask" and the claim button "Button".
@@ -13,7 +14,7 @@ HallPage {
         Rectangle {
             anchors.fill: parent
             radius: 18
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 2
             gradient: Gradient {
                 GradientStop { position: 0.0; color: "#2a9a6a" }
@@ -27,7 +28,7 @@ HallPage {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 24
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
         Image {
             x: (parent.width - 84) / 2
@@ -44,13 +45,13 @@ HallPage {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 30
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
         }
         Rectangle {
             objectName: "mask"
             anchors.fill: parent
             radius: 18
-            color: "#99000000"
+            color: Theme.veil
             visible: false
         }
         Rectangle {
@@ -60,15 +61,15 @@ HallPage {
             width: 64
             height: 64
             radius: 32
-            color: "#5cd66e"
-            border.color: "#ffffff"
+            color: Theme.markGreen
+            border.color: Theme.badgeRim
             border.width: 3
             visible: false
             Text {
                 anchors.centerIn: parent
                 text: "\u2714"
                 font.pixelSize: 34
-                color: "#ffffff"
+                color: Theme.text
             }
         }
         LabelButton {
@@ -88,7 +89,7 @@ HallPage {
         width: 1120
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 22
-        color: "#cfe7da"
+        color: Theme.paleText
     }
     Item {
         objectName: "items"

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The first-deposit offer: the bonus rate "bili", the days left "Text22" and "Button" to the
 // deposit page.
@@ -28,7 +29,7 @@ HallPage {
         x: 300
         y: 62
         font.pixelSize: 26
-        color: "#ffffff"
+        color: Theme.text
     }
     Text {
         objectName: "bili"
@@ -39,9 +40,9 @@ HallPage {
         lineHeight: 0.8
         font.pixelSize: 110
         font.weight: Font.Black
-        color: "#f5c542"
+        color: Theme.gold
         style: Text.Raised
-        styleColor: "#7a5a10"
+        styleColor: Theme.logoEdge
     }
     Text {
         property string textId: "text_first_bonus"
@@ -51,7 +52,7 @@ HallPage {
         wrapMode: Text.Wrap
         font.pixelSize: 24
         font.bold: true
-        color: "#ffffff"
+        color: Theme.text
     }
     Rectangle {
         x: 250
@@ -59,7 +60,7 @@ HallPage {
         width: 260
         height: 40
         radius: 20
-        color: "#40000000"
+        color: Theme.shade
         Text {
             objectName: "Text22"
             anchors.centerIn: parent
@@ -74,7 +75,7 @@ HallPage {
         width: 320
         height: 80
         picture: "btn_yellow"
-        labelColor: "#4a2c00"
+        labelColor: Theme.goldInk
         labelSize: 30
         labelId: "text_first_deposit"
     }

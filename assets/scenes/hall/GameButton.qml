@@ -1,5 +1,6 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // A big variant button of the lobby: a coloured card with a fan of cards, the variant's name,
 // a line about it and a "play" ribbon.
@@ -20,7 +21,7 @@ Item {
         width: parent.width
         height: parent.height
         radius: 28
-        color: "#80000000"
+        color: Theme.shadow
     }
     Rectangle {
         anchors.fill: parent
@@ -40,7 +41,7 @@ Item {
         height: 120
         radius: 22
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#40ffffff" }
+            GradientStop { position: 0.0; color: Theme.sheen }
             GradientStop { position: 1.0; color: "#00ffffff" }
         }
     }
@@ -72,9 +73,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 40
         font.weight: Font.Black
-        color: "#ffffff"
+        color: Theme.text
         style: Text.Raised
-        styleColor: "#60000000"
+        styleColor: Theme.labelShadow
     }
     Text {
         id: hint
@@ -94,11 +95,11 @@ Item {
         width: parent.width - 68
         height: 56
         radius: 28
-        border.color: "#fff1b0"
+        border.color: Theme.goldButtonRim
         border.width: 2
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#ffd75e" }
-            GradientStop { position: 1.0; color: "#d8900f" }
+            GradientStop { position: 0.0; color: Theme.goldButtonTop }
+            GradientStop { position: 1.0; color: Theme.goldButtonBottom }
         }
         Text {
             id: action
@@ -107,7 +108,7 @@ Item {
             anchors.verticalCenterOffset: actionInk.offset
             font.pixelSize: 24
             font.bold: true
-            color: "#4a2c00"
+            color: Theme.goldInk
             InkOffset {
                 id: actionInk
                 target: action

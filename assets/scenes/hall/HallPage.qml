@@ -1,5 +1,6 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // A lobby page that opens in place over the whole page root: a card in the middle with a gold
 // frame, a title and a round close button ("close", unless `showClose` is false; hidden while
@@ -30,17 +31,17 @@ Item {
             width: parent.width
             height: parent.height
             radius: 30
-            color: "#90000000"
+            color: Theme.pageShadow
         }
         Rectangle {
             anchors.fill: parent
             radius: 30
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 3
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#21845b" }
-                GradientStop { position: 0.45; color: "#145a3e" }
-                GradientStop { position: 1.0; color: "#0a3223" }
+                GradientStop { position: 0.0; color: Theme.pageGreen }
+                GradientStop { position: 0.45; color: Theme.pageMiddle }
+                GradientStop { position: 1.0; color: Theme.pageDeep }
             }
         }
         // The title ribbon.
@@ -50,11 +51,11 @@ Item {
             width: Math.max(320, title.implicitWidth + 80)
             height: 58
             radius: 29
-            border.color: "#fff1b0"
+            border.color: Theme.goldButtonRim
             border.width: 2
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#ffd75e" }
-                GradientStop { position: 1.0; color: "#d8900f" }
+                GradientStop { position: 0.0; color: Theme.goldButtonTop }
+                GradientStop { position: 1.0; color: Theme.goldButtonBottom }
             }
             Text {
                 id: title
@@ -63,7 +64,7 @@ Item {
                 anchors.verticalCenterOffset: titleInk.offset
                 font.pixelSize: 30
                 font.bold: true
-                color: "#4a2c00"
+                color: Theme.goldInk
                 InkOffset {
                     id: titleInk
                     target: title

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // How to play: eight tabs in "bg/left" (each with "Background/Label"), the marker "Checkmark"
 // over the chosen tab (with its "Label"), one text per tab in "bg/right", and "bg/close".
@@ -44,8 +45,8 @@ HallPage {
                         objectName: "Background"
                         anchors.fill: parent
                         radius: 16
-                        color: "#0a2a1e"
-                        border.color: "#3f9a72"
+                        color: Theme.ink
+                        border.color: Theme.line
                         border.width: 2
                         Text {
                             objectName: "Label"
@@ -56,7 +57,7 @@ HallPage {
                             elide: Text.ElideRight
                             font.pixelSize: 22
                             font.bold: true
-                            color: "#cfe7da"
+                            color: Theme.paleText
                         }
                     }
                 }
@@ -69,11 +70,11 @@ HallPage {
                 width: 300
                 height: 56
                 radius: 16
-                border.color: "#fff1b0"
+                border.color: Theme.goldButtonRim
                 border.width: 2
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#ffd75e" }
-                    GradientStop { position: 1.0; color: "#d8900f" }
+                    GradientStop { position: 0.0; color: Theme.goldButtonTop }
+                    GradientStop { position: 1.0; color: Theme.goldButtonBottom }
                 }
                 Text {
                     objectName: "Label"
@@ -83,7 +84,7 @@ HallPage {
                     elide: Text.ElideRight
                     font.pixelSize: 22
                     font.bold: true
-                    color: "#4a2c00"
+                    color: Theme.goldInk
                 }
             }
         }
@@ -102,7 +103,7 @@ HallPage {
                     required property int index
                     anchors.fill: parent
                     radius: 20
-                    color: "#33000000"
+                    color: Theme.inset
                     visible: index === 0
                     Text {
                         property string textId: modelData.body
@@ -112,7 +113,7 @@ HallPage {
                         wrapMode: Text.Wrap
                         font.pixelSize: 23
                         lineHeight: 1.25
-                        color: "#ffffff"
+                        color: Theme.text
                     }
                     // The example along the bottom: the cards of a group overlap, groups and
                     // single cards stand apart.

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The inbox: the message rows "ScrollView/Viewport/Content" (copies of its template "item":
 // "title", the coin mark "logo/gold", the unread mark "red" and the row's "Button"), the "empty"
@@ -18,7 +19,7 @@ HallPage {
         horizontalAlignment: Text.AlignHCenter
         property string textId: "text_inbox_empty"
         font.pixelSize: 28
-        color: "#a9d3bf"
+        color: Theme.softText
         visible: false
         // An empty envelope over the line.
         Rectangle {
@@ -27,14 +28,14 @@ HallPage {
             width: 120
             height: 120
             radius: 60
-            color: "#26000000"
-            border.color: "#3f9a72"
+            color: Theme.insetFaint
+            border.color: Theme.line
             border.width: 3
             Text {
                 anchors.centerIn: parent
                 text: "\u2709"
                 font.pixelSize: 64
-                color: "#a9d3bf"
+                color: Theme.softText
             }
         }
     }
@@ -65,8 +66,8 @@ HallPage {
                             objectName: "Button"
                             anchors.fill: parent
                             radius: 18
-                            color: "#33000000"
-                            border.color: "#3f9a72"
+                            color: Theme.inset
+                            border.color: Theme.line
                             border.width: 2
                         }
                         Item {
@@ -78,14 +79,14 @@ HallPage {
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 32
-                                color: "#1f7a55"
-                                border.color: "#f5c542"
+                                color: Theme.panelGreen
+                                border.color: Theme.gold
                                 border.width: 2
                                 Text {
                                     anchors.centerIn: parent
                                     text: "\u2709"
                                     font.pixelSize: 32
-                                    color: "#ffffff"
+                                    color: Theme.text
                                 }
                             }
                             Image {
@@ -104,7 +105,7 @@ HallPage {
                             elide: Text.ElideRight
                             font.pixelSize: 26
                             font.bold: true
-                            color: "#ffffff"
+                            color: Theme.text
                         }
                         Text {
                             property string textId: "text_inbox_open"
@@ -112,7 +113,7 @@ HallPage {
                             anchors.verticalCenter: parent.verticalCenter
                             font.pixelSize: 22
                             font.bold: true
-                            color: "#f5c542"
+                            color: Theme.gold
                         }
                         RedDot {
                             objectName: "red"
@@ -138,11 +139,11 @@ HallPage {
         Rectangle {
             anchors.fill: parent
             radius: 24
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 3
             gradient: Gradient {
                 GradientStop { position: 0.0; color: "#1c7a53" }
-                GradientStop { position: 1.0; color: "#0b3626" }
+                GradientStop { position: 1.0; color: Theme.panelDeep }
             }
         }
         // A coin over a reward, an envelope over a notice.
@@ -155,14 +156,14 @@ HallPage {
                 anchors.fill: parent
                 radius: 52
                 visible: !collect.visible
-                color: "#1f7a55"
-                border.color: "#f5c542"
+                color: Theme.panelGreen
+                border.color: Theme.gold
                 border.width: 3
                 Text {
                     anchors.centerIn: parent
                     text: "\u2709"
                     font.pixelSize: 52
-                    color: "#ffffff"
+                    color: Theme.text
                 }
             }
             Image {
@@ -184,7 +185,7 @@ HallPage {
             elide: Text.ElideRight
             font.pixelSize: 26
             lineHeight: 1.2
-            color: "#ffffff"
+            color: Theme.text
         }
         LabelButton {
             id: collect
@@ -194,7 +195,7 @@ HallPage {
             width: 300
             height: 80
             picture: "btn_yellow"
-            labelColor: "#4a2c00"
+            labelColor: Theme.goldInk
             labelSize: 30
             labelId: "text_inbox_collect"
         }

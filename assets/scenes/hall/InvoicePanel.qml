@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The invoice request: "bg/select" asks the server for the GST invoice document.
 HallPage {
@@ -21,7 +22,7 @@ HallPage {
                 width: 100
                 height: 134
                 radius: 8
-                color: "#50000000"
+                color: Theme.shadeMid
             }
             Rectangle {
                 width: 100
@@ -37,7 +38,7 @@ HallPage {
                     property string textId: "text_recharge_gst"
                     font.pixelSize: 20
                     font.bold: true
-                    color: "#1f7a55"
+                    color: Theme.panelGreen
                 }
                 Repeater {
                     model: 4
@@ -58,18 +59,18 @@ HallPage {
                 width: 50
                 height: 50
                 radius: 25
-                border.color: "#fff1b8"
+                border.color: Theme.goldBadgeRim
                 border.width: 2
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#ffd95a" }
-                    GradientStop { position: 1.0; color: "#d99a16" }
+                    GradientStop { position: 0.0; color: Theme.goldBadgeTop }
+                    GradientStop { position: 1.0; color: Theme.goldBadgeBottom }
                 }
                 Text {
                     anchors.centerIn: parent
                     text: "\u20B9"
                     font.pixelSize: 28
                     font.bold: true
-                    color: "#5a3a00"
+                    color: Theme.goldInkSoft
                 }
             }
         }
@@ -84,7 +85,7 @@ HallPage {
             elide: Text.ElideRight
             font.pixelSize: 24
             lineHeight: 1.2
-            color: "#ffffff"
+            color: Theme.text
         }
         LabelButton {
             objectName: "select"
@@ -93,7 +94,7 @@ HallPage {
             width: 320
             height: 80
             picture: "btn_yellow"
-            labelColor: "#4a2c00"
+            labelColor: Theme.goldInk
             labelSize: 28
             labelId: "text_invoice_button"
         }

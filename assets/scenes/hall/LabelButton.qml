@@ -1,11 +1,12 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // A picture button ("image://common/NAME") with a label "Text", set by key or by the controller.
 Image {
     property alias labelId: label.textId
     property alias labelSize: label.font.pixelSize
-    property color labelColor: "#ffffff"
+    property color labelColor: Theme.text
     property string picture: "btn_green"
     source: "image://common/" + picture
     sourceSize: Qt.size(width, height)
@@ -26,7 +27,7 @@ Image {
         font.bold: true
         color: parent.labelColor
         style: Text.Raised
-        styleColor: "#40000000"
+        styleColor: Theme.shade
         InkOffset {
             id: ink
             target: label

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The language page: "bg/en" and "bg/hindi" with their toggles "tottle" and marks "check",
 // "bg/default" and "bg/select".
@@ -8,7 +9,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#a6000000"
+        color: Theme.dim
     }
     Item {
         objectName: "bg"
@@ -21,16 +22,16 @@ Item {
             width: parent.width
             height: parent.height
             radius: 32
-            color: "#80000000"
+            color: Theme.shadow
         }
         Rectangle {
             anchors.fill: parent
             radius: 32
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 3
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#1f7a55" }
-                GradientStop { position: 1.0; color: "#0b3626" }
+                GradientStop { position: 0.0; color: Theme.panelGreen }
+                GradientStop { position: 1.0; color: Theme.panelDeep }
             }
         }
         Text {
@@ -40,7 +41,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 38
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
         }
         Repeater {
             model: [
@@ -58,8 +59,8 @@ Item {
                     objectName: "tottle"
                     anchors.fill: parent
                     radius: 20
-                    color: "#0a2a1e"
-                    border.color: "#3f9a72"
+                    color: Theme.ink
+                    border.color: Theme.line
                     border.width: 2
                     Rectangle {
                         x: 20
@@ -68,7 +69,7 @@ Item {
                         height: 52
                         radius: 26
                         color: "transparent"
-                        border.color: "#f5c542"
+                        border.color: Theme.gold
                         border.width: 3
                         Rectangle {
                             objectName: "check"
@@ -76,7 +77,7 @@ Item {
                             width: 30
                             height: 30
                             radius: 15
-                            color: "#f5c542"
+                            color: Theme.gold
                             visible: false
                         }
                     }
@@ -86,7 +87,7 @@ Item {
                         text: modelData.glyph
                         font.pixelSize: 34
                         font.bold: true
-                        color: "#a9d3bf"
+                        color: Theme.softText
                     }
                     Text {
                         property string textId: modelData.key
@@ -94,7 +95,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         font.pixelSize: 30
                         font.bold: true
-                        color: "#ffffff"
+                        color: Theme.text
                     }
                 }
             }
@@ -115,7 +116,7 @@ Item {
             width: 220
             height: 76
             picture: "btn_yellow"
-            labelColor: "#4a2c00"
+            labelColor: Theme.goldInk
             labelId: "text_select"
         }
     }

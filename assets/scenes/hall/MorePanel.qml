@@ -1,5 +1,6 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // The side menu: slides in from the right edge (the controller moves it), a column of links in
 // the holder "menu".
@@ -19,7 +20,7 @@ Item {
             anchors.fill: parent
             radius: 14
             color: "#26ffffff"
-            border.color: "#3f9a72"
+            border.color: Theme.line
             border.width: 1
         }
         Text {
@@ -29,7 +30,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 26
-            color: "#f5c542"
+            color: Theme.gold
         }
         Text {
             id: label
@@ -41,7 +42,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 23
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
             InkOffset {
                 id: ink
                 target: label
@@ -52,7 +53,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "\u203A"
             font.pixelSize: 30
-            color: "#a9d3bf"
+            color: Theme.softText
         }
     }
 
@@ -65,7 +66,7 @@ Item {
         Rectangle {
             width: 3
             height: parent.height
-            color: "#f5c542"
+            color: Theme.gold
         }
     }
     Text {
@@ -74,7 +75,7 @@ Item {
         y: 20
         font.pixelSize: 32
         font.bold: true
-        color: "#f5c542"
+        color: Theme.gold
     }
     RoundButton {
         objectName: "close"

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // Where the new avatar comes from: the picture files ("content/gallery"), the camera
 // ("content/camery") or nothing ("content/cancel", or a tap on the backdrop "mask"). On the
@@ -22,8 +23,8 @@ Item {
         width: 200
         height: 160
         radius: 22
-        color: "#0a2a1e"
-        border.color: "#f5c542"
+        color: Theme.ink
+        border.color: Theme.gold
         border.width: 2
         Loader {
             id: picture
@@ -40,15 +41,15 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 24
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
     // A framed landscape: sun and two hills.
     property Component galleryArt: Component {
         Rectangle {
             radius: 10
-            color: "#123d2c"
-            border.color: "#f5c542"
+            color: Theme.artBack
+            border.color: Theme.gold
             border.width: 4
             Item {
                 x: 4
@@ -56,7 +57,7 @@ Item {
                 width: parent.width - 8
                 height: parent.height - 8
                 clip: true
-                Rectangle { x: 54; y: 8; width: 18; height: 18; radius: 9; color: "#ffd95a" }
+                Rectangle { x: 54; y: 8; width: 18; height: 18; radius: 9; color: Theme.goldBadgeTop }
                 Rectangle { x: 6; y: 38; width: 44; height: 44; rotation: 45; color: "#3fbf7f" }
                 Rectangle { x: 36; y: 46; width: 40; height: 40; rotation: 45; color: "#2a9463" }
             }
@@ -65,15 +66,15 @@ Item {
     // A camera body with its lens and flash.
     property Component cameraArt: Component {
         Item {
-            Rectangle { x: 20; y: 4; width: 30; height: 16; radius: 5; color: "#f5c542" }
+            Rectangle { x: 20; y: 4; width: 30; height: 16; radius: 5; color: Theme.gold }
             Rectangle {
                 y: 12
                 width: parent.width
                 height: 58
                 radius: 12
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#ffd95a" }
-                    GradientStop { position: 1.0; color: "#d99a16" }
+                    GradientStop { position: 0.0; color: Theme.goldBadgeTop }
+                    GradientStop { position: 1.0; color: Theme.goldBadgeBottom }
                 }
             }
             Rectangle {
@@ -82,12 +83,12 @@ Item {
                 width: 42
                 height: 42
                 radius: 21
-                color: "#123d2c"
-                border.color: "#fff1b8"
+                color: Theme.artBack
+                border.color: Theme.goldBadgeRim
                 border.width: 4
                 Rectangle { x: 11; y: 11; width: 12; height: 12; radius: 6; color: "#5fd39a" }
             }
-            Rectangle { x: 70; y: 20; width: 10; height: 8; radius: 3; color: "#fff1b8" }
+            Rectangle { x: 70; y: 20; width: 10; height: 8; radius: 3; color: Theme.goldBadgeRim }
         }
     }
 
@@ -105,11 +106,11 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 30
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 3
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#21845b" }
-                GradientStop { position: 1.0; color: "#0a3223" }
+                GradientStop { position: 0.0; color: Theme.pageGreen }
+                GradientStop { position: 1.0; color: Theme.pageDeep }
             }
         }
         Text {
@@ -119,7 +120,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 30
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
         }
         Source { objectName: "gallery"; x: 60; y: 74; art: page.galleryArt; labelId: "text_photo_gallery" }
         Source { objectName: "camery"; x: 300; y: 74; art: page.cameraArt; labelId: "text_photo_camera" }

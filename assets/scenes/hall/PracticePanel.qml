@@ -1,5 +1,6 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // The practice chooser: a variant ("select/point", "select/pool", "select/deal" with the marker
 // "select/toggle"), a table size ("two", "six" with the marker "check") and the play button.
@@ -13,8 +14,8 @@ HallPage {
         width: 200
         height: 76
         radius: 20
-        color: "#0a2a1e"
-        border.color: "#3f9a72"
+        color: Theme.ink
+        border.color: Theme.line
         border.width: 2
         Text {
             id: label
@@ -23,7 +24,7 @@ HallPage {
             anchors.verticalCenterOffset: labelInk.offset
             font.pixelSize: 26
             font.bold: true
-            color: "#cfe7da"
+            color: Theme.paleText
             InkOffset {
                 id: labelInk
                 target: label
@@ -35,18 +36,18 @@ HallPage {
         width: 208
         height: 84
         radius: 22
-        border.color: "#fff1b0"
+        border.color: Theme.goldButtonRim
         border.width: 3
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#ffd75e" }
-            GradientStop { position: 1.0; color: "#d8900f" }
+            GradientStop { position: 0.0; color: Theme.goldButtonTop }
+            GradientStop { position: 1.0; color: Theme.goldButtonBottom }
         }
         Text {
             objectName: "Text"
             anchors.centerIn: parent
             font.pixelSize: 28
             font.bold: true
-            color: "#4a2c00"
+            color: Theme.goldInk
         }
     }
 
@@ -56,7 +57,7 @@ HallPage {
         width: 760
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 22
-        color: "#cfe7da"
+        color: Theme.paleText
     }
     Text {
         property string textId: "text_practice_variant"
@@ -64,7 +65,7 @@ HallPage {
         y: 98
         font.pixelSize: 20
         font.bold: true
-        color: "#a9d3bf"
+        color: Theme.softText
     }
     Item {
         objectName: "select"
@@ -83,7 +84,7 @@ HallPage {
         y: 232
         font.pixelSize: 20
         font.bold: true
-        color: "#a9d3bf"
+        color: Theme.softText
     }
     Choice { objectName: "two"; x: 168; y: 267; labelId: "text_players2" }
     Choice { objectName: "six"; x: 392; y: 267; labelId: "text_players6" }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The profile page: avatar, editable name and account number on the left ("back_name"), the
 // balances with their deposit and withdrawal buttons on the right ("back_content").
@@ -16,8 +17,8 @@ HallPage {
         Rectangle {
             anchors.fill: parent
             radius: 18
-            color: "#33000000"
-            border.color: "#3f9a72"
+            color: Theme.inset
+            border.color: Theme.line
             border.width: 2
         }
         Rectangle {
@@ -33,7 +34,7 @@ HallPage {
             x: 28
             y: 10
             font.pixelSize: 20
-            color: "#a9d3bf"
+            color: Theme.softText
         }
         Text {
             objectName: "coin"
@@ -41,7 +42,7 @@ HallPage {
             y: 36
             font.pixelSize: 32
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
         Item {
             id: holder
@@ -59,7 +60,7 @@ HallPage {
         Rectangle {
             anchors.fill: parent
             radius: 22
-            color: "#26000000"
+            color: Theme.insetFaint
         }
         Item {
             objectName: "view_head"
@@ -75,7 +76,7 @@ HallPage {
                 height: 180
                 radius: 28
                 color: "#093021"
-                border.color: "#3f9a72"
+                border.color: Theme.line
                 border.width: 2
             }
             Item {
@@ -106,14 +107,14 @@ HallPage {
                 width: 44
                 height: 44
                 radius: 22
-                color: "#f5c542"
-                border.color: "#ffffff"
+                color: Theme.gold
+                border.color: Theme.badgeRim
                 border.width: 2
                 Text {
                     anchors.centerIn: parent
                     text: "\u270E"
                     font.pixelSize: 24
-                    color: "#4a2c00"
+                    color: Theme.goldInk
                 }
             }
         }
@@ -123,8 +124,8 @@ HallPage {
             width: 252
             height: 60
             radius: 14
-            color: "#0a2a1e"
-            border.color: "#f5c542"
+            color: Theme.ink
+            border.color: Theme.gold
             border.width: 2
             // A plain text input: the lobby loads no controls module for one field.
             TextInput {
@@ -137,7 +138,7 @@ HallPage {
                 clip: true
                 font.pixelSize: 26
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
                 selectionColor: "#806fb08f"
                 maximumLength: 24
             }
@@ -148,7 +149,7 @@ HallPage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 18
-            color: "#a9d3bf"
+            color: Theme.softText
         }
         Text {
             objectName: "text_account_id"
@@ -157,7 +158,7 @@ HallPage {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 26
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
         }
     }
 
@@ -169,12 +170,12 @@ HallPage {
         Balance {
             objectName: "total"
             labelId: "text_profile_total"
-            accent: "#f5c542"
+            accent: Theme.gold
         }
         Balance {
             objectName: "deposit"
             labelId: "text_profile_deposit"
-            accent: "#5cd66e"
+            accent: Theme.markGreen
             LabelButton {
                 objectName: "Button"
                 x: 330
@@ -182,7 +183,7 @@ HallPage {
                 width: 176
                 height: 56
                 picture: "btn_yellow"
-                labelColor: "#4a2c00"
+                labelColor: Theme.goldInk
                 labelId: "text_add_cash"
             }
         }

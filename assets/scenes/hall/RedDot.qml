@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The red mark of a button that has something waiting.
 Rectangle {
@@ -6,7 +7,7 @@ Rectangle {
     height: 22
     radius: 11
     color: "#e53227"
-    border.color: "#ffffff"
+    border.color: Theme.badgeRim
     border.width: 2
     visible: false
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // The room list of one variant: its bar "topPanel" (back, title "name", balance "coin/count"
 // and "coin/addCoin"), the column titles (the children of "head") and the rows
@@ -17,8 +18,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#0b3a28" }
-            GradientStop { position: 1.0; color: "#062419" }
+            GradientStop { position: 0.0; color: Theme.barGreen }
+            GradientStop { position: 1.0; color: Theme.feltDeep }
         }
     }
 
@@ -36,7 +37,7 @@ Item {
                 y: parent.height - 2
                 width: parent.width
                 height: 2
-                color: "#f5c542"
+                color: Theme.gold
             }
         }
         Rectangle {
@@ -46,8 +47,8 @@ Item {
             width: 132
             height: 52
             radius: 26
-            color: "#0a2a1e"
-            border.color: "#f5c542"
+            color: Theme.ink
+            border.color: Theme.gold
             border.width: 2
             Text {
                 id: backLabel
@@ -56,7 +57,7 @@ Item {
                 property string textId: "text_room_back"
                 font.pixelSize: 22
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
                 InkOffset {
                     id: backLabelInk
                     target: backLabel
@@ -69,9 +70,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 34
             font.weight: Font.Black
-            color: "#f5c542"
+            color: Theme.gold
             style: Text.Raised
-            styleColor: "#5a3a00"
+            styleColor: Theme.goldInkSoft
         }
         Rectangle {
             objectName: "coin"
@@ -80,8 +81,8 @@ Item {
             width: 300
             height: 52
             radius: 26
-            color: "#0a2a1e"
-            border.color: "#f5c542"
+            color: Theme.ink
+            border.color: Theme.gold
             border.width: 2
             Image {
                 x: 6
@@ -99,7 +100,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 26
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
             Rectangle {
                 objectName: "addCoin"
@@ -108,15 +109,15 @@ Item {
                 width: 44
                 height: 44
                 radius: 22
-                color: "#5cd66e"
-                border.color: "#ffffff"
+                color: Theme.markGreen
+                border.color: Theme.badgeRim
                 border.width: 2
                 Text {
                     anchors.centerIn: parent
                     text: "+"
                     font.pixelSize: 32
                     font.bold: true
-                    color: "#ffffff"
+                    color: Theme.text
                 }
             }
         }
@@ -142,7 +143,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 20
                 font.bold: true
-                color: "#a9d3bf"
+                color: Theme.softText
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // One row of the room list: its background "Image", the variant "column_1", the table size
 // "column_2" ("number2" or "number6"), the amounts "column_3" and "column_4", the players
@@ -23,7 +24,7 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 26
         font.bold: true
-        color: "#ffffff"
+        color: Theme.text
     }
     Item {
         objectName: "column_2"
@@ -56,7 +57,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 26
         font.bold: true
-        color: "#ffe08a"
+        color: Theme.amountText
     }
     Text {
         objectName: "column_4"
@@ -66,7 +67,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 26
         font.bold: true
-        color: "#ffffff"
+        color: Theme.text
     }
     Item {
         objectName: "column_5"
@@ -81,12 +82,12 @@ Item {
                 width: 12
                 height: 12
                 radius: 6
-                color: "#5cff7a"
+                color: Theme.onlineDot
             }
             Text {
                 objectName: "number"
                 font.pixelSize: 24
-                color: "#cfe7da"
+                color: Theme.paleText
             }
         }
     }
@@ -111,7 +112,7 @@ Item {
             width: 190
             height: 56
             picture: "btn_yellow"
-            labelColor: "#4a2c00"
+            labelColor: Theme.goldInk
             labelId: "text_room_replay"
             visible: false
         }

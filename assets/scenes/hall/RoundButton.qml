@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // A round red close button with a white cross.
 Rectangle {
@@ -6,11 +7,11 @@ Rectangle {
     width: 60
     height: 60
     radius: 30
-    border.color: "#ffffff"
+    border.color: Theme.badgeRim
     border.width: 3
     gradient: Gradient {
-        GradientStop { position: 0.0; color: "#f25a4a" }
-        GradientStop { position: 1.0; color: "#a31d12" }
+        GradientStop { position: 0.0; color: Theme.closeTop }
+        GradientStop { position: 1.0; color: Theme.closeBottom }
     }
     Text {
         id: mark
@@ -18,6 +19,6 @@ Rectangle {
         text: "\u2715"
         font.pixelSize: 28
         font.bold: true
-        color: "#ffffff"
+        color: Theme.text
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // One card: a soft shadow, the face or back from the card atlas ("img") and the wild badge
 // ("wild") in the corner that stays visible when cards overlap, and the practice hint's ring
@@ -35,7 +36,7 @@ Item {
         height: parent.height + 10
         radius: 13
         color: "transparent"
-        border.color: "#3ee0ff"
+        border.color: Theme.hintRing
         border.width: 5
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -43,13 +44,13 @@ Item {
             width: 30
             height: 30
             radius: 15
-            color: "#3ee0ff"
+            color: Theme.hintRing
             Text {
                 anchors.centerIn: parent
                 text: "\u2193"
                 font.pixelSize: 22
                 font.bold: true
-                color: "#0b3626"
+                color: Theme.panelDeep
             }
         }
     }
@@ -62,8 +63,8 @@ Item {
         width: 34
         height: 34
         radius: 17
-        color: "#f5c542"
-        border.color: "#7a4b00"
+        color: Theme.gold
+        border.color: Theme.goldMarkRim
         border.width: 2
         Text {
             anchors.centerIn: parent

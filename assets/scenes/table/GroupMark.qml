@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The mark behind one group of the hand: a coloured plate (its colour says how the group
 // counts), the label strip "text_code" under the cards, the arrows that swap the group with its
@@ -8,7 +9,7 @@ Rectangle {
     height: 196
     radius: 14
     opacity: 0.92
-    border.color: "#40ffffff"
+    border.color: Theme.sheen
     border.width: 2
 
     Text {
@@ -17,9 +18,9 @@ Rectangle {
         y: parent.height - 30
         font.pixelSize: 18
         font.bold: true
-        color: "#ffffff"
+        color: Theme.text
         style: Text.Outline
-        styleColor: "#50000000"
+        styleColor: Theme.shadeMid
     }
     Rectangle {
         objectName: "btn_left"
@@ -28,12 +29,12 @@ Rectangle {
         width: 30
         height: 30
         radius: 15
-        color: "#30000000"
+        color: Theme.insetLight
         Text {
             anchors.centerIn: parent
             text: "\u25C0"
             font.pixelSize: 16
-            color: "#ffffff"
+            color: Theme.text
         }
     }
     Rectangle {
@@ -43,12 +44,12 @@ Rectangle {
         width: 30
         height: 30
         radius: 15
-        color: "#30000000"
+        color: Theme.insetLight
         Text {
             anchors.centerIn: parent
             text: "\u25B6"
             font.pixelSize: 16
-            color: "#ffffff"
+            color: Theme.text
         }
     }
     Rectangle {
@@ -58,7 +59,7 @@ Rectangle {
         width: 64
         height: 38
         radius: 12
-        border.color: "#ffffff"
+        border.color: Theme.badgeRim
         border.width: 2
         visible: false
         Text {
@@ -66,7 +67,7 @@ Rectangle {
             text: "+"
             font.pixelSize: 28
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
 }

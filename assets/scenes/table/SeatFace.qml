@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The occupied face of a seat ("avat"): the framed picture with the turn ring and seconds,
 // the short name, the points or balance label, the status label, the offline and dealer marks.
@@ -28,7 +29,7 @@ Item {
             anchors.fill: parent
             radius: 40
             color: "#1b3b2e"
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 3
         }
         Item {
@@ -63,14 +64,14 @@ Item {
             height: 34
             radius: 17
             color: "#d0101c18"
-            border.color: "#f5c542"
+            border.color: Theme.gold
             border.width: 2
             Text {
                 objectName: "text_cd"
                 anchors.centerIn: parent
                 font.pixelSize: 17
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
         }
     }
@@ -91,7 +92,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 18
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
     Item {
@@ -111,7 +112,7 @@ Item {
             anchors.centerIn: parent
             font.pixelSize: 16
             font.bold: true
-            color: "#f5c542"
+            color: Theme.gold
         }
     }
     Item {
@@ -134,7 +135,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 17
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
     Rectangle {
@@ -145,7 +146,7 @@ Item {
         height: 30
         radius: 15
         color: "#e04848"
-        border.color: "#ffffff"
+        border.color: Theme.badgeRim
         border.width: 2
         visible: false
         Text {
@@ -153,7 +154,7 @@ Item {
             text: "!"
             font.pixelSize: 20
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
     Rectangle {
@@ -163,8 +164,8 @@ Item {
         width: 32
         height: 32
         radius: 16
-        color: "#f5c542"
-        border.color: "#7a4b00"
+        color: Theme.gold
+        border.color: Theme.goldMarkRim
         border.width: 2
         visible: false
         Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // One seat around the table: the free face "empty" and the occupied face "avat".
 Item {
@@ -15,7 +16,7 @@ Item {
             width: 80
             height: 80
             radius: 40
-            color: "#33000000"
+            color: Theme.inset
             border.color: "#80b8e0c8"
             border.width: 2
         }

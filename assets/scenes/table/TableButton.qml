@@ -1,5 +1,6 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // A button of the bar: a gradient pill, its label "Text" and the "mask" that greys it out
 // while it cannot be used.
@@ -11,7 +12,7 @@ Rectangle {
     width: 112
     height: 50
     radius: 14
-    border.color: "#f5c542"
+    border.color: Theme.gold
     border.width: 2
     gradient: Gradient {
         GradientStop { position: 0.0; color: button.colorTop }
@@ -26,9 +27,9 @@ Rectangle {
         anchors.verticalCenterOffset: ink.offset
         font.pixelSize: 21
         font.bold: true
-        color: "#ffffff"
+        color: Theme.text
         style: Text.Raised
-        styleColor: "#40000000"
+        styleColor: Theme.shade
         InkOffset {
             id: ink
             target: label

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The wallet's home: the total and the three balances (deposit, winnings, cash-back) with
 // their hints, the add-cash and withdraw actions, the KYC and recent-transactions entries.
@@ -27,7 +28,7 @@ WalletPage {
                 anchors.centerIn: parent
                 font.pixelSize: 26
                 font.bold: true
-                color: Theme.ink
+                color: Theme.walletInk
             }
         }
         Text {
@@ -39,7 +40,7 @@ WalletPage {
             width: 170
             elide: Text.ElideRight
             font.pixelSize: 22
-            color: Theme.soft
+            color: Theme.walletSoft
         }
         Rectangle {
             objectName: "Button"
@@ -49,7 +50,7 @@ WalletPage {
             height: 34
             radius: 17
             color: "transparent"
-            border.color: Theme.soft
+            border.color: Theme.walletSoft
             border.width: 2
             Text {
                 anchors.centerIn: parent
@@ -57,7 +58,7 @@ WalletPage {
                 font.pixelSize: 19
                 font.bold: true
                 font.italic: true
-                color: Theme.soft
+                color: Theme.walletSoft
             }
         }
         Text {
@@ -84,14 +85,13 @@ WalletPage {
             y: 108
             width: 760
             height: 200
-            color: "#15506d"
-            rim: "#70f5c542"
+            color: Theme.walletSummary
             Text {
                 property string textId: "text_total_balance"
                 x: 32
                 y: 28
                 font.pixelSize: 24
-                color: Theme.soft
+                color: Theme.walletSoft
             }
             Text {
                 objectName: "count"
@@ -134,7 +134,7 @@ WalletPage {
             objectName: "win"
             y: 416
             captionId: "text_winnings_balance"
-            accent: Theme.green
+            accent: Theme.positive
             glyph: "\u2605"
             PlainButton {
                 objectName: "withdraw"
@@ -142,7 +142,7 @@ WalletPage {
                 y: 10
                 width: 196
                 height: 52
-                tint: Theme.green
+                tint: Theme.positive
                 labelId: "text_withdraw"
             }
         }
@@ -150,7 +150,7 @@ WalletPage {
             objectName: "bonus"
             y: 498
             captionId: "text_bonus_balance"
-            accent: "#c58cff"
+            accent: Theme.bonus
             glyph: "%"
         }
 
@@ -178,7 +178,7 @@ WalletPage {
                 radius: 18
                 visible: false
                 color: "#1a5b3c"
-                border.color: Theme.green
+                border.color: Theme.positive
                 border.width: 2
                 Text {
                     x: 14
@@ -186,7 +186,7 @@ WalletPage {
                     text: "\u2713"
                     font.pixelSize: 18
                     font.bold: true
-                    color: Theme.green
+                    color: Theme.positive
                 }
                 Text {
                     id: doneLabel
@@ -195,7 +195,7 @@ WalletPage {
                     anchors.verticalCenter: parent.verticalCenter
                     font.pixelSize: 18
                     font.bold: true
-                    color: Theme.green
+                    color: Theme.positive
                 }
             }
             Text {
@@ -206,7 +206,7 @@ WalletPage {
                 width: 344
                 wrapMode: Text.WordWrap
                 font.pixelSize: 19
-                color: Theme.soft
+                color: Theme.walletSoft
             }
             PlainButton {
                 objectName: "kyc"
@@ -223,7 +223,7 @@ WalletPage {
                 width: 344
                 wrapMode: Text.WordWrap
                 font.pixelSize: 19
-                color: Theme.soft
+                color: Theme.walletSoft
             }
             PlainButton {
                 objectName: "recent"
@@ -231,7 +231,7 @@ WalletPage {
                 y: 362
                 width: 344
                 height: 60
-                tint: "#9fd8ff"
+                tint: Theme.walletSecondary
                 labelId: "text_recent_transactions"
             }
         }
@@ -259,7 +259,7 @@ WalletPage {
             width: 330
             height: 112
             radius: 18
-            color: "#fdf6e3"
+            color: Theme.bubble
             border.color: Theme.gold
             border.width: 2
             Text {
@@ -269,7 +269,7 @@ WalletPage {
                 wrapMode: Text.WordWrap
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 20
-                color: "#1c2b33"
+                color: Theme.bubbleText
             }
         }
     }

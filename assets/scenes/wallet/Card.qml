@@ -1,10 +1,10 @@
 import QtQuick
+import "../../theme"
 
 // A raised card of the wallet: rounded, a soft shadow and a thin light rim.
 Item {
     default property alias body: face.data
     property alias color: face.color
-    property alias rim: face.border.color
     Rectangle {
         x: 0
         y: 6
@@ -17,8 +17,8 @@ Item {
         id: face
         anchors.fill: parent
         radius: 22
-        color: Theme.card
-        border.color: Theme.line
+        color: Theme.walletCard
+        border.color: Theme.walletLine
         border.width: 2
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // A selectable chip (a preset amount or a payment way): its label "count" (or plain text) and
 // the mark "select" / "check" that the page shows on the chosen one.
@@ -10,8 +11,8 @@ Rectangle {
     width: 150
     height: 64
     radius: 16
-    color: mark.visible ? "#1f5d7d" : "#0f2d40"
-    border.color: mark.visible ? Theme.gold : Theme.line
+    color: mark.visible ? Theme.walletSelected : Theme.walletTile
+    border.color: mark.visible ? Theme.gold : Theme.walletLine
     border.width: 2
     Row {
         anchors.centerIn: parent
@@ -28,7 +29,7 @@ Rectangle {
             elide: Text.ElideRight
             font.pixelSize: 24
             font.bold: true
-            color: "#ffffff"
+            color: Theme.text
         }
     }
     Rectangle {
@@ -46,7 +47,7 @@ Rectangle {
             text: "\u2713"
             font.pixelSize: 18
             font.bold: true
-            color: Theme.ink
+            color: Theme.walletInk
         }
     }
 }

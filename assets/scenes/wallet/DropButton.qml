@@ -1,5 +1,6 @@
 import QtQuick
 import "../../ui"
+import "../../theme"
 
 // A field that opens a picker below it: its text "Text", a hint while it is empty and a drop
 // arrow.
@@ -8,8 +9,8 @@ Rectangle {
     width: 220
     height: 56
     radius: 14
-    color: "#0a2130"
-    border.color: Theme.line
+    color: Theme.walletField
+    border.color: Theme.walletLine
     border.width: 2
     Text {
         objectName: "Text"
@@ -33,7 +34,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: valueText.text === ""
         font.pixelSize: 22
-        color: "#6f93a8"
+        color: Theme.walletFaint
     }
     Text {
         anchors.right: parent.right

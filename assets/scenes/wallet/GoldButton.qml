@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The main action of a form: a gold pill with a dark label (textId or plain text).
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // A label row of a sheet: title "Texttitle" on the left, value "value" on the right.
 Item {
@@ -9,7 +10,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: "#2b5d78"
+        color: Theme.walletLine
     }
     Text {
         id: titleText
@@ -19,7 +20,7 @@ Item {
         width: Math.min(implicitWidth, parent.width * 0.5)
         elide: Text.ElideRight
         font.pixelSize: 21
-        color: Theme.soft
+        color: Theme.walletSoft
     }
     // A long value (an id, an account) shrinks to fit beside the title before it is shortened.
     Text {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "../../theme"
 
 // The KYC page: three tabs ("toggles": profile, kyc, address) beside the views of the chosen
 // tab: mobile and e-mail, the PAN form or its state, the address form or its state.
@@ -22,13 +23,13 @@ WalletPage {
         width: 290
         wrapMode: Text.WordWrap
         font.pixelSize: 18
-        color: "#7fa6ba"
+        color: Theme.walletNote
     }
 
     component Caption: Text {
         property string textId
         font.pixelSize: 20
-        color: Theme.soft
+        color: Theme.walletSoft
     }
 
     Card {
@@ -43,7 +44,7 @@ WalletPage {
             anchors.fill: parent
             Caption { x: 48; y: 36; textId: "text_kyc_mobile" }
             // the hints read green beside a verified number or address, amber while one is missing
-            Text { objectName: "text_mobile_hint"; x: 48; y: 66; font.pixelSize: 20; font.bold: true; color: mobileNumber.visible ? Theme.green : Theme.gold }
+            Text { objectName: "text_mobile_hint"; x: 48; y: 66; font.pixelSize: 20; font.bold: true; color: mobileNumber.visible ? Theme.positive : Theme.gold }
             Text { id: mobileNumber; objectName: "text_mobile"; x: 48; y: 104; font.pixelSize: 34; font.bold: true; color: Theme.text }
             Caption { id: pinCaption; x: 48; y: 66; textId: "text_pin_sent_to"; visible: verifyText.visible }
             // the number the PIN went to, after its caption; cancel sits beside the verify button
@@ -69,12 +70,12 @@ WalletPage {
             GoldButton { objectName: "btn_mobile_otp"; x: 500; y: 100; width: 260; height: 62; labelSize: 22; labelId: "text_Send_OTP" }
             GoldButton { objectName: "btn_mobile_verify"; x: 500; y: 100; width: 200; height: 62; labelSize: 22; labelId: "text_verify"; visible: false }
             PlainButton { objectName: "btn_mobile_change"; x: 500; y: 100; width: 200; height: 56; labelId: "text_change" }
-            Text { objectName: "text_mobile_error"; x: 48; y: 170; width: 760; elide: Text.ElideRight; font.pixelSize: 18; color: Theme.red }
+            Text { objectName: "text_mobile_error"; x: 48; y: 170; width: 760; elide: Text.ElideRight; font.pixelSize: 18; color: Theme.negative }
 
-            Rectangle { x: 48; y: 236; width: 784; height: 1; color: Theme.line }
+            Rectangle { x: 48; y: 236; width: 784; height: 1; color: Theme.walletLine }
 
             Caption { x: 48; y: 270; textId: "text_kyc_email" }
-            Text { objectName: "text_emil_hint"; x: 48; y: 300; font.pixelSize: 20; font.bold: true; color: emailAddress.visible ? Theme.green : Theme.gold }
+            Text { objectName: "text_emil_hint"; x: 48; y: 300; font.pixelSize: 20; font.bold: true; color: emailAddress.visible ? Theme.positive : Theme.gold }
             Text { id: emailAddress; objectName: "text_emil"; x: 48; y: 338; width: 440; elide: Text.ElideRight; font.pixelSize: 30; font.bold: true; color: Theme.text }
             WalletField {
                 objectName: "emilInputField"
@@ -87,7 +88,7 @@ WalletPage {
             }
             GoldButton { objectName: "btn_emil_otp"; x: 500; y: 334; width: 260; height: 62; labelSize: 22; labelId: "text_bind_email" }
             PlainButton { objectName: "btn_emil_change"; x: 500; y: 334; width: 200; height: 56; labelId: "text_change" }
-            Text { objectName: "text_emil_error"; x: 48; y: 404; width: 760; elide: Text.ElideRight; font.pixelSize: 18; color: Theme.red }
+            Text { objectName: "text_emil_error"; x: 48; y: 404; width: 760; elide: Text.ElideRight; font.pixelSize: 18; color: Theme.negative }
         }
 
         // --- PAN card
@@ -106,7 +107,7 @@ WalletPage {
                 y: 192
                 width: 372
                 height: 62
-                Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }
+                Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.negative }
             }
             CheckBox {
                 id: agree
@@ -123,8 +124,8 @@ WalletPage {
                     width: 36
                     height: 36
                     radius: 9
-                    color: agree.checked ? Theme.gold : "#0a2130"
-                    border.color: agree.checked ? Theme.gold : Theme.line
+                    color: agree.checked ? Theme.gold : Theme.walletField
+                    border.color: agree.checked ? Theme.gold : Theme.walletLine
                     border.width: 2
                     Text {
                         anchors.centerIn: parent
@@ -132,7 +133,7 @@ WalletPage {
                         text: "\u2713"
                         font.pixelSize: 24
                         font.bold: true
-                        color: Theme.ink
+                        color: Theme.walletInk
                     }
                 }
                 contentItem: Text {
@@ -141,7 +142,7 @@ WalletPage {
                     wrapMode: Text.WordWrap
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: 20
-                    color: Theme.soft
+                    color: Theme.walletSoft
                 }
             }
             GoldButton { objectName: "submit"; x: 292; y: 440; width: 300; labelId: "text_submit" }
@@ -160,7 +161,7 @@ WalletPage {
                 y: 60
                 width: 380
                 height: 62
-                Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }
+                Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.negative }
             }
             Caption { x: 460; y: 30; textId: "text_kyc_number" }
             WalletField { objectName: "input_number"; x: 460; y: 60; width: 372; maximumLength: 30 }
@@ -173,7 +174,7 @@ WalletPage {
                 y: 332
                 width: 380
                 height: 62
-                Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.red }
+                Text { objectName: "error"; y: parent.height + 4; font.pixelSize: 18; color: Theme.negative }
             }
             GoldButton { objectName: "submit"; x: 292; y: 440; width: 300; labelId: "text_submit" }
         }

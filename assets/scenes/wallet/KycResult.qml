@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The state of a submitted document: badge "status", "text_status", "text_msg", "btn_resubmit".
 Item {
@@ -27,7 +28,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font.pixelSize: 22
-        color: Theme.soft
+        color: Theme.walletSoft
     }
     GoldButton {
         objectName: "btn_resubmit"

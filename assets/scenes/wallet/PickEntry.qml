@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // One entry of a picker wheel: 70 units high, its text "Text" centred.
 Item {
@@ -9,6 +10,6 @@ Item {
         anchors.centerIn: parent
         font.pixelSize: 28
         font.bold: true
-        color: "#ffffff"
+        color: Theme.text
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The dropped-down card of a picker with the centre band that marks the current entry.
 Item {
@@ -10,7 +11,7 @@ Item {
         width: parent.width
         height: parent.height
         radius: 18
-        color: "#80000000"
+        color: Theme.shadow
     }
     Rectangle {
         anchors.fill: parent
@@ -25,8 +26,8 @@ Item {
         width: parent.width - 20
         height: 70
         radius: 12
-        color: "#1f5d7d"
-        border.color: "#80f5c542"
+        color: Theme.walletSelected
+        border.color: Theme.goldRimSoft
         border.width: 1
     }
     Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The picker stack "select_ui": a clear blocker "block" that closes the open picker when
 // tapped, the date picker (day, month and year wheels) and the list picker.
@@ -9,7 +10,7 @@ Item {
     Rectangle {
         objectName: "block"
         anchors.fill: parent
-        color: "#40000000"
+        color: Theme.shade
         visible: false
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // A secondary action: an outlined pill with a light label.
 Rectangle {
@@ -9,7 +10,7 @@ Rectangle {
     width: 200
     height: 56
     radius: height / 2
-    color: "#1a4a63"
+    color: Theme.walletButton
     border.color: tint
     border.width: 2
     opacity: enabled ? 1 : 0.5

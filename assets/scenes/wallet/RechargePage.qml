@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The deposit page: the amount (typed or a preset) with its range hint, the payment ways, the
 // breakdown of what the deposit brings, the add-cash button; the outcome of a payment call-back
@@ -68,7 +69,7 @@ WalletPage {
                 y: 352
                 visible: payWays.visible
                 font.pixelSize: 22
-                color: Theme.soft
+                color: Theme.walletSoft
             }
             Item {
                 id: payWays
@@ -90,7 +91,7 @@ WalletPage {
                 width: 636
                 wrapMode: Text.WordWrap
                 font.pixelSize: 18
-                color: "#7fa6ba"
+                color: Theme.walletNote
             }
         }
 
@@ -100,8 +101,7 @@ WalletPage {
             y: 108
             width: 470
             height: 560
-            color: "#15506d"
-            rim: "#70f5c542"
+            color: Theme.walletSummary
             component Line: Item {
                 property alias captionId: lineCaption.textId
                 property alias valueName: lineValue.objectName
@@ -116,7 +116,7 @@ WalletPage {
                     width: 250
                     elide: Text.ElideRight
                     font.pixelSize: 21
-                    color: Theme.soft
+                    color: Theme.walletSoft
                 }
                 Text {
                     id: lineValue
@@ -130,7 +130,7 @@ WalletPage {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: "#2b5d78"
+                    color: Theme.walletLine
                 }
             }
             Text {
@@ -142,15 +142,15 @@ WalletPage {
                 color: Theme.text
             }
             Line { y: 76; captionId: "text_recharge_cash"; valueName: "cashcount" }
-            Line { y: 128; captionId: "text_recharge_gst"; valueName: "gstvalue"; valueColor: Theme.red }
-            Line { y: 180; captionId: "text_recharge_gst_back"; valueName: "depositcount"; valueColor: Theme.green }
-            Line { y: 232; captionId: "text_recharge_bonus"; valueName: "bonuscount"; valueColor: "#c58cff" }
+            Line { y: 128; captionId: "text_recharge_gst"; valueName: "gstvalue"; valueColor: Theme.negative }
+            Line { y: 180; captionId: "text_recharge_gst_back"; valueName: "depositcount"; valueColor: Theme.positive }
+            Line { y: 232; captionId: "text_recharge_bonus"; valueName: "bonuscount"; valueColor: Theme.bonus }
             Text {
                 property string textId: "text_recharge_total"
                 x: 30
                 y: 306
                 font.pixelSize: 24
-                color: Theme.soft
+                color: Theme.walletSoft
             }
             Text {
                 objectName: "totalget"
@@ -170,7 +170,7 @@ WalletPage {
                 height: 40
                 radius: 20
                 color: "transparent"
-                border.color: Theme.soft
+                border.color: Theme.walletSoft
                 border.width: 2
                 Text {
                     anchors.centerIn: parent
@@ -178,7 +178,7 @@ WalletPage {
                     font.pixelSize: 21
                     font.bold: true
                     font.italic: true
-                    color: Theme.soft
+                    color: Theme.walletSoft
                 }
             }
         }
@@ -208,7 +208,7 @@ WalletPage {
             width: 360
             height: 100
             radius: 18
-            color: "#fdf6e3"
+            color: Theme.bubble
             border.color: Theme.gold
             border.width: 2
             Text {
@@ -218,7 +218,7 @@ WalletPage {
                 wrapMode: Text.WordWrap
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 20
-                color: "#1c2b33"
+                color: Theme.bubbleText
             }
         }
     }

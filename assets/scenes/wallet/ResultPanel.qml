@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The outcome of one order, "resultPanel": on the left the status badge "left/status", its text
 // "left/info" and the error line "left/errorText"; on the right a label row per title; the
@@ -48,7 +49,7 @@ Card {
         y: 40
         width: 2
         height: parent.height - 80
-        color: Theme.line
+        color: Theme.walletLine
     }
     // up to seven label rows, as many as there are titles; more rows sit closer together
     Item {

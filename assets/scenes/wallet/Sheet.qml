@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // A sheet over its page: the page dims and a centred card holds the sheet's elements. With
 // `closable` the card's top bar carries the close button "top/close".
@@ -12,7 +13,7 @@ Item {
     visible: false
     Rectangle {
         anchors.fill: parent
-        color: "#b3000000"
+        color: Theme.sheetDim
     }
     Card {
         id: card
@@ -20,8 +21,7 @@ Item {
         y: (parent.height - height) / 2
         width: 640
         height: 460
-        color: "#143d55"
-        rim: "#70f5c542"
+        color: Theme.walletSheet
         Item {
             objectName: "top"
             width: parent.width
@@ -43,12 +43,12 @@ Item {
                 width: 48
                 height: 48
                 radius: 24
-                color: "#1d5877"
+                color: Theme.walletIconButton
                 Text {
                     anchors.centerIn: parent
                     text: "\u2715"
                     font.pixelSize: 24
-                    color: Theme.soft
+                    color: Theme.walletSoft
                 }
             }
             Rectangle {
@@ -56,7 +56,7 @@ Item {
                 x: 24
                 width: parent.width - 48
                 height: 1
-                color: Theme.line
+                color: Theme.walletLine
             }
         }
     }

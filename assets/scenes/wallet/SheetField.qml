@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // A captioned input of an account sheet; the field's own "Text" mirrors what it shows.
 Item {
@@ -12,7 +13,7 @@ Item {
         id: caption
         property string textId
         font.pixelSize: 20
-        color: Theme.soft
+        color: Theme.walletSoft
     }
     WalletField {
         id: field

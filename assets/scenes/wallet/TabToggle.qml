@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import "../../ui"
+import "../../theme"
 
 // One tab of the KYC page: a checkable, mutually exclusive toggle with a step number.
 AbstractButton {
@@ -13,8 +14,8 @@ AbstractButton {
     height: 88
     background: Rectangle {
         radius: 18
-        color: tab.checked ? "#1f5d7d" : "#0f2d40"
-        border.color: tab.checked ? Theme.gold : Theme.line
+        color: tab.checked ? Theme.walletSelected : Theme.walletTile
+        border.color: tab.checked ? Theme.gold : Theme.walletLine
         border.width: 2
     }
     contentItem: Item {
@@ -24,13 +25,13 @@ AbstractButton {
             width: 44
             height: 44
             radius: 22
-            color: tab.checked ? Theme.gold : "#1a4a63"
+            color: tab.checked ? Theme.gold : Theme.walletButton
             Text {
                 id: stepText
                 anchors.centerIn: parent
                 font.pixelSize: 22
                 font.bold: true
-                color: tab.checked ? Theme.ink : Theme.soft
+                color: tab.checked ? Theme.walletInk : Theme.walletSoft
             }
         }
         Text {
@@ -43,7 +44,7 @@ AbstractButton {
             wrapMode: Text.WordWrap
             font.pixelSize: 22
             font.bold: true
-            color: tab.checked ? Theme.text : Theme.soft
+            color: tab.checked ? Theme.text : Theme.walletSoft
             InkOffset {
                 id: ink
                 target: tabLabel
@@ -69,11 +70,11 @@ AbstractButton {
                 anchors.centerIn: parent
                 font.pixelSize: 18
                 font.bold: true
-                color: "#ffffff"
+                color: Theme.text
             }
         }
         Mark { id: review; objectName: "review"; color: Theme.pending; glyph: "\u231B" }
-        Mark { id: verified; objectName: "verified"; color: "#1eb43c"; glyph: "\u2713" }
-        Mark { id: refused; objectName: "refused"; color: "#d9434b"; glyph: "!" }
+        Mark { id: verified; objectName: "verified"; color: Theme.badgeDone; glyph: "\u2713" }
+        Mark { id: refused; objectName: "refused"; color: Theme.badgeFailed; glyph: "!" }
     }
 }

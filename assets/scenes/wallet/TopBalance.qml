@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The right end of a page's top bar: the balance pill "currentCoin" with its amount "coin" and
 // the support button "service".
@@ -16,7 +17,7 @@ Item {
         width: 300
         height: 52
         radius: 26
-        color: "#0a2130"
+        color: Theme.walletField
         border.color: Theme.gold
         border.width: 2
         // the caption stands on the amount's baseline
@@ -28,7 +29,7 @@ Item {
             width: 120
             elide: Text.ElideRight
             font.pixelSize: 18
-            color: Theme.soft
+            color: Theme.walletSoft
         }
         Text {
             id: coin
@@ -48,14 +49,14 @@ Item {
         width: 96
         height: 52
         radius: 26
-        color: "#1d5877"
-        border.color: "#9fd8ff"
+        color: Theme.walletIconButton
+        border.color: Theme.walletSecondary
         border.width: 2
         PillLabel {
             textId: "text_service"
             width: parent.width - 12
             font.pixelSize: 18
-            color: "#9fd8ff"
+            color: Theme.walletSecondary
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The transaction page: type filter, date range and search on top, the rows of the list
 // ("ScrollView/Viewport/Content", copies of the template `item`), the empty note, and the detail
@@ -13,11 +14,11 @@ WalletPage {
             objectName: "bg"
             anchors.fill: parent
         }
-        Text { objectName: "text_type"; x: 20; width: 250; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 21; font.bold: true; color: "#ffffff" }
+        Text { objectName: "text_type"; x: 20; width: 250; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 21; font.bold: true; color: Theme.text }
         Text { objectName: "text_amount"; x: 280; width: 170; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; font.pixelSize: 22; font.bold: true }
-        Text { objectName: "text_date"; x: 490; width: 230; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 19; color: "#9fc3d6" }
-        Text { objectName: "text_destination"; x: 730; width: 200; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 19; color: "#9fc3d6" }
-        Text { objectName: "text_id"; x: 940; width: 200; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideMiddle; font.pixelSize: 17; color: "#6f93a8" }
+        Text { objectName: "text_date"; x: 490; width: 230; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 19; color: Theme.walletSoft }
+        Text { objectName: "text_destination"; x: 730; width: 200; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; font.pixelSize: 19; color: Theme.walletSoft }
+        Text { objectName: "text_id"; x: 940; width: 200; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideMiddle; font.pixelSize: 17; color: Theme.walletFaint }
     }
 
     Item {
@@ -35,7 +36,7 @@ WalletPage {
                 property string textId
                 y: 0
                 font.pixelSize: 16
-                color: Theme.soft
+                color: Theme.walletSoft
             }
         }
         Condition {
@@ -86,7 +87,7 @@ WalletPage {
                 font.pixelSize: 16
                 font.bold: true
                 font.capitalization: Font.AllUppercase
-                color: "#6f93a8"
+                color: Theme.walletFaint
             }
         }
     }
@@ -129,7 +130,7 @@ WalletPage {
             height: 132
             radius: 66
             color: "#133b52"
-            border.color: "#40f5c542"
+            border.color: Theme.goldRule
             border.width: 3
             Column {
                 anchors.centerIn: parent
@@ -162,7 +163,7 @@ WalletPage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 21
-            color: Theme.soft
+            color: Theme.walletSoft
         }
     }
 
@@ -173,7 +174,7 @@ WalletPage {
         visible: false
         Rectangle {
             anchors.fill: parent
-            color: "#b3000000"
+            color: Theme.sheetDim
         }
         Card {
             objectName: "bg"
@@ -181,8 +182,7 @@ WalletPage {
             y: 40
             width: 1000
             height: 640
-            color: "#143d55"
-            rim: "#70f5c542"
+            color: Theme.walletSheet
             Item {
                 objectName: "top"
                 width: parent.width
@@ -202,12 +202,12 @@ WalletPage {
                     width: 48
                     height: 48
                     radius: 24
-                    color: "#1d5877"
+                    color: Theme.walletIconButton
                     Text {
                         anchors.centerIn: parent
                         text: "\u2715"
                         font.pixelSize: 24
-                        color: Theme.soft
+                        color: Theme.walletSoft
                     }
                 }
             }
@@ -244,7 +244,7 @@ WalletPage {
                 Rectangle {
                     anchors.fill: parent
                     radius: 18
-                    color: "#0f2d40"
+                    color: Theme.walletTile
                 }
                 Rectangle {
                     x: 49
@@ -252,7 +252,7 @@ WalletPage {
                     width: 6
                     height: 240
                     radius: 3
-                    color: "#30ffffff"
+                    color: Theme.hairline
                 }
                 Rectangle {
                     objectName: "line2"
@@ -263,21 +263,21 @@ WalletPage {
                     radius: 3
                     color: Theme.pending
                 }
-                Rectangle { x: 36; y: 36; width: 32; height: 32; radius: 16; color: "#1eb43c"
-                    Text { anchors.centerIn: parent; text: "\u2713"; font.pixelSize: 18; font.bold: true; color: "#ffffff" } }
-                Rectangle { x: 36; y: 146; width: 32; height: 32; radius: 16; color: "#1eb43c"
-                    Text { anchors.centerIn: parent; text: "\u2713"; font.pixelSize: 18; font.bold: true; color: "#ffffff" } }
+                Rectangle { x: 36; y: 36; width: 32; height: 32; radius: 16; color: Theme.badgeDone
+                    Text { anchors.centerIn: parent; text: "\u2713"; font.pixelSize: 18; font.bold: true; color: Theme.text } }
+                Rectangle { x: 36; y: 146; width: 32; height: 32; radius: 16; color: Theme.badgeDone
+                    Text { anchors.centerIn: parent; text: "\u2713"; font.pixelSize: 18; font.bold: true; color: Theme.text } }
                 Item {
                     x: 32
                     y: 274
                     width: 40
                     height: 40
                     Rectangle { objectName: "icon_pending"; anchors.fill: parent; radius: 20; color: Theme.pending; visible: false
-                        Text { anchors.centerIn: parent; text: "\u231B"; font.pixelSize: 20; color: "#ffffff" } }
-                    Rectangle { objectName: "icon_success"; anchors.fill: parent; radius: 20; color: "#1eb43c"; visible: false
-                        Text { anchors.centerIn: parent; text: "\u2713"; font.pixelSize: 22; font.bold: true; color: "#ffffff" } }
-                    Rectangle { objectName: "icon_failed"; anchors.fill: parent; radius: 20; color: "#d9434b"; visible: false
-                        Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 22; font.bold: true; color: "#ffffff" } }
+                        Text { anchors.centerIn: parent; text: "\u231B"; font.pixelSize: 20; color: Theme.text } }
+                    Rectangle { objectName: "icon_success"; anchors.fill: parent; radius: 20; color: Theme.badgeDone; visible: false
+                        Text { anchors.centerIn: parent; text: "\u2713"; font.pixelSize: 22; font.bold: true; color: Theme.text } }
+                    Rectangle { objectName: "icon_failed"; anchors.fill: parent; radius: 20; color: Theme.badgeFailed; visible: false
+                        Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 22; font.bold: true; color: Theme.text } }
                 }
                 Text { objectName: "Text1"; x: 90; y: 40; width: 280; wrapMode: Text.WordWrap; font.pixelSize: 21; font.bold: true; color: Theme.text }
                 Text { objectName: "Text2"; x: 90; y: 150; width: 280; wrapMode: Text.WordWrap; font.pixelSize: 21; color: Theme.text }
@@ -298,7 +298,7 @@ WalletPage {
                 y: 568
                 width: 300
                 height: 60
-                tint: "#9fd8ff"
+                tint: Theme.walletSecondary
                 labelId: "text_contact_us"
             }
         }

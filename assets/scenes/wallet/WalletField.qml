@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "../../theme"
 
 // A text input of a wallet form with its error line "error" below it. The placeholder is set by
 // the page (placeholderText); the error line shows whatever text the page gives it.
@@ -12,13 +13,13 @@ TextField {
     rightPadding: 20
     font.pixelSize: 26
     color: Theme.text
-    placeholderTextColor: "#6f93a8"
+    placeholderTextColor: Theme.walletFaint
     selectionColor: Theme.gold
-    selectedTextColor: Theme.ink
+    selectedTextColor: Theme.walletInk
     background: Rectangle {
         radius: 14
-        color: "#0a2130"
-        border.color: field.activeFocus ? Theme.gold : Theme.line
+        color: Theme.walletField
+        border.color: field.activeFocus ? Theme.gold : Theme.walletLine
         border.width: 2
     }
     Text {
@@ -28,6 +29,6 @@ TextField {
         width: parent.width
         elide: Text.ElideRight
         font.pixelSize: 18
-        color: Theme.red
+        color: Theme.negative
     }
 }

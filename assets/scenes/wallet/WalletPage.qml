@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // A full-screen wallet page: the backdrop, the top bar with the back button "close" and the
 // page title; the page's own elements go into it. Hidden until its page opens it.
@@ -14,8 +15,8 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#0f3a52" }
-            GradientStop { position: 0.55; color: Theme.ink }
-            GradientStop { position: 1.0; color: Theme.night }
+            GradientStop { position: 0.55; color: Theme.walletInk }
+            GradientStop { position: 1.0; color: Theme.walletNight }
         }
     }
     Rectangle {
@@ -30,7 +31,7 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 2
-            color: "#40f5c542"
+            color: Theme.goldRule
         }
     }
     Rectangle {
@@ -40,7 +41,7 @@ Item {
         width: 56
         height: 56
         radius: 28
-        color: "#1d5877"
+        color: Theme.walletIconButton
         border.color: Theme.gold
         border.width: 2
         Text {

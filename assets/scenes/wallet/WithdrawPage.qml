@@ -1,4 +1,5 @@
 import QtQuick
+import "../../theme"
 
 // The withdrawal page: winnings balance, amount with presets, payout mode, the withdraw button;
 // an account sheet per mode, a confirmation sheet per mode and the new order's "resultPanel".
@@ -59,7 +60,7 @@ WalletPage {
                         Text {
                             property string textId: "text_withdraw_left"
                             font.pixelSize: 19
-                            color: Theme.soft
+                            color: Theme.walletSoft
                         }
                         Text {
                             objectName: "Text"
@@ -82,7 +83,7 @@ WalletPage {
                 x: 32
                 y: 360
                 font.pixelSize: 22
-                color: Theme.soft
+                color: Theme.walletSoft
             }
             Item {
                 objectName: "ways"
@@ -101,7 +102,7 @@ WalletPage {
                 width: 636
                 wrapMode: Text.WordWrap
                 font.pixelSize: 18
-                color: "#7fa6ba"
+                color: Theme.walletNote
             }
         }
 
@@ -110,8 +111,7 @@ WalletPage {
             y: 108
             width: 470
             height: 560
-            color: "#15506d"
-            rim: "#70f5c542"
+            color: Theme.walletSummary
             Text {
                 property string textId: "text_withdraw_how"
                 x: 30
@@ -139,7 +139,7 @@ WalletPage {
                                 text: index + 1
                                 font.pixelSize: 20
                                 font.bold: true
-                                color: Theme.ink
+                                color: Theme.walletInk
                             }
                         }
                         Text {
@@ -147,7 +147,7 @@ WalletPage {
                             width: 350
                             wrapMode: Text.WordWrap
                             font.pixelSize: 20
-                            color: Theme.soft
+                            color: Theme.walletSoft
                         }
                     }
                 }
@@ -206,7 +206,7 @@ WalletPage {
             width: 560
             wrapMode: Text.WordWrap
             font.pixelSize: 18
-            color: "#7fa6ba"
+            color: Theme.walletNote
         }
         PlainButton { objectName: "cancel"; x: 60; y: parent.height - 96; width: 240; height: 60; labelId: "text_back" }
         GoldButton { objectName: "confirm"; x: 340; y: parent.height - 96; width: 240; height: 60; labelId: "text_confirm" }
