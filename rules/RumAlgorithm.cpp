@@ -102,48 +102,29 @@ int RumAlgorithm::getCardsValueSum(const CardList& cards, int joker) const
 
 AnalyzeResult RumAlgorithm::analyzeCards(const PackList& cardPacks, int joker) const
 {
-    // Codes first, so that every list is allocated once at its final size: a hand is analysed
-    // on every change of its arrangement.
-    constexpr std::size_t INLINE_GROUPS = 32;
-    int inlineCodes[INLINE_GROUPS];
-    std::vector<int> heapCodes;
-    int* codes = inlineCodes;
-    if (cardPacks.size() > INLINE_GROUPS) {
-        heapCodes.resize(cardPacks.size());
-        codes = heapCodes.data();
-    }
-    std::size_t counts[5] = {};
-    for (std::size_t i = 0; i < cardPacks.size(); ++i) {
-        codes[i] = getValidCode(cardPacks[i], joker);
-        ++counts[codes[i]];
-    }
-
     AnalyzeResult result;
-    result.packs.reserve(cardPacks.size());
-    result.pure.reserve(counts[1]);
-    result.seq.reserve(counts[2]);
-    result.set.reserve(counts[3]);
-    result.invalid.reserve(counts[0] + counts[4]);
     int invalidPoints = 0;
     int seqPoints = 0;
     int setPoints = 0;
     for (std::size_t i = 0; i < cardPacks.size(); ++i) {
         const auto& group = cardPacks[i];
-        result.packs.push_back(CardsPack { group, codes[i] });
-        switch (codes[i]) {
-        case 1:
-            result.pure.push_back(group);
+        const int code = getValidCode(group, joker);
+        const auto index = static_cast<std::uint32_t>(i);
+        result.packs.add(group, code);
+        switch (code) {
+        case MeldCode::Pure:
+            result.pure.push_back(index);
             break;
-        case 2:
-            result.seq.push_back(group);
+        case MeldCode::Sequence:
+            result.seq.push_back(index);
             seqPoints += getCardsValueSum(group, joker);
             break;
-        case 3:
-            result.set.push_back(group);
+        case MeldCode::Set:
+            result.set.push_back(index);
             setPoints += getCardsValueSum(group, joker);
             break;
         default:
-            result.invalid.push_back(group);
+            result.invalid.push_back(index);
             invalidPoints += getCardsValueSum(group, joker);
             break;
         }
