@@ -79,5 +79,19 @@ public:
 private:
     int drawPercent();
 
+    // The smart sort's working lists, kept for their room between calls.
+    struct SortLists {
+        std::array<CardList, 4> buckets;
+        CardList jokers;
+        CardList run;
+        CardList invalid;
+        PackList pure;
+        PackList pureWait;
+        PackList seq;
+        PackList set;
+        PackList setWait;
+    };
+
     RandomSource _random; // empty: the process-wide default generator
+    SortLists _sortLists;
 };

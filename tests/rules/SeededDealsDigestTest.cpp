@@ -38,8 +38,8 @@ private:
     std::uint64_t _hash = 0xCBF29CE484222325ull;
 };
 
-void addAnalysis(Digest& digest, const RumAlgorithm& rum,
-    const std::vector<std::vector<int>>& groups, int joker)
+void addAnalysis(
+    Digest& digest, const RumAlgorithm& rum, const std::vector<std::vector<int>>& groups, int joker)
 {
     const AnalyzeResult result = rum.analyzeCards(groups, joker);
     digest.add(result.point);
