@@ -12,6 +12,7 @@
 #include "control/StdinLines.h"
 #include "core/Config.h"
 #include "core/ResLoder.h"
+#include "core/util/EventDispatcher.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "net/NetLog.h"
@@ -46,6 +47,7 @@ void useAppFonts()
 
 int main(int argc, char** argv)
 {
+    useQtEventDispatcher();
     // With no display the app still renders offscreen (screenshots, headless runs).
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -33,7 +33,8 @@ void checkAnalysis(const RumAlgorithm& rules, const Packs& groups, int joker)
     fuzz::check(analysis.point >= 0 && analysis.point <= 80, "points out of 0-80",
         std::to_string(analysis.point));
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        fuzz::check(analysis.packs[i].cards == groups[i], "analysis changed a group");
+        fuzz::check(
+            std::ranges::equal(analysis.packs[i].cards, groups[i]), "analysis changed a group");
         const int code = rules.getValidCode(groups[i], joker);
         fuzz::check(code >= 0 && code <= 4, "validity code out of 0-4");
         fuzz::check(code == analysis.packs[i].code, "analysis and validity code disagree");

@@ -32,7 +32,9 @@ void pureRunPass(CardList& cards, PackList& pure, bool acesLow)
     while (n - read > 2) {
         int three[3] = { cards[read], cards[read + 1], cards[read + 2] };
         if (MeldCheck::pure(three, 3)) {
-            auto& group = pure.emplace_back(cards.begin() + read, cards.begin() + read + 3);
+            auto& group = pure.emplace_back();
+            group.reserve(4); // sealing may lengthen it
+            group.assign(cards.begin() + read, cards.begin() + read + 3);
             if (acesLow)
                 acesTo14(group);
             read += 3;
@@ -62,22 +64,20 @@ template <typename Test> void sealCards(PackList& groups, CardList& invalid, Tes
 {
     if (groups.empty())
         return;
-    CardList taken;
     while (!invalid.empty()) {
-        std::sort(invalid.begin(), invalid.end(), std::greater<>());
-        taken.swap(invalid);
-        invalid.clear();
-        bool placed = false;
-        for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+        std::sort(invalid.begin(), invalid.end());
+        // In place: the cards left are written over the ones already looked at.
+        std::size_t kept = 0;
+        for (const int card : invalid) {
             auto group = std::find_if(groups.begin(), groups.end(),
-                [&](const CardList& g) { return fitsWith(g, *it, test); });
-            if (group != groups.end()) {
-                group->push_back(*it);
-                placed = true;
-            } else {
-                invalid.push_back(*it);
-            }
+                [&](const CardList& g) { return fitsWith(g, card, test); });
+            if (group != groups.end())
+                group->push_back(card);
+            else
+                invalid[kept++] = card;
         }
+        const bool placed = kept < invalid.size();
+        invalid.resize(kept);
         if (!placed)
             break;
     }
@@ -105,7 +105,9 @@ void MeldBuilder::pickPureWait(CardList& cards, PackList& pureWait, CardList& in
     while (cards.size() - i > 1) {
         const long long gap = static_cast<long long>(cards[i]) - cards[i + 1];
         if (gap == 1 || gap == 2) {
-            pureWait.push_back({ cards[i], cards[i + 1] });
+            auto& pair = pureWait.emplace_back();
+            pair.reserve(3); // a wild card may complete it
+            pair.assign({ cards[i], cards[i + 1] });
             i += 2;
         } else {
             invalid.push_back(cards[i]);
@@ -120,11 +122,10 @@ void MeldBuilder::pickPureWait(CardList& cards, PackList& pureWait, CardList& in
 void MeldBuilder::pickJokersFromPureWait(
     PackList& pureWait, CardList& invalid, CardList& jokers, int joker)
 {
-    PackList pairs;
-    pairs.swap(pureWait);
-    pureWait.reserve(pairs.size());
-    for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
-        auto& pair = *it;
+    // Last to first: the kept pairs end up reversed.
+    std::reverse(pureWait.begin(), pureWait.end());
+    std::size_t kept = 0;
+    for (auto& pair : pureWait) {
         if (MeldCheck::isWild(pair[0], joker)) {
             jokers.push_back(pair[0]);
             invalid.push_back(pair[1]);
@@ -132,9 +133,10 @@ void MeldBuilder::pickJokersFromPureWait(
             jokers.push_back(pair[1]);
             invalid.push_back(pair[0]);
         } else {
-            pureWait.push_back(std::move(pair));
+            std::swap(pureWait[kept++], pair);
         }
     }
+    pureWait.resize(kept);
 }
 
 void MeldBuilder::pickJokersFromInvalid(CardList& invalid, CardList& jokers, int joker)
@@ -166,8 +168,9 @@ void MeldBuilder::pickSetCards(
     PackList& set, PackList& setWait, CardList& invalid, CardList& jokers, int joker)
 {
     if (!invalid.empty()) {
-        CardList working;
-        working.swap(invalid);
+        // In place: the cards left single are written over the ones already looked at.
+        CardList& working = invalid;
+        std::size_t kept = 0;
         std::size_t first = 0; // cards before `first` are gone from the working list
         while (first < working.size()) {
             const int x = working[first++];
@@ -186,29 +189,36 @@ void MeldBuilder::pickSetCards(
                 }
             }
             if (found >= 2) {
-                auto& group = set.emplace_back(partners, partners + found);
+                auto& group = set.emplace_back();
+                group.reserve(4); // four suits
+                group.assign(partners, partners + found);
                 group.push_back(x);
             } else if (found == 1) {
-                setWait.push_back({ x, partners[0] });
+                auto& pair = setWait.emplace_back();
+                pair.reserve(3); // a wild card may complete it
+                pair.assign({ x, partners[0] });
             } else {
-                invalid.push_back(x);
+                working[kept++] = x;
             }
         }
+        working.resize(kept);
     }
     if (!set.empty() && !invalid.empty()) {
-        CardList taken;
-        taken.swap(invalid);
-        for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+        // Last to first: the cards left end up reversed.
+        std::reverse(invalid.begin(), invalid.end());
+        std::size_t kept = 0;
+        for (const int card : invalid) {
             auto group = std::find_if(set.begin(), set.end(), [&](const CardList& g) {
-                return fitsWith(g, *it, [joker](const int* cards, std::size_t n) {
+                return fitsWith(g, card, [joker](const int* cards, std::size_t n) {
                     return MeldCheck::set(cards, n, joker);
                 });
             });
             if (group != set.end())
-                group->push_back(*it);
+                group->push_back(card);
             else
-                invalid.push_back(*it);
+                invalid[kept++] = card;
         }
+        invalid.resize(kept);
     }
     const std::size_t count = std::min(setWait.size(), jokers.size());
     for (std::size_t i = 0; i < count; ++i) {

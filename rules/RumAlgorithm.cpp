@@ -31,6 +31,51 @@ bool copyShort(const std::vector<int>& cards, int* buffer)
     return true;
 }
 
+// Orders the pairs by their points, highest first, keeping the order of equal ones (a stable
+// insertion sort: there are a few pairs, and std::stable_sort would allocate).
+void sortByValue(RumAlgorithm::PackList& pairs, int joker)
+{
+    const auto points = [joker](const std::vector<int>& cards) {
+        int sum = 0;
+        for (const int card : cards)
+            sum += MeldCheck::cardPoints(card, joker);
+        return sum;
+    };
+    for (std::size_t i = 1; i < pairs.size(); ++i) {
+        const int value = points(pairs[i]);
+        std::size_t j = i;
+        while (j > 0 && points(pairs[j - 1]) < value)
+            --j;
+        std::rotate(pairs.begin() + static_cast<std::ptrdiff_t>(j),
+            pairs.begin() + static_cast<std::ptrdiff_t>(i),
+            pairs.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+}
+
+// Appends the single cards sorted ascending and by suit bucket (printed jokers last): a group
+// for each bucket of two or more cards, then one group of the cards alone in their bucket.
+void appendBySuit(std::vector<int>& cards, RumAlgorithm::PackList& result)
+{
+    std::sort(cards.begin(), cards.end());
+    std::vector<int> lone;
+    for (int suit = 0; suit <= PRINTED_JOKER_SUIT; ++suit) {
+        const auto count = static_cast<std::size_t>(std::count_if(
+            cards.begin(), cards.end(), [suit](int card) { return suitBucket(card) == suit; }));
+        if (count == 0)
+            continue;
+        if (count == 1) {
+            lone.push_back(*std::find_if(
+                cards.begin(), cards.end(), [suit](int card) { return suitBucket(card) == suit; }));
+            continue;
+        }
+        auto& group = result.emplace_back();
+        group.reserve(count);
+        std::copy_if(cards.begin(), cards.end(), std::back_inserter(group),
+            [suit](int card) { return suitBucket(card) == suit; });
+    }
+    if (!lone.empty())
+        result.push_back(std::move(lone));
+}
 } // namespace
 
 void RumAlgorithm::seedRandom(std::uint32_t seed)
@@ -102,48 +147,29 @@ int RumAlgorithm::getCardsValueSum(const CardList& cards, int joker) const
 
 AnalyzeResult RumAlgorithm::analyzeCards(const PackList& cardPacks, int joker) const
 {
-    // Codes first, so that every list is allocated once at its final size: a hand is analysed
-    // on every change of its arrangement.
-    constexpr std::size_t INLINE_GROUPS = 32;
-    int inlineCodes[INLINE_GROUPS];
-    std::vector<int> heapCodes;
-    int* codes = inlineCodes;
-    if (cardPacks.size() > INLINE_GROUPS) {
-        heapCodes.resize(cardPacks.size());
-        codes = heapCodes.data();
-    }
-    std::size_t counts[5] = {};
-    for (std::size_t i = 0; i < cardPacks.size(); ++i) {
-        codes[i] = getValidCode(cardPacks[i], joker);
-        ++counts[codes[i]];
-    }
-
     AnalyzeResult result;
-    result.packs.reserve(cardPacks.size());
-    result.pure.reserve(counts[1]);
-    result.seq.reserve(counts[2]);
-    result.set.reserve(counts[3]);
-    result.invalid.reserve(counts[0] + counts[4]);
     int invalidPoints = 0;
     int seqPoints = 0;
     int setPoints = 0;
     for (std::size_t i = 0; i < cardPacks.size(); ++i) {
         const auto& group = cardPacks[i];
-        result.packs.push_back(CardsPack { group, codes[i] });
-        switch (codes[i]) {
-        case 1:
-            result.pure.push_back(group);
+        const int code = getValidCode(group, joker);
+        const auto index = static_cast<std::uint32_t>(i);
+        result.packs.add(group, code);
+        switch (code) {
+        case MeldCode::Pure:
+            result.pure.push_back(index);
             break;
-        case 2:
-            result.seq.push_back(group);
+        case MeldCode::Sequence:
+            result.seq.push_back(index);
             seqPoints += getCardsValueSum(group, joker);
             break;
-        case 3:
-            result.set.push_back(group);
+        case MeldCode::Set:
+            result.set.push_back(index);
             setPoints += getCardsValueSum(group, joker);
             break;
         default:
-            result.invalid.push_back(group);
+            result.invalid.push_back(index);
             invalidPoints += getCardsValueSum(group, joker);
             break;
         }
@@ -174,10 +200,21 @@ RumAlgorithm::PackList RumAlgorithm::sortCards(CardList& handCards, int /*joker*
 
 RumAlgorithm::PackList RumAlgorithm::smartSort(CardList& handCards, int joker)
 {
+    // The working lists live in the instance and keep their room from call to call: the sort
+    // runs on every turn of every bot, and allocation was most of its cost.
+    auto& [buckets, jokers, run, invalid, pure, pureWait, seq, set, setWait] = _sortLists;
+    for (auto& bucket : buckets)
+        bucket.clear();
+    jokers.clear();
+    invalid.clear();
+    pure.clear();
+    pureWait.clear();
+    seq.clear();
+    set.clear();
+    setWait.clear();
+
     // 1-2. Highest first; printed jokers apart, every other card in its suit's bucket.
     std::sort(handCards.begin(), handCards.end(), std::greater<>());
-    std::array<CardList, SUITS> buckets;
-    CardList jokers;
     for (const int card : handCards) {
         const int suit = suitBucket(card);
         if (suit == PRINTED_JOKER_SUIT)
@@ -186,12 +223,11 @@ RumAlgorithm::PackList RumAlgorithm::smartSort(CardList& handCards, int joker)
             buckets[static_cast<std::size_t>(suit)].push_back(card);
     }
 
-    // 3. Runs: one copy of each code within 13 of the highest left; duplicates wait for the
-    // next run of the same suit.
-    PackList runs;
+    // 3-4. Runs: one copy of each code within 13 of the highest left; duplicates wait for the
+    // next run of the same suit. Each run gives up its pure sequences of three at once.
     for (auto& bucket : buckets) {
         while (!bucket.empty()) {
-            auto& run = runs.emplace_back();
+            run.clear();
             const long long lowest = static_cast<long long>(bucket.front()) - 12;
             std::size_t kept = 0;
             for (const int card : bucket) {
@@ -201,40 +237,30 @@ RumAlgorithm::PackList RumAlgorithm::smartSort(CardList& handCards, int joker)
                     bucket[kept++] = card;
             }
             bucket.resize(kept);
+            pickPureCards(run, pure, invalid);
         }
     }
 
-    // 4-6. Pure sequences of three, then pairs of one suit waiting for a wild card.
-    PackList pure;
-    CardList invalid;
-    for (auto& run : runs)
-        pickPureCards(run, pure, invalid);
+    // 5-6. Pairs of one suit waiting for a wild card.
     std::sort(invalid.begin(), invalid.end(), std::greater<>());
     for (const int card : invalid)
         buckets[static_cast<std::size_t>(suitBucket(card))].push_back(card);
     invalid.clear();
-    PackList pureWait;
     for (auto& bucket : buckets)
         pickPureWait(bucket, pureWait, invalid);
 
     // 7-10. Free the wild cards and complete the most valuable pairs with them first.
     if (!pureWait.empty()) {
         pickJokersFromPureWait(pureWait, invalid, jokers, joker);
-        std::stable_sort(
-            pureWait.begin(), pureWait.end(), [&](const CardList& a, const CardList& b) {
-                return getCardsValueSum(a, joker) > getCardsValueSum(b, joker);
-            });
+        sortByValue(pureWait, joker);
     }
     pickJokersFromInvalid(invalid, jokers, joker);
-    PackList seq;
     pickSeqCards(seq, pureWait, jokers, joker);
     for (const auto& pair : pureWait)
         invalid.insert(invalid.end(), pair.begin(), pair.end());
     pureWait.clear();
 
     // 11-12. Sets.
-    PackList set;
-    PackList setWait;
     pickSetCards(set, setWait, invalid, jokers, joker);
     for (const auto& pair : setWait)
         invalid.insert(invalid.end(), pair.begin(), pair.end());
@@ -272,15 +298,7 @@ RumAlgorithm::PackList RumAlgorithm::smartSort(CardList& handCards, int joker)
     }
     for (auto& group : set)
         result.push_back(std::move(group));
-    CardList lone;
-    for (auto& group : sortCards(invalid, joker)) {
-        if (group.size() >= 2)
-            result.push_back(std::move(group));
-        else
-            lone.push_back(group.front());
-    }
-    if (!lone.empty())
-        result.push_back(std::move(lone));
+    appendBySuit(invalid, result);
     return result;
 }
 

@@ -1,27 +1,12 @@
 #pragma once
 
+#include "rules/AnalyzeResult.h"
 #include "rules/CardCode.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-// One analysed group of a hand.
-struct CardsPack {
-    std::vector<int> cards; // the group's codes, in the caller's order
-    int code = MeldCode::Invalid; // validity code (MeldCode)
-};
-
-// The analysis of a hand arranged in groups. The four group lists keep the input order.
-struct AnalyzeResult {
-    std::vector<CardsPack> packs; // one per input group, in input order
-    std::vector<std::vector<int>> pure;
-    std::vector<std::vector<int>> seq;
-    std::vector<std::vector<int>> set;
-    std::vector<std::vector<int>> invalid; // codes 0 and 4
-    int point = 0; // penalty points, 0-80
-};
 
 // The rules engine of 13-card rummy: card code, meld tests, hand points and automatic
 // arrangement. A card code is suit index * 16 + rank (ranks 2-14, ace 14; the printed joker is
@@ -94,5 +79,19 @@ public:
 private:
     int drawPercent();
 
+    // The smart sort's working lists, kept for their room between calls.
+    struct SortLists {
+        std::array<CardList, 4> buckets;
+        CardList jokers;
+        CardList run;
+        CardList invalid;
+        PackList pure;
+        PackList pureWait;
+        PackList seq;
+        PackList set;
+        PackList setWait;
+    };
+
     RandomSource _random; // empty: the process-wide default generator
+    SortLists _sortLists;
 };

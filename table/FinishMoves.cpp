@@ -59,7 +59,7 @@ void FinishMoves::finishCards(PokerView* view)
     _flows.spawn(u"finish animation"_s, delayAction());
     RumAlgorithm::PackList groups;
     for (const CardsPack& pack : result.packs)
-        groups.push_back(pack.cards);
+        groups.emplace_back(pack.cards.begin(), pack.cards.end());
     _flows.spawn(u"finish"_s, sendFinish(view, std::move(groups), view->value));
     _hand.updateMasks = true;
 }

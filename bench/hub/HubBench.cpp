@@ -14,6 +14,7 @@
 #include "bench/hub/OurClientRun.h"
 #include "bench/hub/RestSignIn.h"
 #include "bench/hub/SandboxProcess.h"
+#include "core/util/EventDispatcher.h"
 #include "tests/net/TaskRunner.h"
 
 #include <QCoreApplication>
@@ -185,6 +186,7 @@ bool takeCount(int& argc, char** argv, const char* name, int& value)
 
 int main(int argc, char** argv)
 {
+    useQtEventDispatcher(); // as the app does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Bench bench;

@@ -3,6 +3,7 @@
 #include "core/json/BoundedJson.h"
 #include "net/hub/RecordBuffer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace hub {
@@ -21,6 +22,24 @@ std::string dump(const Json& value)
 std::string quoted(std::string_view text)
 {
     return dump(Json(std::string(text)));
+}
+
+// Appends `text` as a JSON string: printable ASCII without quotes or backslashes (the method
+// names and invocation ids this client sends) as it stands, anything else through the
+// serializer, which escapes it.
+void appendQuoted(std::string& out, std::string_view text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](char ch) {
+        const auto code = static_cast<unsigned char>(ch);
+        return code >= 0x20 && code < 0x7F && ch != '"' && ch != '\\';
+    });
+    if (!plain) {
+        out += quoted(text);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
 std::optional<Json> parse(std::string_view record)
@@ -97,10 +116,23 @@ std::string HubProtocol::handshakeRequest()
 std::string HubProtocol::invocation(
     std::string_view target, const nlohmann::json& arguments, std::string_view invocationId)
 {
-    std::string record = R"({"type":1,)";
-    if (!invocationId.empty())
-        record += R"("invocationId":)" + quoted(invocationId) + ',';
-    record += R"("target":)" + quoted(target) + R"(,"arguments":)" + dump(arguments) + '}';
+    // Built in one string: a record is sent for every call.
+    std::string record;
+    record.reserve(64 + invocationId.size() + target.size());
+    record += R"({"type":1,)";
+    if (!invocationId.empty()) {
+        record += R"("invocationId":)";
+        appendQuoted(record, invocationId);
+        record += ',';
+    }
+    record += R"("target":)";
+    appendQuoted(record, target);
+    record += R"(,"arguments":)";
+    if (arguments.is_array() && arguments.empty())
+        record += "[]";
+    else
+        record += dump(arguments);
+    record += '}';
     record += RecordBuffer::Separator;
     return record;
 }

@@ -18,6 +18,14 @@ TEST(HubProtocolEncode, RecordsAreCompactJsonEndedByTheSeparator)
         "{\"type\":1,\"invocationId\":\"0\",\"target\":\"Add\",\"arguments\":[40,2]}\x1e");
     EXPECT_EQ(HubProtocol::invocation("Notify", nlohmann::json::array({ "a\"b" }), ""),
         "{\"type\":1,\"target\":\"Notify\",\"arguments\":[\"a\\\"b\"]}\x1e");
+    EXPECT_EQ(HubProtocol::invocation("heartbeat", nlohmann::json::array(), "12"),
+        "{\"type\":1,\"invocationId\":\"12\",\"target\":\"heartbeat\",\"arguments\":[]}\x1e");
+    // Names and ids that need escapes get them; UTF-8 text stays as it is.
+    EXPECT_EQ(HubProtocol::invocation("Say\n\\", nlohmann::json::array({ "\xe0\xa4\x95" }), "a\"1"),
+        "{\"type\":1,\"invocationId\":\"a\\\"1\",\"target\":\"Say\\n\\\\\",\"arguments\":"
+        "[\"\xe0\xa4\x95\"]}\x1e");
+    EXPECT_EQ(HubProtocol::invocation("\xe0\xa4\x95", nlohmann::json::array(), ""),
+        "{\"type\":1,\"target\":\"\xe0\xa4\x95\",\"arguments\":[]}\x1e");
     EXPECT_EQ(HubProtocol::completionError("srv-1", "Client didn't provide a result."),
         "{\"type\":3,\"invocationId\":\"srv-1\",\"error\":\"Client didn't provide a "
         "result.\"}\x1e");

@@ -191,11 +191,13 @@ TEST_F(SendTest, RequestCountFollowsRequestsInFlight)
     auto second = HttpUtils::Send("b", "POST");
     EXPECT_EQ(HttpUtils::requestCount(), 2);
     ASSERT_TRUE(server.waitForRequests(2));
+    // The two go over two connections, so they may arrive in either order.
+    const int firstIndex = server.requests()[0].method == "GET" ? 0 : 1;
 
-    server.reply(0, CannedReply::json("{}"));
+    server.reply(firstIndex, CannedReply::json("{}"));
     EXPECT_TRUE(runTask(std::move(first)).finished);
     EXPECT_EQ(HttpUtils::requestCount(), 1);
-    server.reply(1, CannedReply::json("{}"));
+    server.reply(1 - firstIndex, CannedReply::json("{}"));
     EXPECT_TRUE(runTask(std::move(second)).finished);
     EXPECT_EQ(HttpUtils::requestCount(), 0);
 }

@@ -90,10 +90,11 @@ void PlayClient::step()
 {
     bool answered = false;
     bool discarded = false;
+    std::string refusal;
     if (_pending && _pending->done) {
         discarded = _pending->what == "discard" && _pending->result == 0;
         if (_pending->result != 0)
-            refused.push_back(_pending->what);
+            refusal = _pending->what;
         else if (_pending->what != "grab" && _pending->what != "discard")
             _expectCards = 0;
         answered = true;
@@ -105,6 +106,11 @@ void PlayClient::step()
         watchRoom();
     }
     watchRoom();
+    // The arrangement sent after a discard meets no hand when the deal ended in between (the
+    // server's news of the end came before the answer): nothing a player could have known.
+    const bool dealOver = _world->room && _world->room->state() != 2;
+    if (!refusal.empty() && !(refusal == "sync2" && dealOver))
+        refused.push_back(refusal);
     if (answered)
         checkHand();
     // The discard is answered: now the arrangement of the 13 cards left, as the table sends it.

@@ -1,7 +1,9 @@
 #include "rules/RumAlgorithm.h"
 #include "tests/rules/Cards.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -47,22 +49,61 @@ INSTANTIATE_TEST_SUITE_P(Hands, HandPoints,
         PointCase { "NoGroups", {}, 0 }),
     [](const testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
-TEST(Analyze, FilesGroupsByKindInInputOrder)
+// The groups a list of the analysis names, by their cards.
+Packs named(const AnalyzeResult& result, const AnalyzeResult::GroupIndexes& indexes)
+{
+    Packs groups;
+    for (const auto index : indexes) {
+        const auto cards = result.packs[index].cards;
+        groups.emplace_back(cards.begin(), cards.end());
+    }
+    return groups;
+}
+
+Packs repeated(const Packs& hand, int times)
+{
+    Packs out;
+    for (int i = 0; i < times; ++i)
+        out.insert(out.end(), hand.begin(), hand.end());
+    return out;
+}
+
+struct FilingCase {
+    const char* name;
+    int times; // the hand below this many times over: past the analysis's in-place storage
+};
+
+class AnalyzeFiling : public testing::TestWithParam<FilingCase> { };
+
+TEST_P(AnalyzeFiling, FilesGroupsByKindInInputOrder)
 {
     RumAlgorithm rum;
-    const Packs hand = { LOOSE, SET_8, PURE_B, WILDS, IMPURE, PURE_A, SET_K };
+    const int times = GetParam().times;
+    const Packs hand = repeated({ LOOSE, SET_8, PURE_B, WILDS, IMPURE, PURE_A, SET_K }, times);
     const auto result = rum.analyzeCards(hand, J9);
     ASSERT_EQ(result.packs.size(), hand.size());
     const int codes[] = { 4, 3, 1, 0, 2, 1, 3 };
-    for (std::size_t i = 0; i < hand.size(); ++i) {
-        EXPECT_EQ(result.packs[i].cards, hand[i]);
-        EXPECT_EQ(result.packs[i].code, codes[i]) << i;
+    std::size_t i = 0;
+    for (const CardsPack& pack : result.packs) {
+        EXPECT_EQ(Packs::value_type(pack.cards.begin(), pack.cards.end()), hand[i]) << i;
+        EXPECT_EQ(pack.code, codes[i % 7]) << i;
+        ++i;
     }
-    EXPECT_EQ(result.pure, (Packs { PURE_B, PURE_A }));
-    EXPECT_EQ(result.seq, (Packs { IMPURE }));
-    EXPECT_EQ(result.set, (Packs { SET_8, SET_K }));
-    EXPECT_EQ(result.invalid, (Packs { LOOSE, WILDS }));
-    EXPECT_EQ(result.point, 8);
+    EXPECT_EQ(named(result, result.pure), repeated({ PURE_B, PURE_A }, times));
+    EXPECT_EQ(named(result, result.seq), repeated({ IMPURE }, times));
+    EXPECT_EQ(named(result, result.set), repeated({ SET_8, SET_K }, times));
+    EXPECT_EQ(named(result, result.invalid), repeated({ LOOSE, WILDS }, times));
+    EXPECT_EQ(result.point, std::min(80, 8 * times));
+
+    // A copy holds its own cards, past the original's end (as a table keeps its last result).
+    auto original = std::make_unique<AnalyzeResult>(result);
+    const AnalyzeResult copy = *original;
+    original.reset();
+    EXPECT_EQ(named(copy, copy.invalid), repeated({ LOOSE, WILDS }, times));
 }
+
+INSTANTIATE_TEST_SUITE_P(Hands, AnalyzeFiling,
+    testing::Values(FilingCase { "OneHand", 1 }, FilingCase { "ThreeHandsOver", 3 }),
+    [](const testing::TestParamInfo<FilingCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -71,7 +71,7 @@ void checkAnalysis(RumAlgorithm& rum, const Packs& packs, int joker)
         << packsName(packs) << " joker " << cardName(joker) << " point " << result.point;
     ASSERT_EQ(result.packs.size(), packs.size());
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        EXPECT_EQ(result.packs[i].cards, packs[i]);
+        EXPECT_TRUE(std::ranges::equal(result.packs[i].cards, packs[i])) << i;
         EXPECT_EQ(result.packs[i].code, BruteForceMelds::code(packs[i], joker))
             << groupName(packs[i]) << " joker " << cardName(joker);
     }

@@ -1,10 +1,13 @@
 // Test entry point for everything that needs Qt: one offscreen QGuiApplication for the whole run.
+#include "core/util/EventDispatcher.h"
+
 #include <QGuiApplication>
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    useQtEventDispatcher(); // the app's event loop
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
