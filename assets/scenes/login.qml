@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import "../ui"
 
 // Sign-in scene: artwork on the left, the three account panels on the right under "panelRoot",
