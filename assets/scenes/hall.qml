@@ -364,18 +364,20 @@ Item {
             visible: false
         }
 
-        MorePanel { objectName: "more" }
-        SettingsPanel { objectName: "page_setting" }
-        ProfilePanel { objectName: "page_profile" }
-        PracticePanel { objectName: "practice" }
-        DailyPanel { objectName: "daily" }
-        FirstChargePanel { objectName: "activity" }
-        InboxPanel { objectName: "message" }
-        PhotoSelectPanel { objectName: "pageselect" }
-        HowToPlayPanel { objectName: "howToPlay" }
-        LanguagePanel { objectName: "language" }
-        InvoicePanel { objectName: "invoice" }
-        ReviewPanel { objectName: "page_review" }
+        // Each page is made under this root, named as its template, the first time it is asked
+        // for (HallPages); they are drawn in this order.
+        property Component more: Component { MorePanel {} }
+        property Component page_setting: Component { SettingsPanel {} }
+        property Component page_profile: Component { ProfilePanel {} }
+        property Component practice: Component { PracticePanel {} }
+        property Component daily: Component { DailyPanel {} }
+        property Component activity: Component { FirstChargePanel {} }
+        property Component message: Component { InboxPanel {} }
+        property Component pageselect: Component { PhotoSelectPanel {} }
+        property Component howToPlay: Component { HowToPlayPanel {} }
+        property Component language: Component { LanguagePanel {} }
+        property Component invoice: Component { InvoicePanel {} }
+        property Component page_review: Component { ReviewPanel {} }
     }
 
     MessageLayer {}
