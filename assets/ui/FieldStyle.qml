@@ -1,10 +1,11 @@
 import QtQuick
 
-// A borderless text field filling its input well. A plain text input, as the Basic style's field
-// draws it with no background (the same padding and centring): the sign-in scene needs no
-// controls style at all.
+// A borderless text field filling its input well: a plain text input, drawn and reached as the
+// Basic style's field without a background (the same padding and centring, Tab moves to it), so
+// that the sign-in scene needs no controls style at all.
 TextInput {
     anchors.fill: parent
+    activeFocusOnTab: true
     leftPadding: 20
     rightPadding: 20
     topPadding: 6
