@@ -73,7 +73,7 @@ void HallPages::addHallPage(
 engine::Node HallPages::buildElement(
     const QString& name, const QString& element, const QStringList& paths)
 {
-    engine::Node page = node.copyTemplate(element, node, element);
+    engine::Node page = node.createFromFile(element, node, element);
     // Drawn under the pages registered after it, as the scene lists them.
     const QStringList& names = pageNames();
     for (qsizetype i = names.indexOf(name) + 1; i < names.size(); ++i) {

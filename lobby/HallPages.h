@@ -11,8 +11,9 @@ class ProfilePage;
 
 // The lobby's page stack, registered by name ("more", "setting_page", "profile", "practice",
 // "daily", "firstCharge", "message", "select", "how", "language", "invoice", "review"). Each page
-// is built the first time it is asked for: its element from the page root's template of the same
-// name, drawn in the scene's order among the pages built so far, then its controller.
+// is built the first time it is asked for: its element from the QML file the page root names in
+// its property of the same name, drawn in the scene's order among the pages built so far, then its
+// controller.
 class HallPages : public PageStack {
 public:
     explicit HallPages(engine::Node root);
@@ -38,7 +39,7 @@ private:
     // Registers the page `name` on the element `element`, made by `make` once it exists.
     template <typename Make>
     void addHallPage(const QString& name, const QString& element, QStringList paths, Make make);
-    // The page element `element` from its template, under the root in the scene's order, its
+    // The page element `element` from its file, under the root in the scene's order, its
     // static texts set and every one of `paths` below it present.
     engine::Node buildElement(
         const QString& name, const QString& element, const QStringList& paths);

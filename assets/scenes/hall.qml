@@ -364,20 +364,21 @@ Item {
             visible: false
         }
 
-        // Each page is made under this root, named as its template, the first time it is asked
-        // for (HallPages); they are drawn in this order.
-        property Component more: Component { MorePanel {} }
-        property Component page_setting: Component { SettingsPanel {} }
-        property Component page_profile: Component { ProfilePanel {} }
-        property Component practice: Component { PracticePanel {} }
-        property Component daily: Component { DailyPanel {} }
-        property Component activity: Component { FirstChargePanel {} }
-        property Component message: Component { InboxPanel {} }
-        property Component pageselect: Component { PhotoSelectPanel {} }
-        property Component howToPlay: Component { HowToPlayPanel {} }
-        property Component language: Component { LanguagePanel {} }
-        property Component invoice: Component { InvoicePanel {} }
-        property Component page_review: Component { ReviewPanel {} }
+        // Each page is made from its file under this root, named as its property, the first time
+        // it is asked for (HallPages); they are drawn in this order. Until then nothing of a page
+        // is loaded, compiled or built.
+        property url more: "hall/MorePanel.qml"
+        property url page_setting: "../ui/SettingsPanel.qml"
+        property url page_profile: "hall/ProfilePanel.qml"
+        property url practice: "hall/PracticePanel.qml"
+        property url daily: "hall/DailyPanel.qml"
+        property url activity: "hall/FirstChargePanel.qml"
+        property url message: "hall/InboxPanel.qml"
+        property url pageselect: "hall/PhotoSelectPanel.qml"
+        property url howToPlay: "hall/HowToPlayPanel.qml"
+        property url language: "hall/LanguagePanel.qml"
+        property url invoice: "hall/InvoicePanel.qml"
+        property url page_review: "../ui/ReviewPanel.qml"
     }
 
     MessageLayer {}
