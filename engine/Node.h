@@ -141,6 +141,11 @@ public:
     // made under `parent` (visual parent and owner) with the given objectName. Throws
     // std::runtime_error when there is no such template or it fails to build.
     Node copyTemplate(const QString& property, const Node& parent, const QString& objectName) const;
+    // An element from the QML file named in this element's url-typed property `property`
+    // (relative to the file that names it), made as copyTemplate makes one: its types are
+    // loaded and compiled only now. Throws like copyTemplate.
+    Node createFromFile(
+        const QString& property, const Node& parent, const QString& objectName) const;
     // An element from a component, made under `parent`; throws like copyTemplate.
     static Node create(QQmlComponent& component, const Node& parent, const QString& objectName);
     // Hides and detaches the element at once and deletes it later, so a handler may destroy

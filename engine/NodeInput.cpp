@@ -153,6 +153,18 @@ Node Node::copyTemplate(
     return create(*component, parent, objectName);
 }
 
+Node Node::createFromFile(
+    const QString& property, const Node& parent, const QString& objectName) const
+{
+    QQmlContext* context = _item ? qmlContext(_item) : nullptr;
+    const QUrl file = _item ? _item->property(property.toUtf8().constData()).toUrl() : QUrl();
+    if (!context || file.isEmpty())
+        throw creationError(u"no file %1 on %2"_s.arg(property, path()));
+    QQmlComponent component(
+        context->engine(), context->resolvedUrl(file), QQmlComponent::PreferSynchronous);
+    return create(component, parent, objectName);
+}
+
 Node Node::create(QQmlComponent& component, const Node& parent, const QString& objectName)
 {
     if (!parent._item)

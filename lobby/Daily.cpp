@@ -217,7 +217,7 @@ bool Daily::isShow()
     return shown.isEmpty() || shown != todayShortDate();
 }
 
-void Daily::showGetTips(const std::optional<DailyRecord>& r)
+void Daily::showGetTips(engine::Node redPoint, const std::optional<DailyRecord>& r)
 {
     redPoint.setVisible(r && r->count != 0 && todayShortDate() != shortDateOf(r->ts));
 }

@@ -38,8 +38,8 @@ public:
     // The lobby's rule for opening the page on its own: not once the cycle is complete, and at
     // most once a day.
     static bool isShow();
-    // The red dot: a claim is waiting today.
-    void showGetTips(const std::optional<DailyRecord>& record);
+    // The lobby's red dot `redPoint`: a claim is waiting today.
+    static void showGetTips(engine::Node redPoint, const std::optional<DailyRecord>& record);
 
     std::vector<engine::Node> items;
     PageStack& pages;

@@ -69,7 +69,8 @@ Hall::Hall(const engine::SceneContext& context)
     , onlineText(root().child(onlinePath))
     , _messageRed(bottom.child(messageRedPath))
 {
-    for (const QString& path : elementPaths())
+    // The pages check theirs when they are built.
+    for (const QString& path : sceneElementPaths())
         root().child(path);
 }
 
@@ -81,17 +82,24 @@ Hall::~Hall()
 
 QStringList Hall::elementPaths()
 {
+    QStringList paths = sceneElementPaths();
+    for (const QString& path : HallPages::elementPaths())
+        paths.append(pageRootPath + u'/' + path);
+    return paths;
+}
+
+QStringList Hall::sceneElementPaths()
+{
     QStringList paths { u"gameBtns/Point_btn"_s, u"gameBtns/Pool_btn"_s, u"gameBtns/Deal_btn"_s,
         u"gameBtns/Practice_btn"_s, u"playerInfo/headBG"_s, u"wallet_btn"_s, u"addcash_btn"_s,
         u"Bottons/logout/activity_btn"_s, u"Bottons/logout/message_btn"_s,
         u"Bottons/logout/support_btn"_s, u"Bottons/logout/setting_btn"_s,
-        bottomPath + u'/' + messageRedPath, onlinePath, u"MessageUI"_s };
+        bottomPath + u'/' + messageRedPath, u"Bottons/logout/activity_btn/red"_s, onlinePath,
+        u"MessageUI"_s };
     for (const QString& path : TopPanel::elementPaths())
         paths.append(playerInfoPath + u'/' + path);
     for (const QString& path : RoomListView::elementPaths())
         paths.append(roomViewPath + u'/' + path);
-    for (const QString& path : HallPages::elementPaths())
-        paths.append(pageRootPath + u'/' + path);
     return paths;
 }
 
@@ -203,7 +211,7 @@ void Hall::onProfileBtnClick()
         return;
     click();
     _hallPages->openPage(u"profile"_s);
-    _hallPages->profile->bindViewData(*profile);
+    _hallPages->profile().bindViewData(*profile);
 }
 
 void Hall::onEntityCreateEvent(const std::any& entity)
@@ -238,7 +246,7 @@ void Hall::checkMessage()
 
 void Hall::onNotifiBtnClick()
 {
-    _hallPages->message->openPage();
+    _hallPages->message().openPage();
 }
 
 void Hall::onFeedbackBtnClick()
@@ -269,7 +277,7 @@ engine::Task<> Hall::onNameInputFlow(QString name)
 {
     if (UserApi::userProfileCache) {
         UserApi::userProfileCache->name = name.toStdString();
-        _hallPages->profile->bindViewData(*UserApi::userProfileCache);
+        _hallPages->profile().bindViewData(*UserApi::userProfileCache);
     }
     const auto reply = co_await UserApi::upName(name.toStdString());
     if (!reply.succ)
@@ -293,7 +301,7 @@ engine::Task<> Hall::uploadImg(QString img)
     }
     if (UserApi::userProfileCache) {
         UserApi::userProfileCache->img = reply.data->img;
-        _hallPages->profile->bindViewData(*UserApi::userProfileCache);
+        _hallPages->profile().bindViewData(*UserApi::userProfileCache);
     }
     Constants::EventBus().Post(profileEvent);
 }

@@ -65,6 +65,9 @@ public:
     float delayTime = 0;
 
 private:
+    // The elements of the scene outside its pages.
+    static QStringList sceneElementPaths();
+
     engine::Task<> startStep();
     engine::Task<> gameInit();
     engine::Task<> fetchLobbyInfo();

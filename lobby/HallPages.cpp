@@ -1,5 +1,6 @@
 #include "lobby/HallPages.h"
 
+#include "core/i18n/LocalText.h"
 #include "lobby/Daily.h"
 #include "lobby/FirstRecharge.h"
 #include "lobby/HowToPlay.h"
@@ -27,27 +28,92 @@ HallPages::HallPages(engine::Node root)
 {
     // The pages show and hide the blocker: its absence fails here with the rest of the scene.
     node.child(blockPath);
-    more = addPage(u"more"_s, std::make_unique<MorePage>(node.child(u"more"_s), *this));
-    setting
-        = addPage(u"setting_page"_s, std::make_unique<SettingPage>(node.child(u"page_setting"_s)));
-    profile = addPage(
-        u"profile"_s, std::make_unique<ProfilePage>(node.child(u"page_profile"_s), *this));
-    practice = addPage(u"practice"_s, std::make_unique<PracticePage>(node.child(u"practice"_s)));
-    daily = addPage(u"daily"_s, std::make_unique<Daily>(node.child(u"daily"_s), *this));
-    firstCharge
-        = addPage(u"firstCharge"_s, std::make_unique<FirstRecharge>(node.child(u"activity"_s)));
-    message = addPage(u"message"_s, std::make_unique<Message>(node.child(u"message"_s)));
-    select = addPage(u"select"_s, std::make_unique<PhotoSelect>(node.child(u"pageselect"_s)));
-    how = addPage(u"how"_s, std::make_unique<HowToPlay>(node.child(u"howToPlay"_s)));
-    language = addPage(u"language"_s,
-        std::make_unique<LanguageHall>(
-            node.child(u"language"_s), Constants::i18n(), Constants::store()));
-    invoice = addPage(u"invoice"_s, std::make_unique<Invoice>(node.child(u"invoice"_s)));
-    review = addPage(u"review"_s,
-        std::make_unique<ReviewPage>(node.child(u"page_review"_s), Constants::dataDir()));
+    addHallPage(u"more"_s, u"more"_s, MorePage::elementPaths(),
+        [this](engine::Node page) { return std::make_unique<MorePage>(page, *this); });
+    addHallPage(u"setting_page"_s, u"page_setting"_s, SettingPage::elementPaths(),
+        [](engine::Node page) { return std::make_unique<SettingPage>(page); });
+    addHallPage(u"profile"_s, u"page_profile"_s, ProfilePage::elementPaths(),
+        [this](engine::Node page) { return std::make_unique<ProfilePage>(page, *this); });
+    addHallPage(u"practice"_s, u"practice"_s, PracticePage::elementPaths(),
+        [](engine::Node page) { return std::make_unique<PracticePage>(page); });
+    addHallPage(u"daily"_s, u"daily"_s, Daily::elementPaths(),
+        [this](engine::Node page) { return std::make_unique<Daily>(page, *this); });
+    addHallPage(u"firstCharge"_s, u"activity"_s, FirstRecharge::elementPaths(),
+        [](engine::Node page) { return std::make_unique<FirstRecharge>(page); });
+    addHallPage(u"message"_s, u"message"_s, Message::elementPaths(), [this](engine::Node page) {
+        auto inbox = std::make_unique<Message>(page);
+        if (_messagesFetched)
+            inbox->bindViewData();
+        return inbox;
+    });
+    addHallPage(u"select"_s, u"pageselect"_s, PhotoSelect::elementPaths(),
+        [](engine::Node page) { return std::make_unique<PhotoSelect>(page); });
+    addHallPage(u"how"_s, u"howToPlay"_s, HowToPlay::elementPaths(),
+        [](engine::Node page) { return std::make_unique<HowToPlay>(page); });
+    addHallPage(u"language"_s, u"language"_s, Language::elementPaths(), [](engine::Node page) {
+        return std::make_unique<LanguageHall>(page, Constants::i18n(), Constants::store());
+    });
+    addHallPage(u"invoice"_s, u"invoice"_s, Invoice::elementPaths(),
+        [](engine::Node page) { return std::make_unique<Invoice>(page); });
+    addHallPage(u"review"_s, u"page_review"_s, ReviewPage::elementPaths(),
+        [](engine::Node page) { return std::make_unique<ReviewPage>(page, Constants::dataDir()); });
 }
 
 HallPages::~HallPages() = default;
+
+template <typename Make>
+void HallPages::addHallPage(
+    const QString& name, const QString& element, QStringList paths, Make make)
+{
+    addLazyPage(name, [this, name, element, paths = std::move(paths), make] {
+        return make(buildElement(name, element, paths));
+    });
+}
+
+engine::Node HallPages::buildElement(
+    const QString& name, const QString& element, const QStringList& paths)
+{
+    engine::Node page = node.createFromFile(element, node, element);
+    // Drawn under the pages registered after it, as the scene lists them.
+    const QStringList& names = pageNames();
+    for (qsizetype i = names.indexOf(name) + 1; i < names.size(); ++i) {
+        if (const PageBase* later = builtPage(names[i])) {
+            page.setSiblingIndex(later->node.siblingIndex());
+            break;
+        }
+    }
+    LocalText::apply(page, Constants::i18n());
+    for (const QString& path : paths)
+        page.child(path);
+    return page;
+}
+
+Daily& HallPages::daily()
+{
+    return page<Daily>(u"daily"_s);
+}
+
+Message& HallPages::message()
+{
+    return page<Message>(u"message"_s);
+}
+
+PhotoSelect& HallPages::select()
+{
+    return page<PhotoSelect>(u"select"_s);
+}
+
+ProfilePage& HallPages::profile()
+{
+    return page<ProfilePage>(u"profile"_s);
+}
+
+void HallPages::bindMessages()
+{
+    _messagesFetched = true;
+    if (auto* inbox = static_cast<Message*>(builtPage(u"message"_s)))
+        inbox->bindViewData();
+}
 
 QStringList HallPages::elementPaths()
 {

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "engine/Flows.h"
 #include "ui/PageStack.h"
 
 #include <QStringList>
 
 class Daily;
-class FirstRecharge;
-class HowToPlay;
-class Invoice;
-class LanguageHall;
 class Message;
-class MorePage;
 class PhotoSelect;
-class PracticePage;
 class ProfilePage;
-class ReviewPage;
-class SettingPage;
 
-// The lobby's page stack: every lobby page on its element under the page root, registered by
-// name ("more", "setting_page", "profile", "practice", "daily", "firstCharge", "message",
-// "select", "how", "language", "invoice").
+// The lobby's page stack, registered by name ("more", "setting_page", "profile", "practice",
+// "daily", "firstCharge", "message", "select", "how", "language", "invoice", "review"). Each page
+// is built the first time it is asked for: its element from the QML file the page root names in
+// its property of the same name, drawn in the scene's order among the pages built so far, then its
+// controller.
 class HallPages : public PageStack {
 public:
     explicit HallPages(engine::Node root);
@@ -29,16 +22,27 @@ public:
     // The elements of every page, relative to the page root.
     static QStringList elementPaths();
 
-    MorePage* more;
-    SettingPage* setting;
-    ProfilePage* profile;
-    PracticePage* practice;
-    Daily* daily;
-    FirstRecharge* firstCharge;
-    Message* message;
-    PhotoSelect* select;
-    HowToPlay* how;
-    LanguageHall* language;
-    Invoice* invoice;
-    ReviewPage* review;
+    // The pages the lobby itself talks to, built when first asked for.
+    Daily& daily();
+    Message& message();
+    PhotoSelect& select();
+    ProfilePage& profile();
+
+    // The inbox shows the fetched messages: now when it is built, else once it is.
+    void bindMessages();
+
+private:
+    template <typename Page> Page& page(const QString& name)
+    {
+        return static_cast<Page&>(*getPage(name));
+    }
+    // Registers the page `name` on the element `element`, made by `make` once it exists.
+    template <typename Make>
+    void addHallPage(const QString& name, const QString& element, QStringList paths, Make make);
+    // The page element `element` from its file, under the root in the scene's order, its
+    // static texts set and every one of `paths` below it present.
+    engine::Node buildElement(
+        const QString& name, const QString& element, const QStringList& paths);
+
+    bool _messagesFetched = false;
 };

@@ -26,6 +26,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The daily bonus's red dot, under the bottom bar.
+const QString activityRedPath = u"logout/activity_btn/red"_s;
+
 // The online count of every room configuration with an entry in `items`: the first one's.
 template <typename Config>
 void applyOnline(std::vector<Config>& rooms, const std::vector<IOnlineItem>& items)
@@ -159,7 +162,7 @@ engine::Task<> Hall::getMessage()
         co_return;
     }
     checkMessage();
-    _hallPages->message->bindViewData();
+    _hallPages->bindMessages();
 }
 
 void Hall::updateUserProfile(const IUserModel& profile)
@@ -171,7 +174,7 @@ void Hall::updateUserProfile(const IUserModel& profile)
 void Hall::autoShowActivityPage()
 {
     const DailyActivity* activity = Daily::dailyActivity();
-    _hallPages->daily->showGetTips(activity ? activity->record : std::nullopt);
+    Daily::showGetTips(bottom.child(activityRedPath), activity ? activity->record : std::nullopt);
     if (Daily::isShow())
         _hallPages->queuePage(u"daily"_s);
     else if (FirstRecharge::isAutoShow())

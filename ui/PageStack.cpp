@@ -1,5 +1,6 @@
 #include "ui/PageStack.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -20,12 +21,42 @@ PageStack::~PageStack()
     block.onClick({});
 }
 
+void PageStack::registerName(const QString& name)
+{
+    if (_names.contains(name))
+        throw std::logic_error(u"page %1 is registered twice"_s.arg(name).toStdString());
+    _names.append(name);
+}
+
 void PageStack::add(const QString& name, std::unique_ptr<PageBase> page)
 {
-    if (pageMap.contains(name))
-        throw std::logic_error(u"page %1 is registered twice"_s.arg(name).toStdString());
+    registerName(name);
     pageMap.insert(name, page.get());
     pageList.push_back(std::move(page));
+}
+
+void PageStack::addLazyPage(const QString& name, PageFactory build)
+{
+    registerName(name);
+    _unbuilt.insert(name, std::move(build));
+}
+
+PageBase* PageStack::getPage(const QString& name)
+{
+    if (PageBase* page = builtPage(name))
+        return page;
+    const PageFactory build = _unbuilt.take(name);
+    if (!build)
+        return nullptr;
+    std::unique_ptr<PageBase> page = build();
+    PageBase* raw = page.get();
+    // In registration order among the pages built so far.
+    const qsizetype rank = _names.indexOf(name);
+    const auto later = std::find_if(pageList.begin(), pageList.end(),
+        [&](const auto& built) { return _names.indexOf(pageMap.key(built.get())) > rank; });
+    pageList.insert(later, std::move(page));
+    pageMap.insert(name, raw);
+    return raw;
 }
 
 void PageStack::openPage(const QString& name)
@@ -77,7 +108,7 @@ bool PageStack::onKey(engine::Key key)
 
 void PageStack::queuePage(const QString& name)
 {
-    if (!getPage(name))
+    if (!_names.contains(name))
         throw std::logic_error(u"no page named %1"_s.arg(name).toStdString());
     if (_queuedBefore.contains(name))
         return;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +29,18 @@ public:
         add(name, std::move(page));
         return raw;
     }
-    // The page, or null for a name never registered.
-    PageBase* getPage(const QString& name) const { return pageMap.value(name, nullptr); }
+    // Registers a page built the first time it is asked for (getPage, openPage): until then
+    // neither its element nor its controller costs anything. It keeps its place in the
+    // registration order.
+    using PageFactory = std::function<std::unique_ptr<PageBase>()>;
+    void addLazyPage(const QString& name, PageFactory build);
+    // The page (built now if it was registered lazily and not built yet), or null for a name
+    // never registered.
+    PageBase* getPage(const QString& name);
+    // The page if it is built, else null.
+    PageBase* builtPage(const QString& name) const { return pageMap.value(name, nullptr); }
+    // Every registered name, in registration order, built or not.
+    const QStringList& pageNames() const { return _names; }
     // Opens a registered page; an unknown name is a programming error (std::logic_error).
     void openPage(const QString& name);
     void onBlockClick();
@@ -53,6 +64,7 @@ public:
 
     engine::Node node;
     engine::Node block;
+    // The pages built so far; pageList in registration order.
     QHash<QString, PageBase*> pageMap;
     std::vector<std::unique_ptr<PageBase>> pageList;
     // The pages waiting to open on their own, first in first out.
@@ -60,6 +72,9 @@ public:
 
 private:
     void add(const QString& name, std::unique_ptr<PageBase> page);
+    void registerName(const QString& name);
 
+    QStringList _names;
+    QHash<QString, PageFactory> _unbuilt;
     QSet<QString> _queuedBefore;
 };

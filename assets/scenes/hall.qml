@@ -365,18 +365,21 @@ Item {
             visible: false
         }
 
-        MorePanel { objectName: "more" }
-        SettingsPanel { objectName: "page_setting" }
-        ProfilePanel { objectName: "page_profile" }
-        PracticePanel { objectName: "practice" }
-        DailyPanel { objectName: "daily" }
-        FirstChargePanel { objectName: "activity" }
-        InboxPanel { objectName: "message" }
-        PhotoSelectPanel { objectName: "pageselect" }
-        HowToPlayPanel { objectName: "howToPlay" }
-        LanguagePanel { objectName: "language" }
-        InvoicePanel { objectName: "invoice" }
-        ReviewPanel { objectName: "page_review" }
+        // Each page is made from its file under this root, named as its property, the first time
+        // it is asked for (HallPages); they are drawn in this order. Until then nothing of a page
+        // is loaded, compiled or built.
+        property url more: "hall/MorePanel.qml"
+        property url page_setting: "../ui/SettingsPanel.qml"
+        property url page_profile: "hall/ProfilePanel.qml"
+        property url practice: "hall/PracticePanel.qml"
+        property url daily: "hall/DailyPanel.qml"
+        property url activity: "hall/FirstChargePanel.qml"
+        property url message: "hall/InboxPanel.qml"
+        property url pageselect: "hall/PhotoSelectPanel.qml"
+        property url howToPlay: "hall/HowToPlayPanel.qml"
+        property url language: "hall/LanguagePanel.qml"
+        property url invoice: "hall/InvoicePanel.qml"
+        property url page_review: "../ui/ReviewPanel.qml"
     }
 
     MessageLayer {}

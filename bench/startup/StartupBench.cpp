@@ -93,9 +93,10 @@ void runChild(benchmark::State& state, const std::string& name, const QString& p
 
 std::function<QStringList(int)> appArguments(const QString& dataDir)
 {
+    // --verbose: the app's log lines, which mark its scene steps, also go to standard error.
     return [dataDir](int) {
         return QStringList { QStringLiteral("--server"), setup.origin, QStringLiteral("--data-dir"),
-            dataDir };
+            dataDir, QStringLiteral("--verbose") };
     };
 }
 

@@ -70,7 +70,7 @@ TEST_P(DailyStateTest, EachDayShowsItsState)
 {
     const StateCase& c = GetParam();
     enterLobby();
-    Daily& daily = *hall()._hallPages->daily;
+    Daily& daily = hall()._hallPages->daily();
     daily.open();
     DailyActivity activity;
     activity.id = 1002;

@@ -11,6 +11,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/Testing.h"
 #include "lobby/Hall.h"
+#include "lobby/HallPages.h"
 #include "lobby/LobbyPictures.h"
 #include "lobby/ShortDate.h"
 #include "net/CommonResult_gameConfig.h"
@@ -118,6 +119,12 @@ Hall& HallFixture::hall() const
     return *dynamic_cast<Hall*>(engine->controller());
 }
 
+void HallFixture::buildAllPages() const
+{
+    for (const QString& name : hall()._hallPages->pageNames())
+        hall()._hallPages->getPage(name);
+}
+
 void HallFixture::waitForEvents()
 {
     QEventLoop loop;
@@ -151,7 +158,9 @@ void HallFixture::click(const QString& path)
 
 bool HallFixture::shown(const QString& path) const
 {
-    return et::node(path).isVisible();
+    // A page never asked for is not built: not shown either.
+    const engine::Node element = engine->sceneRoot().find(path);
+    return element && element.isVisible();
 }
 
 void HallFixture::setBalance(std::int64_t deposit, std::int64_t winnings)

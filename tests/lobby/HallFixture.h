@@ -25,6 +25,9 @@ protected:
     // Only loads "hall" (quietly, as above).
     void loadLobby(const QString& lang = QStringLiteral("en"));
     Hall& hall() const;
+    // Builds every lobby page not asked for yet (each is built when first asked for), so that
+    // the whole scene can be walked.
+    void buildAllPages() const;
     // Loads the lobby again (as after a game) and waits for the new one to finish its start.
     void reloadLobby();
 
@@ -41,6 +44,7 @@ protected:
 
     // Taps the element and lets the lobby settle.
     void click(const QString& path);
+    // The element exists and is visible.
     bool shown(const QString& path) const;
 
     // --- the player's account on the backend

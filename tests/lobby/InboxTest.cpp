@@ -169,7 +169,7 @@ TEST_F(InboxTest, ACollectionRemovesOnlyTheFirstMessageWithItsId)
     addMessage("m-twice", "Lucky draw", 1, 500);
     enterLobby();
     UserApi::messageCache.push_back(UserApi::messageCache.front());
-    Message& inbox = *hall()._hallPages->message;
+    Message& inbox = hall()._hallPages->message();
     inbox.bindViewData();
     ASSERT_EQ(rows().size(), 2u);
     engine::testing::click(rows()[0].child(u"Button"_s));

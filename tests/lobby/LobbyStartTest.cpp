@@ -80,11 +80,39 @@ TEST_F(LobbyStartTest, AReturnToTheLobbyShowsWhatItKnewAtOnce)
     EXPECT_FALSE(hall().initialised());
 }
 
+TEST_F(LobbyStartTest, APageIsBuiltWhenFirstAskedForAndDrawnInTheScenesOrder)
+{
+    enterLobby();
+    EXPECT_FALSE(engine->sceneRoot().find(u"page_root/invoice"_s));
+    EXPECT_FALSE(engine->sceneRoot().find(u"page_root/more"_s));
+
+    // Asked for in the other order, drawn as the scene lists them: the side menu first.
+    hall()._hallPages->getPage(u"invoice"_s);
+    hall()._hallPages->getPage(u"more"_s);
+    const engine::Node invoice = node(u"page_root/invoice"_s);
+    EXPECT_LT(node(u"page_root/more"_s).siblingIndex(), invoice.siblingIndex());
+    EXPECT_FALSE(invoice.isVisible());
+    // Its static texts are set as the scene's were at load.
+    const QString title = Constants::i18n().text(u"text_invoice_title"_s);
+    const std::function<bool(const engine::Node&)> shows = [&](const engine::Node& element) {
+        if (element.text() == title)
+            return true;
+        for (const engine::Node& child : element.children())
+            if (shows(child))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(invoice));
+}
+
 TEST_F(LobbyStartTest, ShowsTheStoredProfileAndTheOnlineCount)
 {
     setBalance(12345, 500);
     enterLobby();
 
+    // Nothing is built for the pages before they are asked for; then each one has its elements.
+    EXPECT_FALSE(engine->sceneRoot().find(u"page_root/invoice"_s));
+    buildAllPages();
     for (const QString& path : Hall::elementPaths())
         EXPECT_TRUE(engine->sceneRoot().find(path)) << path.toStdString();
     EXPECT_EQ(node(u"playerInfo/text_name"_s).text(), u"Asha Rao"_s);
@@ -129,6 +157,7 @@ TEST_F(LobbyStartTest, TheHindiLobbyHasNoEnglishLeft)
     ASSERT_TRUE(english);
     // Names of languages stay in their own script.
     const QStringList keep { u"text_English"_s, u"text_Hindi"_s };
+    buildAllPages();
     int checked = 0;
     std::function<void(const engine::Node&)> walk = [&](const engine::Node& element) {
         const QString key = element.property("textId").toString();

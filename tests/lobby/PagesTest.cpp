@@ -197,7 +197,7 @@ TEST_F(PagesTest, APictureFromDiskBecomesTheAvatar)
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->property("visible").toBool());
     QMetaObject::invokeMethod(chooser, "close");
-    EXPECT_TRUE(hall()._hallPages->select->onFileChosen(QUrl::fromLocalFile(picture)));
+    EXPECT_TRUE(hall()._hallPages->select().onFileChosen(QUrl::fromLocalFile(picture)));
     EXPECT_FALSE(shown(u"page_root/pageselect"_s));
     ASSERT_TRUE(waitFor(
         [] { return UserApi::userProfileCache->img.find("/face/upload/") != std::string::npos; }));
@@ -209,7 +209,7 @@ TEST_F(PagesTest, APictureFromDiskBecomesTheAvatar)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
     file.close();
-    EXPECT_FALSE(hall()._hallPages->select->onFileChosen(QUrl::fromLocalFile(notPicture)));
+    EXPECT_FALSE(hall()._hallPages->select().onFileChosen(QUrl::fromLocalFile(notPicture)));
     EXPECT_EQ(nextMessage(), text(u"text_photo_unreadable"_s));
 }
 

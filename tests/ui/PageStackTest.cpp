@@ -114,6 +114,49 @@ TEST_F(PageStackTest, NamesAreRegisteredOnceAndUnknownOnesAreErrors)
     EXPECT_TRUE(engine::Log::instance().contains(QStringLiteral("its root has no element block")));
 }
 
+TEST_F(PageStackTest, ALazyPageIsBuiltWhenFirstAskedForInItsRegistrationPlace)
+{
+    stack.reset();
+    PageStack lazy(root);
+    int builds = 0;
+    lazy.addLazyPage(QStringLiteral("first"), [&] {
+        ++builds;
+        return std::make_unique<RecordingPage>(root.child(QStringLiteral("page_a")), closed);
+    });
+    auto* second = lazy.addPage(QStringLiteral("second"),
+        std::make_unique<RecordingPage>(root.child(QStringLiteral("page_b")), closed));
+    EXPECT_EQ(lazy.pageNames(), QStringList({ QStringLiteral("first"), QStringLiteral("second") }));
+    EXPECT_THROW(lazy.addLazyPage(QStringLiteral("second"), {}), std::logic_error);
+
+    // Queued, closed through the blocker, asked whether anything is open: still not built.
+    lazy.queuePage(QStringLiteral("first"));
+    lazy.onBlockClick();
+    EXPECT_FALSE(lazy.anyOpen());
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(lazy.builtPage(QStringLiteral("first")), nullptr);
+
+    lazy.openPage(QStringLiteral("second"));
+    lazy.showQueued(); // waits: a page is open
+    EXPECT_EQ(builds, 0);
+    lazy.onBlockClick();
+    lazy.showQueued();
+    EXPECT_EQ(builds, 1);
+    PageBase* first = lazy.builtPage(QStringLiteral("first"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isOpen());
+    EXPECT_EQ(lazy.getPage(QStringLiteral("first")), first);
+    EXPECT_EQ(builds, 1);
+
+    // Built after the page registered behind it, it still comes first.
+    ASSERT_EQ(lazy.pageList.size(), 2u);
+    EXPECT_EQ(lazy.pageList.front().get(), first);
+    lazy.openPage(QStringLiteral("second"));
+    closed.clear();
+    lazy.onBlockClick();
+    EXPECT_EQ(closed, QStringList({ QStringLiteral("page_a"), QStringLiteral("page_b") }));
+    EXPECT_FALSE(second->isOpen());
+}
+
 TEST_F(PageStackTest, SlidePageSlidesInAndOutInFrameTime)
 {
     Node page = slide->node;
