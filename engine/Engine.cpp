@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,12 @@ Engine::Engine(EngineOptions options)
         throw std::logic_error("only one engine::Engine may exist at a time");
     s_current = this;
 
+    // Qt's software drawing splits every fill of more than about a hundred rows across the
+    // global thread pool and waits for it: for the table's small repaints the hand-over costs
+    // more than the fill (threads woken and put to sleep dozens of times a frame, most of the
+    // app's CPU in the kernel). One thread that stays keeps the hand-over to a single wake-up.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     _qml = std::make_unique<QQmlEngine>();
     _cards = new PainterImageProvider(u"cards"_s);
     addCardPictures(*_cards);
