@@ -4,6 +4,7 @@
 #include "engine/CardPictures.h"
 #include "engine/CommonPictures.h"
 #include "engine/Log.h"
+#include "engine/SceneGraphChoice.h"
 #include "engine/SignalRelay.h"
 
 #include <QQmlComponent>
@@ -65,6 +66,7 @@ Engine::Engine(EngineOptions options)
     addCommonPictures(*_common);
     _qml->addImageProvider(u"common"_s, _common);
 
+    chooseSceneGraph();
     _window = std::make_unique<QQuickWindow>();
     _window->setColor(Qt::black);
     _window->setTitle(_options.title);
