@@ -4,12 +4,14 @@
 #include "engine/CardPictures.h"
 #include "engine/CommonPictures.h"
 #include "engine/Log.h"
+#include "engine/SceneGraphChoice.h"
 #include "engine/SignalRelay.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +52,12 @@ Engine::Engine(EngineOptions options)
         throw std::logic_error("only one engine::Engine may exist at a time");
     s_current = this;
 
+    // Qt's software drawing splits every fill of more than about a hundred rows across the
+    // global thread pool and waits for it: for the table's small repaints the hand-over costs
+    // more than the fill (threads woken and put to sleep dozens of times a frame, most of the
+    // app's CPU in the kernel). One thread that stays keeps the hand-over to a single wake-up.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     _qml = std::make_unique<QQmlEngine>();
     _cards = new PainterImageProvider(u"cards"_s);
     addCardPictures(*_cards);
@@ -58,6 +66,7 @@ Engine::Engine(EngineOptions options)
     addCommonPictures(*_common);
     _qml->addImageProvider(u"common"_s, _common);
 
+    chooseSceneGraph();
     _window = std::make_unique<QQuickWindow>();
     _window->setColor(Qt::black);
     _window->setTitle(_options.title);

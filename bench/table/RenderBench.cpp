@@ -7,6 +7,7 @@
 // of its sync to the swap, median and p99.
 //
 // render_bench [--render_seconds=N] [Google Benchmark flags]
+// (offscreen; under xvfb-run with QT_QPA_PLATFORM=xcb in a real X window)
 #include "app/SandboxTable.h"
 #include "bench/table/PlayingTable.h"
 #include "engine/Engine.h"
@@ -107,7 +108,9 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--render_seconds=", 17) == 0)
             seconds = std::max(1, std::atoi(argv[i] + 17));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise (under xvfb-run, QT_QPA_PLATFORM=xcb: a real X window).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // A table where nothing moves must not keep the window rendering: a QML animation that runs
-// makes the scene graph render every frame, whether or not its item is shown.
+// makes the scene graph render every frame, whether or not its item is shown, and a repeating
+// timer (a pulse in steps) renders a frame at each of its steps.
 #include "table/GameScene.h"
 #include "table/TableView.h"
 #include "tests/table/TableFixture.h"
@@ -21,14 +22,16 @@ protected:
         frames(2);
     }
 
-    // The object names of the shown or hidden items whose animations are running.
+    // The object names of the shown or hidden items whose animations or repeating timers are
+    // running.
     std::string runningAnimations(bool onShownItems) const
     {
         QStringList names;
         QQuickItem* root = scene()->root().item();
         for (QObject* object : root->findChildren<QObject*>()) {
-            if (!object->inherits("QQuickAbstractAnimation")
-                || !object->property("running").toBool())
+            const bool moves = object->inherits("QQuickAbstractAnimation")
+                || (object->inherits("QQmlTimer") && object->property("repeat").toBool());
+            if (!moves || !object->property("running").toBool())
                 continue;
             auto* item = qobject_cast<QQuickItem*>(object->parent());
             if (item && item->isVisible() == onShownItems)

@@ -27,12 +27,17 @@ Item {
             border.color: Theme.pileGlow
             border.width: 5
             visible: false
-            // Runs only while shown: a running animation keeps the window rendering.
-            SequentialAnimation on opacity {
+            // Pulses from full to a third and back in 1.2 s, in steps of 80 ms and only
+            // while shown: each step is a frame the window renders (an animation would
+            // render one at every refresh of the display).
+            property int pulseStep: 0
+            opacity: 0.675 + 0.325 * Math.cos(pulseStep * 2 * Math.PI / 15)
+            onVisibleChanged: pulseStep = 0
+            Timer {
+                interval: 80
+                repeat: true
                 running: glow.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: 1; to: 0.35; duration: 600 }
-                NumberAnimation { from: 0.35; to: 1; duration: 600 }
+                onTriggered: glow.pulseStep = (glow.pulseStep + 1) % 15
             }
         }
     }

@@ -1,0 +1,49 @@
+#include "engine/SceneGraphChoice.h"
+
+#include "engine/Log.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+
+namespace engine {
+
+namespace {
+
+// The name of the renderer behind the default OpenGL context, lower case; empty without one.
+QByteArray openGlRenderer()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return {};
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return {};
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QByteArray renderer = name ? QByteArray(name).toLower() : QByteArray();
+    context.doneCurrent();
+    return renderer;
+}
+
+} // namespace
+
+void chooseSceneGraph()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+        || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")
+        || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    const QByteArray renderer = openGlRenderer();
+    if (renderer.contains("llvmpipe") || renderer.contains("softpipe")
+        || renderer.contains("swrast")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        log(QStringLiteral("scene graph: software (OpenGL draws on the CPU: %1)")
+                .arg(QString::fromUtf8(renderer)));
+    }
+}
+
+} // namespace engine
