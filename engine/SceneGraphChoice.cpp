@@ -33,9 +33,12 @@ QByteArray openGlRenderer()
 
 void chooseSceneGraph()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
-        || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")
-        || QGuiApplication::platformName() == QLatin1String("offscreen"))
+    // Only a desktop's window system can put OpenGL on the CPU; a phone's driver is its GPU's,
+    // and probing it would cost a context at every start.
+    const QString platform = QGuiApplication::platformName();
+    const bool desktop = platform == QLatin1String("xcb") || platform.startsWith(u"wayland");
+    if (!desktop || !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+        || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         return;
     const QByteArray renderer = openGlRenderer();
     if (renderer.contains("llvmpipe") || renderer.contains("softpipe")
