@@ -1,6 +1,5 @@
 #include "lobby/HallPages.h"
 
-#include "core/i18n/LocalText.h"
 #include "lobby/Daily.h"
 #include "lobby/FirstRecharge.h"
 #include "lobby/HowToPlay.h"
@@ -28,65 +27,38 @@ HallPages::HallPages(engine::Node root)
 {
     // The pages show and hide the blocker: its absence fails here with the rest of the scene.
     node.child(blockPath);
-    addHallPage(u"more"_s, u"more"_s, MorePage::elementPaths(),
+    addPageFromFile(u"more"_s, u"more"_s, MorePage::elementPaths(),
         [this](engine::Node page) { return std::make_unique<MorePage>(page, *this); });
-    addHallPage(u"setting_page"_s, u"page_setting"_s, SettingPage::elementPaths(),
+    addPageFromFile(u"setting_page"_s, u"page_setting"_s, SettingPage::elementPaths(),
         [](engine::Node page) { return std::make_unique<SettingPage>(page); });
-    addHallPage(u"profile"_s, u"page_profile"_s, ProfilePage::elementPaths(),
+    addPageFromFile(u"profile"_s, u"page_profile"_s, ProfilePage::elementPaths(),
         [this](engine::Node page) { return std::make_unique<ProfilePage>(page, *this); });
-    addHallPage(u"practice"_s, u"practice"_s, PracticePage::elementPaths(),
+    addPageFromFile(u"practice"_s, u"practice"_s, PracticePage::elementPaths(),
         [](engine::Node page) { return std::make_unique<PracticePage>(page); });
-    addHallPage(u"daily"_s, u"daily"_s, Daily::elementPaths(),
+    addPageFromFile(u"daily"_s, u"daily"_s, Daily::elementPaths(),
         [this](engine::Node page) { return std::make_unique<Daily>(page, *this); });
-    addHallPage(u"firstCharge"_s, u"activity"_s, FirstRecharge::elementPaths(),
+    addPageFromFile(u"firstCharge"_s, u"activity"_s, FirstRecharge::elementPaths(),
         [](engine::Node page) { return std::make_unique<FirstRecharge>(page); });
-    addHallPage(u"message"_s, u"message"_s, Message::elementPaths(), [this](engine::Node page) {
+    addPageFromFile(u"message"_s, u"message"_s, Message::elementPaths(), [this](engine::Node page) {
         auto inbox = std::make_unique<Message>(page);
         if (_messagesFetched)
             inbox->bindViewData();
         return inbox;
     });
-    addHallPage(u"select"_s, u"pageselect"_s, PhotoSelect::elementPaths(),
+    addPageFromFile(u"select"_s, u"pageselect"_s, PhotoSelect::elementPaths(),
         [](engine::Node page) { return std::make_unique<PhotoSelect>(page); });
-    addHallPage(u"how"_s, u"howToPlay"_s, HowToPlay::elementPaths(),
+    addPageFromFile(u"how"_s, u"howToPlay"_s, HowToPlay::elementPaths(),
         [](engine::Node page) { return std::make_unique<HowToPlay>(page); });
-    addHallPage(u"language"_s, u"language"_s, Language::elementPaths(), [](engine::Node page) {
+    addPageFromFile(u"language"_s, u"language"_s, Language::elementPaths(), [](engine::Node page) {
         return std::make_unique<LanguageHall>(page, Constants::i18n(), Constants::store());
     });
-    addHallPage(u"invoice"_s, u"invoice"_s, Invoice::elementPaths(),
+    addPageFromFile(u"invoice"_s, u"invoice"_s, Invoice::elementPaths(),
         [](engine::Node page) { return std::make_unique<Invoice>(page); });
-    addHallPage(u"review"_s, u"page_review"_s, ReviewPage::elementPaths(),
+    addPageFromFile(u"review"_s, u"page_review"_s, ReviewPage::elementPaths(),
         [](engine::Node page) { return std::make_unique<ReviewPage>(page, Constants::dataDir()); });
 }
 
 HallPages::~HallPages() = default;
-
-template <typename Make>
-void HallPages::addHallPage(
-    const QString& name, const QString& element, QStringList paths, Make make)
-{
-    addLazyPage(name, [this, name, element, paths = std::move(paths), make] {
-        return make(buildElement(name, element, paths));
-    });
-}
-
-engine::Node HallPages::buildElement(
-    const QString& name, const QString& element, const QStringList& paths)
-{
-    engine::Node page = node.createFromFile(element, node, element);
-    // Drawn under the pages registered after it, as the scene lists them.
-    const QStringList& names = pageNames();
-    for (qsizetype i = names.indexOf(name) + 1; i < names.size(); ++i) {
-        if (const PageBase* later = builtPage(names[i])) {
-            page.setSiblingIndex(later->node.siblingIndex());
-            break;
-        }
-    }
-    LocalText::apply(page, Constants::i18n());
-    for (const QString& path : paths)
-        page.child(path);
-    return page;
-}
 
 Daily& HallPages::daily()
 {

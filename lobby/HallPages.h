@@ -36,13 +36,6 @@ private:
     {
         return static_cast<Page&>(*getPage(name));
     }
-    // Registers the page `name` on the element `element`, made by `make` once it exists.
-    template <typename Make>
-    void addHallPage(const QString& name, const QString& element, QStringList paths, Make make);
-    // The page element `element` from its file, under the root in the scene's order, its
-    // static texts set and every one of `paths` below it present.
-    engine::Node buildElement(
-        const QString& name, const QString& element, const QStringList& paths);
 
     bool _messagesFetched = false;
 };

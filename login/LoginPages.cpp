@@ -25,15 +25,31 @@ LoginPages::LoginPages(engine::Node root, engine::Flows& flows)
     // The pages show and hide the blocker as they open and close: without it they would throw
     // only then, so its absence fails here, with the rest of the scene's contract.
     node.child(blockPath);
-    page_login = addPage(
-        u"loginPage"_s, std::make_unique<Page_Login>(node.child(loginNode), *this, flows));
-    page_register = addPage(u"loginRegister"_s,
-        std::make_unique<Page_Register>(node.child(registerNode), *this, flows));
-    page_reset = addPage(
-        u"loginReset"_s, std::make_unique<Page_Reset>(node.child(resetNode), *this, flows));
-    language = addPage(u"language"_s,
-        std::make_unique<Language>(node.child(languageNode), Constants::i18n(), Constants::store(),
-            [] { ResLoder::loadScene(u"login"_s, 0); }));
+    addPageFromFile(
+        u"loginPage"_s, loginNode, Page_Login::elementPaths(), [this, &flows](engine::Node page) {
+            return std::make_unique<Page_Login>(page, *this, flows);
+        });
+    addPageFromFile(u"loginRegister"_s, registerNode, Page_Register::elementPaths(),
+        [this, &flows](
+            engine::Node page) { return std::make_unique<Page_Register>(page, *this, flows); });
+    addPageFromFile(
+        u"loginReset"_s, resetNode, Page_Reset::elementPaths(), [this, &flows](engine::Node page) {
+            return std::make_unique<Page_Reset>(page, *this, flows);
+        });
+    addPageFromFile(u"language"_s, languageNode, Language::elementPaths(), [](engine::Node page) {
+        return std::make_unique<Language>(page, Constants::i18n(), Constants::store(),
+            [] { ResLoder::loadScene(u"login"_s, 0); });
+    });
+}
+
+Page_Register* LoginPages::builtRegister() const
+{
+    return static_cast<Page_Register*>(builtPage(u"loginRegister"_s));
+}
+
+Page_Reset* LoginPages::builtReset() const
+{
+    return static_cast<Page_Reset*>(builtPage(u"loginReset"_s));
 }
 
 QStringList LoginPages::elementPaths()

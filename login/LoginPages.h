@@ -5,13 +5,12 @@
 
 #include <QStringList>
 
-class Language;
-class Page_Login;
 class Page_Register;
 class Page_Reset;
 
 // The page stack of the sign-in scene: "loginPage", "loginRegister", "loginReset" and
-// "language", each on its element under the page root.
+// "language", each on its element under the page root, made from its file the first time the
+// page is asked for.
 class LoginPages : public PageStack {
 public:
     LoginPages(engine::Node root, engine::Flows& flows);
@@ -19,8 +18,7 @@ public:
     // The elements of every page, relative to the page root.
     static QStringList elementPaths();
 
-    Page_Login* page_login;
-    Page_Register* page_register;
-    Page_Reset* page_reset;
-    Language* language;
+    // The registration and reset pages if they are built, else null.
+    Page_Register* builtRegister() const;
+    Page_Reset* builtReset() const;
 };

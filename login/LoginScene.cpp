@@ -54,8 +54,11 @@ void LoginScene::update(double dt)
 {
     if (Config::otpTimer > 0)
         Config::otpTimer -= static_cast<float>(dt);
-    _loginPage->page_register->refreshSendText();
-    _loginPage->page_reset->refreshSendText();
+    // A page built later shows the cool-down from its first frame (OtpPage's constructor).
+    if (Page_Register* join = _loginPage->builtRegister())
+        join->refreshSendText();
+    if (Page_Reset* reset = _loginPage->builtReset())
+        reset->refreshSendText();
 }
 
 bool LoginScene::onKey(engine::Key key)

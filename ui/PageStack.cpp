@@ -1,5 +1,8 @@
 #include "ui/PageStack.h"
 
+#include "core/i18n/LocalText.h"
+#include "registry/Constants.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -131,4 +134,21 @@ QStringList PageStack::pathsUnder(const QString& node, const QStringList& paths)
     for (const QString& path : paths)
         out.append(node + u'/' + path);
     return out;
+}
+
+engine::Node PageStack::buildFromFile(
+    const QString& name, const QString& element, const QStringList& paths)
+{
+    engine::Node page = node.createFromFile(element, node, element);
+    // Drawn under the pages registered after it, as the scene lists them.
+    for (qsizetype i = _names.indexOf(name) + 1; i < _names.size(); ++i) {
+        if (const PageBase* later = builtPage(_names[i])) {
+            page.setSiblingIndex(later->node.siblingIndex());
+            break;
+        }
+    }
+    LocalText::apply(page, Constants::i18n());
+    for (const QString& path : paths)
+        page.child(path);
+    return page;
 }

@@ -62,6 +62,23 @@ public:
     // `node` and each of `paths` below it: the element paths of a page under its element.
     static QStringList pathsUnder(const QString& node, const QStringList& paths);
 
+protected:
+    // Registers the page `name` on the element `element`, made by `make` from it once built: the
+    // element comes from the file named in the root's url property `element`, the first time the
+    // page is asked for (see buildFromFile).
+    template <typename Make>
+    void addPageFromFile(const QString& name, const QString& element, QStringList paths, Make make)
+    {
+        addLazyPage(name, [this, name, element, paths = std::move(paths), make] {
+            return make(buildFromFile(name, element, paths));
+        });
+    }
+    // The page element `element` from its file, under the root in registration order, its
+    // static texts set and every one of `paths` below it present (else std::runtime_error).
+    engine::Node buildFromFile(
+        const QString& name, const QString& element, const QStringList& paths);
+
+public:
     engine::Node node;
     engine::Node block;
     // The pages built so far; pageList in registration order.

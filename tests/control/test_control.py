@@ -77,9 +77,9 @@ class ControlTest(unittest.TestCase):
         self.assertEqual(self.app.do("scene")["scene"], "login")
         self.assertEqual(self.app.call("wait", path="panelRoot/panle_join/Input_otp",
                                        timeout=0.3), {"ok": False, "error": "timeout"})
-        # A hidden element is named as such; the answers keep their order.
-        self.assertIn("is hidden", self.app.call(
-            "tap", path="panelRoot/panle_join/Button_register")["error"])
+        # A hidden element is named as such; the answers keep their order. (The registration
+        # page is not built before it opens: the message layer's blocker is the hidden element.)
+        self.assertIn("is hidden", self.app.call("tap", path="MessageUI/block")["error"])
         self.assertTrue(self.app.do("frames", n=5)["ok"])
         self.assertEqual(self.app.do("quit"), {"ok": True})
         self.finish()

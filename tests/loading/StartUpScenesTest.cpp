@@ -100,7 +100,9 @@ TEST(LanguageHallTest, SwitchingReloadsTheLobby)
         engine::Engine engine(options);
         engine.loadScene(QStringLiteral("login")); // its language page has the same elements
         engine.step(1.0 / 60);
-        LanguageHall page(engine.sceneRoot().find(QStringLiteral("panelRoot/language")),
+        const engine::Node root = engine.sceneRoot().find(QStringLiteral("panelRoot"));
+        LanguageHall page(
+            root.createFromFile(QStringLiteral("language"), root, QStringLiteral("language")),
             Constants::i18n(), Constants::store());
         page.open();
         page.hindiClick();

@@ -81,6 +81,7 @@ TEST_F(LanguageTest, HindiReloadsTheSceneFullyInHindiAndEnglishBringsItBack)
     // Every static text is the Hindi table's; only the name "English" and "OTP" stay Latin.
     const QJsonObject hindi = table(u"hindi"_s);
     const QRegularExpression latin(u"[A-Za-z]"_s);
+    buildAllPages();
     const auto texts = staticTexts();
     EXPECT_GT(texts.size(), 30u);
     for (const StaticText& t : texts) {
@@ -103,6 +104,7 @@ TEST_F(LanguageTest, HindiReloadsTheSceneFullyInHindiAndEnglishBringsItBack)
     EXPECT_EQ(sceneLoads(), 3);
     EXPECT_EQ(Constants::store().get(u"user_settings_lang"_s), u"en"_s);
     const QJsonObject en = table(u"en"_s);
+    buildAllPages();
     for (const StaticText& t : staticTexts())
         EXPECT_EQ(t.shown, en.value(t.key).toString()) << t.key.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "engine/Log.h"
 #include "engine/testing/Testing.h"
+#include "login/LoginPages.h"
 #include "login/LoginScene.h"
 #include "registry/Constants.h"
 #include "sandbox/Accounts.h"
@@ -50,6 +51,13 @@ void LoginFixture::loadLogin()
     et::stepFrames(1);
     ASSERT_EQ(engine->sceneName(), u"login"_s);
     ASSERT_NE(dynamic_cast<LoginScene*>(engine->controller()), nullptr);
+}
+
+void LoginFixture::buildAllPages() const
+{
+    LoginPages& pages = *dynamic_cast<LoginScene&>(*engine->controller())._loginPage;
+    for (const QString& name : pages.pageNames())
+        pages.getPage(name);
 }
 
 void LoginFixture::stepUntil(float remaining)

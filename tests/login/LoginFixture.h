@@ -18,6 +18,9 @@ protected:
 
     // Loads "login" through the engine with the app's scene set-up, and builds it.
     void loadLogin();
+    // Builds every page of the scene that is not built yet (each is made when first opened),
+    // for checks that must see all of them.
+    void buildAllPages() const;
     // Steps frames until the PIN cool-down is down to `remaining` seconds.
     void stepUntil(float remaining);
 

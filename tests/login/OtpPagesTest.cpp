@@ -38,7 +38,7 @@ protected:
 
     Page_Register& registerPage() const
     {
-        return *static_cast<LoginScene*>(engine->controller())->_loginPage->page_register;
+        return *static_cast<LoginScene*>(engine->controller())->_loginPage->builtRegister();
     }
 };
 

@@ -22,6 +22,10 @@ class SignInTest : public LoginFixture { };
 
 TEST_F(SignInTest, EveryDeclaredElementIsInTheScene)
 {
+    // Nothing is built for the pages before they are asked for; then each one has its elements.
+    EXPECT_FALSE(engine->sceneRoot().find(u"panelRoot/panle_join"_s));
+    EXPECT_FALSE(engine->sceneRoot().find(u"panelRoot/language"_s));
+    buildAllPages();
     for (const QString& path : LoginScene::elementPaths())
         EXPECT_TRUE(engine->sceneRoot().find(path)) << path.toStdString();
 }
@@ -29,6 +33,7 @@ TEST_F(SignInTest, EveryDeclaredElementIsInTheScene)
 TEST_F(SignInTest, StartsOnTheSignInPageWithVersionAndSupport)
 {
     EXPECT_TRUE(node(u"panelRoot/panle_login"_s).isVisible());
+    buildAllPages();
     for (const auto* other : { "panle_join", "panle_reset", "language" })
         EXPECT_FALSE(node(u"panelRoot/"_s + QLatin1String(other)).isVisible()) << other;
     EXPECT_EQ(node(u"version"_s).text(), text(u"text_Version"_s) + u"11"_s);
