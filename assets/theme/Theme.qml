@@ -89,6 +89,8 @@ QtObject {
     readonly property color redButtonLow: "#7a231d"
     readonly property color blueButtonTop: "#3a7bd5" // discard, switch table
     readonly property color blueButtonLow: "#1d4a8c"
+    readonly property color offlineDot: "#e04848" // a seat whose player lost the connection
+    readonly property color stampRim: "#ffd0d0" // the rim of a seat's red status stamp
 
     // --- the wallet (blue)
     readonly property color walletNight: "#06141f" // the scene's background

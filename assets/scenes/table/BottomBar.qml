@@ -128,7 +128,7 @@ Item {
                 width: 24
                 height: 24
                 radius: 12
-                color: "#e04848"
+                color: Theme.offlineDot
                 visible: false
             }
             // Above the dropped stamp, as on the other seats: the dealer is still the dealer.
@@ -181,7 +181,7 @@ Item {
                     anchors.fill: parent
                     radius: 10
                     color: "#d8a23030"
-                    border.color: "#ffd0d0"
+                    border.color: Theme.stampRim
                     border.width: 2
                 }
                 Text {

@@ -126,7 +126,7 @@ Item {
             anchors.fill: parent
             radius: 12
             color: "#d0a23030"
-            border.color: "#ffd0d0"
+            border.color: Theme.stampRim
             border.width: 2
         }
         Text {
@@ -145,7 +145,7 @@ Item {
         width: 30
         height: 30
         radius: 15
-        color: "#e04848"
+        color: Theme.offlineDot
         border.color: Theme.badgeRim
         border.width: 2
         visible: false
